@@ -1,0 +1,115 @@
+#include "billing/loaders.h"
+
+namespace kovarine {
+namespace {
+
+// Earlier than any record's date: report years run from 1930.
+constexpr Date kBeforeAnyRecord{1900, 1, 1, 0, 0, 0};
+
+// Stores a record parsed for the month load: a second record of the same day replaces the one
+// before. False when the table is full and the record would need a new entry.
+bool StoreMonthRecord(RecordTable& table, const UsageRecord& record, Date& last) {
+  const auto count = static_cast<std::size_t>(table.DatCount);
+  if (count > 0 && record.date == last) {
+    table.records[count - 1] = record;
+    return true;
+  }
+  if (count >= kRecordTableSize) return false;
+  table.records[count] = record;
+  last = record.date;
+  ++table.DatCount;
+  return true;
+}
+
+// Parses column `column` of the block at headerPos into the next free entry; true when it was
+// a valid column and the table had room.
+bool AppendYearRecord(RecordTable& table, const SearchText& text, std::size_t headerPos, int column) {
+  const auto count = static_cast<std::size_t>(table.DatCount);
+  if (count >= kRecordTableSize) return false;
+  if (GetRecord(table.records[count], headerPos, text.bytes, column) != kDone) return false;
+  ++table.DatCount;
+  return true;
+}
+
+}  // namespace
+
+void LoadMonth(const SearchText& text, const Date& d, RecordTable& table) {
+  const int lastDay = MonthDays(d.year, d.month);
+  const std::string keys[3] = {MakeHeadKey(d, 0), MakeHeadKey(d, 1), MakeHeadKey(d, 2)};
+  Date last = kBeforeAnyRecord;
+  std::size_t start = 0;
+
+  for (;;) {
+    UsageRecord record;
+    if (const auto at = FindKey(text, start, keys[2])) {
+      if (GetRecord(record, *at, text.bytes, 2) == kDone && !StoreMonthRecord(table, record, last)) {
+        return;  // the table is full
+      }
+      start = *at + kBlockStride;
+      continue;
+    }
+    // The month's final totals, from the first later block that shows it in column 1 or 0.
+    bool searched = false;
+    for (const int column : {1, 0}) {
+      const auto at = FindKey(text, start, keys[column]);
+      if (!at) continue;
+      searched = true;
+      if (GetRecord(record, *at, text.bytes, column) == kDone) {
+        record.date.day = lastDay;
+        if (StoreMonthRecord(table, record, last)) table.ResultFlg = true;
+        return;
+      }
+      start = *at + kBlockStride;
+      break;
+    }
+    if (!searched) return;
+  }
+}
+
+void LoadYear(const SearchText& fullText, const Date& d, RecordTable& table) {
+  const int year = d.year;
+  auto start = FindKey(fullText, 0, MakeYearKey(Date{year, 1, 1}));
+  if (!start) start = FindKey(fullText, 0, MakeYearKey(Date{year - 1, 1, 1}));
+  if (!start) return;
+
+  // Nothing from the first block of the next year on can match: the text ends after that
+  // block's first byte.
+  SearchText text = fullText;
+  if (const auto next = FindKey(fullText, 0, MakeYearKey(Date{year + 1, 1, 1}))) {
+    text = fullText.Cut(*next + 1);
+  }
+
+  std::size_t from = *start;
+  for (int month = 1; month <= 12; ++month) {
+    const Date first{year, month, 1};
+    if (const auto at = FindKey(text, from, MakeHeadKey(first, 0))) {
+      if (AppendYearRecord(table, text, *at, 0)) {
+        from = *at;
+        if (month < 12 && AppendYearRecord(table, text, *at, 1)) ++month;
+      }
+    } else if (const auto at1 = FindKey(text, from, MakeHeadKey(first, 1))) {
+      if (AppendYearRecord(table, text, *at1, 1)) from = *at1;
+    } else if (const auto at2 = FindLastKey(from, text, MakeHeadKey(first, 2))) {
+      if (AppendYearRecord(table, text, *at2, 2)) from = *at2 + kBlockStride;
+    }
+  }
+}
+
+Status GetMonthDat(const Date& d, std::string_view path, LogReader& reader, RecordTable& table) {
+  table.ResultFlg = false;
+  table.DatCount = 0;
+  const auto log = reader.GetLogText(path);
+  if (log.status != kDone) return kFailed;
+  LoadMonth(log.text->View(), d, table);
+  return kDone;
+}
+
+Status GetYearDat(const Date& d, std::string_view path, LogReader& reader, RecordTable& table) {
+  table.DatCount = 0;
+  const auto log = reader.GetLogText(path);
+  if (log.status != kDone) return kFailed;
+  LoadYear(log.text->View(), d, table);
+  return kDone;
+}
+
+}  // namespace kovarine

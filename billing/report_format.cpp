@@ -1,0 +1,141 @@
+#include "billing/report_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/text.h"
+#include "platform/codepage.h"
+
+namespace kovarine {
+namespace {
+
+constexpr std::string_view kHeadOpeningText = "利用年月                 |  ";
+constexpr std::string_view kMonthGap = "     |  ";
+constexpr std::size_t kLineBytes = 80;
+constexpr std::size_t kCellBytes = 16;
+
+// Header offsets of the month cells of columns 0 and 1 (10 bytes) and of column 2's date (14).
+constexpr std::size_t kHeadCellOffset[3] = {28, 46, 64};
+constexpr std::size_t kHeadCellBytes[3] = {10, 10, 14};
+// Line offsets of each column's 16-byte cell on lines 1 to 3.
+constexpr std::size_t kCellOffset[3] = {26, 44, 62};
+
+constexpr std::string_view kCallsMark = "回";
+constexpr std::string_view kMinutesMark = "分";
+constexpr std::string_view kNoUsage = "--";
+
+int TwoDigitYear(int year) { return ((year % 100) + 100) % 100; }
+
+// The bytes [at, at + length) of text, cut short at its end, decoded and trimmed of blanks.
+std::string Cell(std::string_view text, std::size_t at, std::size_t length) {
+  if (at >= text.size()) return {};
+  const std::string decoded = platform::DecodeCp932(text.substr(at, length));
+  return std::string(TrimBlanks(decoded));
+}
+
+// The number in front of a cell's marker ("  12回" -> 12), or nothing when it does not read as
+// a 32-bit integer.
+std::optional<std::int32_t> CellNumber(std::string_view cell, std::string_view mark) {
+  return ParseInt32(cell.substr(0, cell.size() - mark.size()));
+}
+
+}  // namespace
+
+std::string_view HeadOpening() {
+  static const std::string opening = platform::EncodeCp932(kHeadOpeningText);
+  return opening;
+}
+
+std::string FormatMonthHead(const Date& date) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "  %02d年%02d月", TwoDigitYear(date.year), date.month);
+  return buffer;
+}
+
+std::string FormatYearHead(const Date& date) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "  %02d年", TwoDigitYear(date.year));
+  return buffer;
+}
+
+std::string MakeHeadKey(const Date& date, int column) {
+  const Date first = FirstOfMonth(date);
+  std::string key(kHeadOpeningText);
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) key += kMonthGap;
+    key += FormatMonthHead(AddMonths(first, i - column));
+  }
+  return platform::EncodeCp932(key);
+}
+
+std::string MakeYearKey(const Date& date) {
+  return platform::EncodeCp932(std::string(kHeadOpeningText) + FormatYearHead(date));
+}
+
+SearchText SearchText::Cut(std::size_t size) const {
+  if (size >= bytes.size()) return *this;
+  // Openings past the cut stay in the span; FindKey never matches beyond bytes.size().
+  return SearchText{bytes.substr(0, size), openings};
+}
+
+std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
+  if (key.empty()) return std::nullopt;
+  if (!key.starts_with(HeadOpening())) {
+    const auto at = text.bytes.find(key, start);
+    return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
+  }
+  // Every match of a key that starts with the header opening starts at an opening.
+  auto it = std::lower_bound(text.openings.begin(), text.openings.end(), start);
+  for (; it != text.openings.end(); ++it) {
+    const std::size_t at = *it;
+    if (at + key.size() > text.bytes.size()) break;
+    if (text.bytes.compare(at, key.size(), key) == 0) return at;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
+  std::optional<std::size_t> last;
+  while (const auto found = FindKey(text, start, key)) {
+    last = found;
+    start = *found + key.size();
+  }
+  return last;
+}
+
+Status GetRecord(UsageRecord& record, std::size_t headerPos, std::string_view text, int column) {
+  if (column < 0 || column > 2) return kFailed;
+  const auto c = static_cast<std::size_t>(column);
+
+  std::string dateText = Cell(text, headerPos + kHeadCellOffset[c], kHeadCellBytes[c]);
+  if (c < 2) dateText += "01日";
+  const std::size_t cellAt = headerPos + kCellOffset[c];
+  std::string plan = Cell(text, cellAt + 1 * kLineBytes, kCellBytes);
+  const std::string calls = Cell(text, cellAt + 2 * kLineBytes, kCellBytes);
+  const std::string minutes = Cell(text, cellAt + 3 * kLineBytes, kCellBytes);
+
+  const auto date = ParseReportDate(dateText);
+  if (!date || !calls.ends_with(kCallsMark) || !minutes.ends_with(kMinutesMark)) return kFailed;
+
+  std::int32_t callCount = 0;
+  std::int32_t minuteCount = 0;
+  const bool noUsage = calls.starts_with(kNoUsage);
+  if (noUsage) {
+    plan.clear();
+  } else {
+    const auto parsedCalls = CellNumber(calls, kCallsMark);
+    const auto parsedMinutes = CellNumber(minutes, kMinutesMark);
+    if (!parsedCalls || !parsedMinutes) return kFailed;
+    callCount = *parsedCalls;
+    minuteCount = *parsedMinutes;
+  }
+
+  record.isFinal = c < 2;
+  record.date = *date;
+  record.plan = std::move(plan);
+  record.calls = callCount;
+  record.minutes = minuteCount;
+  return kDone;
+}
+
+}  // namespace kovarine

@@ -1,0 +1,62 @@
+// The byte layout of a report block: header search keys, the parse of one month column into a
+// UsageRecord, and the searches for keys in the billing text.
+//
+// A block starts with its header line "利用年月                 |    YY年MM月     |    YY年MM月
+//     |    YY年MM月DD日"; each of its lines takes 80 bytes (78 of text, CR LF). Lines 1 to 3 hold
+// the plan, the calls ("…回") and the minutes ("…分") in 16-byte cells at line offsets 26, 44
+// and 62 for columns 0, 1 and 2. All positions are 0-based byte offsets into the cp932 text.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/date.h"
+#include "base/status.h"
+#include "billing/usage_record.h"
+
+namespace kovarine {
+
+// Bytes from one block's header to the earliest place the next header may begin.
+inline constexpr std::size_t kBlockStride = 1360;
+
+// The cp932 bytes of "利用年月                 |  ", the opening of every header and every key.
+std::string_view HeadOpening();
+
+// "  YY年MM月" of the date's month (10 bytes once encoded).
+std::string FormatMonthHead(const Date& date);
+
+// "  YY年" of the date's year (6 bytes once encoded).
+std::string FormatYearHead(const Date& date);
+
+// The 74-byte key of every block header in which the month of `date` stands in column
+// `column` (0 to 2), up to column 2's 月.
+std::string MakeHeadKey(const Date& date, int column);
+
+// The 34-byte key of every block header whose column 0 month lies in the year of `date`.
+std::string MakeYearKey(const Date& date);
+
+// Text to search: the bytes (possibly cut short) and the sorted positions at which
+// HeadOpening() stands in them, which every key match starts at.
+struct SearchText {
+  std::string_view bytes;
+  std::span<const std::size_t> openings;
+
+  // The same text cut after `size` bytes.
+  SearchText Cut(std::size_t size) const;
+};
+
+// Position of the first occurrence of key that begins at or after start, or nothing.
+std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key);
+
+// Position of the last occurrence of key that begins at or after start, or nothing. After each
+// occurrence the search goes on from the byte after its end.
+std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key);
+
+// Parses column `column` (0 to 2) of the block whose header begins at `headerPos` into record.
+// kDone when the column is a valid usage column; kFailed otherwise, with record untouched.
+Status GetRecord(UsageRecord& record, std::size_t headerPos, std::string_view text, int column);
+
+}  // namespace kovarine

@@ -1,0 +1,178 @@
+#include "billing/log_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "platform/file_system.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/temp_dir.h"
+
+namespace kovarine {
+namespace {
+
+using platform::RealFileAccess;
+
+// Real files, with a count of the reads and the means to make one path unreadable or to shrink
+// a file between the query of its length and its read.
+class ProbingFiles final : public platform::FileAccess {
+ public:
+  bool IsOrdinaryFile(std::string_view path) override { return RealFileAccess().IsOrdinaryFile(path); }
+  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
+    return RealFileAccess().LastWriteTime(path);
+  }
+  std::optional<std::uintmax_t> FileSize(std::string_view path) override {
+    const auto size = RealFileAccess().FileSize(path);
+    if (std::string(path) == shrinkPath) std::filesystem::resize_file(platform::ToFsPath(path), shrinkTo);
+    return size;
+  }
+  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
+    ++reads;
+    if (unreadable.count(std::string(path)) != 0) return std::nullopt;
+    return RealFileAccess().ReadBytes(path, length);
+  }
+
+  int reads = 0;
+  std::set<std::string> unreadable;
+  std::string shrinkPath;
+  std::uintmax_t shrinkTo = 0;
+};
+
+class LogReaderTest : public ::testing::Test {
+ protected:
+  std::string Main(std::string_view bytes) { return dir.Write("usage.log", bytes); }
+  std::string Text() {
+    const auto result = reader.GetLogText(dir.File("usage.log"));
+    EXPECT_EQ(result.status, kDone);
+    return std::string(result.text->bytes());
+  }
+  // Moves a file's modification time on, as a later write would.
+  void Touch(const std::string& path) {
+    const auto fsPath = platform::ToFsPath(path);
+    std::filesystem::last_write_time(fsPath, std::filesystem::last_write_time(fsPath) + std::chrono::seconds(2));
+  }
+
+  test::TempDir dir;
+  test::RecordingMessages messages;
+  ProbingFiles files;
+  LogReader reader{messages, files};
+};
+
+TEST_F(LogReaderTest, JoinsTheMainFileAndItsContinuationFilesWithoutAGap) {
+  Main("main|");
+  EXPECT_EQ(Text(), "main|");
+  dir.Write("usage.g00", "g00|");
+  dir.Write("usage.g01", "g01|");
+  dir.Write("usage.g03", "g03|");  // after the missing g02: never read
+  Touch(dir.File("usage.log"));
+  EXPECT_EQ(Text(), "main|g00|g01|");
+  EXPECT_EQ(reader.GetLogParts(dir.File("usage.log")), 2);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(LogReaderTest, ReadsContinuationFilesAfterAnEmptyMainFile) {
+  Main("");
+  dir.Write("usage.g00", "g00 only");
+  dir.Write("usage.g01", "");
+  EXPECT_EQ(Text(), "g00 only");
+}
+
+TEST_F(LogReaderTest, ACacheHitOpensNoFileAndSharesTheBuffer) {
+  Main("blocks");
+  dir.Write("usage.g00", "+more");
+  const auto first = reader.GetLogText(dir.File("usage.log"));
+  const int readsAfterFirst = files.reads;
+  const auto second = reader.GetLogText(dir.File("usage.log"));
+  EXPECT_EQ(files.reads, readsAfterFirst);
+  EXPECT_EQ(second.text.get(), first.text.get());
+  EXPECT_EQ(second.text->bytes(), "blocks+more");
+}
+
+TEST_F(LogReaderTest, ANewContinuationFileMeansAFreshRead) {
+  Main("main|");
+  EXPECT_EQ(Text(), "main|");
+  dir.Write("usage.g00", "g00|");
+  EXPECT_EQ(Text(), "main|g00|");
+}
+
+TEST_F(LogReaderTest, AChangedContinuationFileUnderAnUnchangedKeyGivesTheOldText) {
+  Main("main|");
+  const std::string g00 = dir.Write("usage.g00", "g00|");
+  EXPECT_EQ(Text(), "main|g00|");
+  std::ofstream(platform::ToFsPath(g00), std::ios::app) << "appended";
+  EXPECT_EQ(Text(), "main|g00|");
+  Touch(dir.File("usage.log"));
+  EXPECT_EQ(Text(), "main|g00|appended");
+}
+
+TEST_F(LogReaderTest, AHeldTextStaysAsItWasWhenTheCacheIsReplaced) {
+  Main("old");
+  const auto held = reader.GetLogText(dir.File("usage.log")).text;
+  Main("new text");
+  Touch(dir.File("usage.log"));
+  EXPECT_EQ(Text(), "new text");
+  EXPECT_EQ(held->bytes(), "old");
+}
+
+TEST_F(LogReaderTest, MissingFilesAndFoldersGiveTheEmptyTextWithoutAMessage) {
+  std::filesystem::create_directory(dir.path() / "folder.log");
+  for (const std::string& path : {dir.File("absent.log"), dir.File("folder.log"), std::string()}) {
+    const auto result = reader.GetLogText(path);
+    EXPECT_EQ(result.status, kDone) << path;
+    EXPECT_TRUE(result.text->bytes().empty()) << path;
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(LogReaderTest, AnUnreadableFileShowsTheMessageAndFails) {
+  const std::string path = Main("main");
+  const std::string g00 = dir.Write("usage.g00", "part");
+  for (const std::string& bad : {path, g00}) {
+    SCOPED_TRACE(bad);
+    files.unreadable = {bad};
+    messages.shown.clear();
+    Touch(path);
+    const auto result = reader.GetLogText(path);
+    EXPECT_EQ(result.status, kFailed);
+    EXPECT_TRUE(result.text->bytes().empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, path + " の読取に失敗しました");
+    EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
+    // The failed read left no key behind: once readable, the same files are read afresh.
+    files.unreadable.clear();
+    EXPECT_EQ(Text(), "mainpart");
+  }
+}
+
+TEST_F(LogReaderTest, APathTooShortToNameContinuationFilesIsAReadFailure) {
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  dir.Write("ab", "bytes");
+  const auto result = reader.GetLogText("ab");
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(result.status, kFailed);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "ab の読取に失敗しました");
+}
+
+TEST_F(LogReaderTest, AFileThatShrinksBeforeItsReadGivesWhatItStillHolds) {
+  const std::string path = Main("0123456789");
+  files.shrinkPath = path;
+  files.shrinkTo = 4;
+  EXPECT_EQ(Text(), "0123");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(ContinuationPath, ReplacesTheLastThreeCharacters) {
+  EXPECT_EQ(ContinuationPath("usage.log", 0), "usage.g00");
+  EXPECT_EQ(ContinuationPath("D:\\dial\\usage.log", 9), "D:\\dial\\usage.g09");
+  EXPECT_EQ(ContinuationPath("usage.log", 123), "usage.g123");
+  EXPECT_EQ(ContinuationPath("利用記録.ログ集", 1), "利用記録.g01");  // characters, not bytes
+  EXPECT_EQ(ContinuationPath("abc", 0), "g00");
+  EXPECT_FALSE(ContinuationPath("ab", 0));
+}
+
+}  // namespace
+}  // namespace kovarine

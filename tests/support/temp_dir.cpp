@@ -1,0 +1,46 @@
+#include "tests/support/temp_dir.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "platform/file_system.h"
+
+namespace kovarine::test {
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  std::random_device random;
+  std::ostringstream name;
+  name << "kovarine-test-" << random() << '-' << counter++;
+  path_ = std::filesystem::temp_directory_path() / name.str();
+  std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+  std::error_code error;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add, error);
+  std::filesystem::remove_all(path_, error);
+}
+
+std::string TempDir::File(std::string_view name) const {
+  return platform::PathToUtf8(path_ / platform::ToFsPath(name));
+}
+
+std::string TempDir::Write(std::string_view name, std::string_view bytes) const {
+  const std::string file = File(name);
+  std::ofstream out(platform::ToFsPath(file), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return file;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+}  // namespace kovarine::test
