@@ -1,0 +1,44 @@
+// The program's argument text split into the billing file path and the settings path, with the
+// name tests that start-up applies to them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kovarine {
+
+// The window caption without a billing file name, and the only settings file name accepted.
+inline constexpr std::string_view kMainCaption = "Kovarine";
+inline constexpr std::string_view kSettingsFileName = "Kovarine.ini";
+
+struct CommandLineArgs {
+  std::string billingPath;   // first argument, without its quotes; may be empty
+  std::string settingsPath;  // all the rest of the line, without its quotes; may be empty
+};
+
+// Splits the argument text (everything after the program's own name, UTF-8). Blanks are U+0020
+// only. A first argument that opens with a double quote runs to the next double quote and may hold
+// blanks; without a closing quote the whole trimmed text, opening quote included, is the billing
+// path. An unquoted first argument ends at its first blank. Each path is then passed through
+// StripQuotes; the settings path keeps any blanks that stood inside its quotes.
+CommandLineArgs SplitCommandLine(std::string_view argumentText);
+
+// The path without one pair of enclosing double quotes, when it is at least two characters long
+// and both starts and ends with one; otherwise the path unchanged. Nothing else is trimmed.
+std::string StripQuotes(std::string_view path);
+
+// The part of a path after its last "\", "/" or ":"; the whole path when it holds none of them.
+// "/" counts like "\" so that POSIX paths work too. Empty for an empty path and for a path that
+// ends in a separator. UTF-8 safe: these bytes never occur inside a multi-byte character.
+std::string FileNamePart(std::string_view path);
+
+// Whether the settings path names "Kovarine.ini" (ASCII letter case aside). Start-up keeps the
+// settings path only then.
+bool IsSettingsFileName(std::string_view settingsPath);
+
+// The main window's caption: "Kovarine", or "Kovarine (AB123456)" when the settings path was kept,
+// the billing path ends in ".log" (case aside) and its upper-cased file name is exactly 12
+// characters (code points) long; the first 8 of them go between the brackets.
+std::string MainCaption(std::string_view billingPath, bool settingsPathKept);
+
+}  // namespace kovarine

@@ -1,0 +1,182 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace kovarine {
+namespace {
+
+struct SplitCase {
+  std::string_view name;
+  std::string_view text;
+  std::string_view billing;
+  std::string_view settings;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+
+class SplitCommandLineTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitCommandLineTest, GivesBothPaths) {
+  const SplitCase& c = GetParam();
+  const CommandLineArgs args = SplitCommandLine(c.text);
+  EXPECT_EQ(args.billingPath, c.billing) << "text: [" << c.text << "]";
+  EXPECT_EQ(args.settingsPath, c.settings) << "text: [" << c.text << "]";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, SplitCommandLineTest, ::testing::Values(
+  SplitCase{"BothQuotedWithBlanks",
+            R"("C:\Program Files\dial\ab123456.log" "C:\Program Files\Kovarine\kovarine.INI")",
+            R"(C:\Program Files\dial\ab123456.log)", R"(C:\Program Files\Kovarine\kovarine.INI)"},
+  SplitCase{"UnquotedFirstThenBlanks", R"(D:\dial\ab123456.log    D:\k\Kovarine.ini)",
+            R"(D:\dial\ab123456.log)", R"(D:\k\Kovarine.ini)"},
+  SplitCase{"UnquotedSettingsHoldsAllTheRest", R"(D:\a.log D:\my files\Kovarine.ini)",
+            R"(D:\a.log)", R"(D:\my files\Kovarine.ini)"},
+  SplitCase{"QuotedFirstUnquotedSecond", R"("D:\my dial\a.log"D:\Kovarine.ini)",
+            R"(D:\my dial\a.log)", R"(D:\Kovarine.ini)"},
+  SplitCase{"NoClosingQuoteKeepsOpeningQuote", R"(  "D:\my dial\a.log  )",
+            R"("D:\my dial\a.log)", ""},
+  SplitCase{"LoneQuote", R"(")", R"(")", ""},
+  SplitCase{"SingleUnquoted", R"(  D:\dial\a.log  )", R"(D:\dial\a.log)", ""},
+  SplitCase{"Empty", "", "", ""},
+  SplitCase{"BlanksOnly", "     ", "", ""},
+  SplitCase{"EmptyQuotes", R"("")", "", ""},
+  SplitCase{"EmptyQuotesThenSettings", R"("" Kovarine.ini)", "", "Kovarine.ini"},
+  SplitCase{"BlanksInsideFirstQuotesTrimmed", R"("  D:\a.log  "  "D:\Kovarine.ini")",
+            R"(D:\a.log)", R"(D:\Kovarine.ini)"},
+  SplitCase{"BlanksInsideSecondQuotesKept", R"("D:\a.log" "  D:\Kovarine.ini  ")",
+            R"(D:\a.log)", R"(  D:\Kovarine.ini  )"},
+  SplitCase{"OnlyBlanksAreSeparators", "a.log\tKovarine.ini", "a.log\tKovarine.ini", ""},
+  SplitCase{"PosixPaths", R"("/home/user/my dial/ab123456.log" /home/user/.kovarine/Kovarine.ini)",
+            "/home/user/my dial/ab123456.log", "/home/user/.kovarine/Kovarine.ini"},
+  SplitCase{"JapanesePaths", R"("D:\課金 情報\ab123456.log" "D:\設定\Kovarine.ini")",
+            R"(D:\課金 情報\ab123456.log)", R"(D:\設定\Kovarine.ini)"},
+  SplitCase{"JapaneseUnquoted", "D:\\課金\\表.log D:\\設定\\Kovarine.ini",
+            "D:\\課金\\表.log", "D:\\設定\\Kovarine.ini"}),
+  [](const ::testing::TestParamInfo<SplitCase>& caseInfo) {
+    return std::string(caseInfo.param.name);
+  });
+// clang-format on
+
+TEST(StripQuotesTest, RemovesOnlyOneEnclosingPair) {
+  struct Case {
+    std::string_view text;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {R"("a b")", "a b"},     {R"("")", ""},        {R"(")", R"(")"},
+      {R"("a)", R"("a)"},      {R"(a")", R"(a")"},   {R"(""a"")", R"("a")"},
+      {R"(" a ")", " a "},     {"", ""},             {"plain", "plain"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StripQuotes(c.text), c.expected) << "text: [" << c.text << "]";
+  }
+}
+
+TEST(FileNamePartTest, TakesTheTextAfterTheLastSeparator) {
+  struct Case {
+    std::string_view path;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {R"(D:\dial\ab123456.log)", "ab123456.log"},
+      {R"(D:\dial\)", ""},
+      {"", ""},
+      {"C:file.log", "file.log"},
+      {"C:", ""},
+      {"file.log", "file.log"},
+      {"/home/user/Kovarine.ini", "Kovarine.ini"},
+      {"/home/user/", ""},
+      {R"(D:\mixed/dir\name.txt)", "name.txt"},
+      {R"(D:\dir/name.txt)", "name.txt"},
+      {"D:\\課金\\表示.log", "表示.log"},
+      {"\\\\server\\share\\設定.ini", "設定.ini"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileNamePart(c.path), c.expected) << "path: [" << c.path << "]";
+  }
+}
+
+TEST(IsSettingsFileNameTest, AcceptsOnlyKovarineIniInAnyCase) {
+  struct Case {
+    std::string_view path;
+    bool expected;
+  };
+  const Case cases[] = {
+      {R"(C:\Program Files\Kovarine\Kovarine.ini)", true},
+      {R"(D:\k\kovarine.INI)", true},
+      {"KOVARINE.INI", true},
+      {"/home/user/.config/kovarine.ini", true},
+      {"C:Kovarine.ini", true},
+      {"D:\\設定\\Kovarine.ini", true},
+      {R"(D:\k\settings.ini)", false},
+      {R"(D:\k\Kovarine.ini.bak)", false},
+      {R"(D:\k\MyKovarine.ini)", false},
+      {R"(D:\Kovarine.ini\)", false},
+      {"  Kovarine.ini  ", false},  // blanks kept inside quotes make another name
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsSettingsFileName(c.path), c.expected) << "path: [" << c.path << "]";
+  }
+}
+
+TEST(MainCaptionTest, NamesTwelveCharacterLogFilesOnlyWithSettingsKept) {
+  struct Case {
+    std::string_view billing;
+    bool settingsKept;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {R"(D:\dial\ab123456.log)", true, "Kovarine (AB123456)"},
+      {R"(D:\dial\AB123456.LOG)", true, "Kovarine (AB123456)"},
+      {R"(D:\dial\ab123456.Log)", true, "Kovarine (AB123456)"},
+      {"/var/dial/ab123456.log", true, "Kovarine (AB123456)"},
+      {"C:ab123456.log", true, "Kovarine (AB123456)"},
+      {"ab123456.log", true, "Kovarine (AB123456)"},
+      {R"(D:\dial\usage.log)", true, "Kovarine"},  // 9 characters
+      {R"(D:\dial\ab123456.txt)", true, "Kovarine"},
+      {R"(D:\dial\ab1234567.log)", true, "Kovarine"},  // 13 characters
+      {R"(D:\dial\ab123456.log)", false, "Kovarine"},
+      {R"(D:\dial\usage.log)", false, "Kovarine"},
+      {"", true, "Kovarine"},
+      {".log", true, "Kovarine"},
+      // Twelve characters, though many more bytes: characters count, not bytes.
+      {"D:\\課金\\あいうえおかきく.log", true, "Kovarine (あいうえおかきく)"},
+      {"D:\\課金\\あいうえお.log", true, "Kovarine"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MainCaption(c.billing, c.settingsKept), c.expected)
+        << "billing: [" << c.billing << "] kept: " << c.settingsKept;
+  }
+}
+
+// Start-up applies the split, the settings-name test and the caption rule in this order.
+TEST(CommandLineStartupTest, SettingsNameDecidesPathAndCaption) {
+  struct Case {
+    std::string_view text;
+    std::string_view settingsPath;  // after the name test
+    std::string_view caption;
+  };
+  const Case cases[] = {
+      {R"("D:\my dial\ab123456.log" "D:\k\kovarine.INI")", R"(D:\k\kovarine.INI)",
+       "Kovarine (AB123456)"},
+      {R"(D:\dial\ab123456.log D:\k\settings.ini)", "", "Kovarine"},
+      {R"(D:\dial\ab123456.log)", "", "Kovarine"},
+      {R"(D:\dial\ab123456.log "D:\k\Kovarine.ini ")", "", "Kovarine"},
+  };
+  for (const Case& c : cases) {
+    const CommandLineArgs args = SplitCommandLine(c.text);
+    const bool kept = IsSettingsFileName(args.settingsPath);
+    const std::string settings = kept ? args.settingsPath : std::string();
+    EXPECT_EQ(settings, c.settingsPath) << "text: [" << c.text << "]";
+    EXPECT_EQ(MainCaption(args.billingPath, kept), c.caption) << "text: [" << c.text << "]";
+  }
+}
+
+}  // namespace
+}  // namespace kovarine
