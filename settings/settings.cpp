@@ -1,0 +1,29 @@
+#include "settings/settings.h"
+
+#include "base/rounding.h"
+
+namespace kovarine {
+namespace {
+
+std::int32_t CentredEdge(int screenExtent, std::int32_t windowExtent) {
+  const double edge = (static_cast<double>(screenExtent) - static_cast<double>(windowExtent)) / 2.0;
+  return RoundToInt32(edge).value_or(0);
+}
+
+}  // namespace
+
+void RegDatInit(Settings& settings, ScreenSize screen) {
+  settings.State = 0;
+  settings.Width = kDefaultWidth;
+  settings.Height = kDefaultHeight;
+  settings.Left = CentredEdge(screen.width, kDefaultWidth);
+  settings.Top = CentredEdge(screen.height, kDefaultHeight);
+  settings.PosMode = 0;
+  settings.AxisMode = 0;
+  settings.AxisMins = kDefaultAxisMins;
+  settings.AxisOver = true;
+  settings.ViewMode = 1;
+  settings.GrafType = 0;
+}
+
+}  // namespace kovarine

@@ -1,0 +1,90 @@
+#include "settings/settings_reader.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "base/text.h"
+#include "platform/codepage.h"
+#include "settings/setting_values.h"
+
+namespace kovarine {
+namespace {
+
+// One key of the [Settings] section and the field it fills: an integer field or the truth field.
+struct KeyEntry {
+  std::string_view key;
+  std::int32_t Settings::*integerField;
+  bool Settings::*truthField;
+};
+
+// The keys in the order in which a line is tested against them.
+constexpr std::array<KeyEntry, 11> kKeys{{
+    {"State=", &Settings::State, nullptr},
+    {"Left=", &Settings::Left, nullptr},
+    {"Top=", &Settings::Top, nullptr},
+    {"Width=", &Settings::Width, nullptr},
+    {"Height=", &Settings::Height, nullptr},
+    {"PosMode=", &Settings::PosMode, nullptr},
+    {"AxisMode=", &Settings::AxisMode, nullptr},
+    {"AxisMins=", &Settings::AxisMins, nullptr},
+    {"AxisOver=", nullptr, &Settings::AxisOver},
+    {"ViewMode=", &Settings::ViewMode, nullptr},
+    {"GrafType=", &Settings::GrafType, nullptr},
+}};
+
+void ApplySettingLine(std::string_view line, Settings& settings) {
+  for (const KeyEntry& entry : kKeys) {
+    if (!StartsWithIgnoreCase(line, entry.key)) continue;
+    const std::string_view value = line.substr(entry.key.size());
+    if (entry.integerField != nullptr) {
+      if (const auto number = ParseSettingInteger(value)) settings.*entry.integerField = *number;
+    } else if (const auto truth = ParseSettingTruth(value)) {
+      settings.*entry.truthField = *truth;
+    }
+    return;
+  }
+}
+
+}  // namespace
+
+void ParseSettingsBytes(std::string_view bytes, Settings& settings) {
+  constexpr std::string_view kLineEnd = "\r\n";
+  bool inSettings = false;
+  std::size_t position = 0;
+  // The line ends are searched in the raw bytes: in cp932 neither CR nor LF is ever the second
+  // byte of a double-byte character, so a line end never splits a character.
+  while (true) {
+    const std::size_t end = bytes.find(kLineEnd, position);
+    if (end == std::string_view::npos) break;
+    const std::string line = platform::DecodeCp932(bytes.substr(position, end - position));
+    position = end + kLineEnd.size();
+    if (!line.empty() && line.front() == '[') {
+      inSettings = EqualsIgnoreCase(line, "[Settings]");
+    } else if (inSettings) {
+      ApplySettingLine(line, settings);
+    }
+  }
+}
+
+void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize screen) {
+  GetPara(settings, settingsPath, screen, platform::RealFileAccess());
+}
+
+void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize screen,
+             platform::FileAccess& files) {
+  RegDatInit(settings, screen);
+  if (settingsPath.empty()) return;
+  try {
+    const std::optional<std::uintmax_t> length = files.FileSize(settingsPath);
+    if (!length || *length == 0) return;
+    const std::optional<std::string> bytes = files.ReadBytes(settingsPath, *length);
+    if (!bytes) return;
+    ParseSettingsBytes(*bytes, settings);
+  } catch (...) {
+    // Reading the settings must never stop the start-up: fall back to the defaults.
+    RegDatInit(settings, screen);
+  }
+}
+
+}  // namespace kovarine

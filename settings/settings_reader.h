@@ -1,0 +1,25 @@
+// Reading the settings file: the byte-level parser and GetPara, which reads a file over the defaults.
+#pragma once
+
+#include <string_view>
+
+#include "platform/file_access.h"
+#include "settings/settings.h"
+
+namespace kovarine {
+
+// Applies the settings found in the bytes of a settings file (cp932, CR LF lines) onto the
+// fields; fields the bytes do not give, or give a value that does not convert, keep their value.
+// Only lines ended by CR LF count; the [Settings] section header is compared case-blind on the
+// whole line; a key counts only at the very start of a line and immediately followed by "=".
+void ParseSettingsBytes(std::string_view bytes, Settings& settings);
+
+// Sets the defaults for the screen, then the values of the settings file at settingsPath (UTF-8).
+// An empty path, a missing, empty or unreadable file, or a folder leaves the defaults.
+void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize screen);
+
+// As above, through the given file access.
+void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize screen,
+             platform::FileAccess& files);
+
+}  // namespace kovarine
