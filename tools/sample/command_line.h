@@ -1,0 +1,33 @@
+// The command line of kovarine-sample: the output path, the sample's options and the piece size.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "base/date.h"
+#include "tools/sample/sample_options.h"
+
+namespace kovarine::sample {
+
+struct SampleCommand {
+  bool showHelp = false;                  // --help: print the usage and write nothing
+  std::string outputPath;                 // UTF-8
+  SampleOptions options;
+  std::optional<std::size_t> splitBytes;  // --split BYTES
+};
+
+// The usage text, one option per line.
+std::string_view SampleUsage();
+
+// Reads the arguments after the program's name. Without --to the last day is `today`; without
+// --from the first day is a year before the last (or --years N years). Options take their value
+// as the next argument or after "=". Plan texts are UTF-8. Nothing, with `error` set, for an
+// unknown option, a missing or malformed value, a missing output path, or options that
+// CheckSampleOptions rejects.
+std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view> args, const Date& today,
+                                                std::string& error);
+
+}  // namespace kovarine::sample

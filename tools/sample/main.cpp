@@ -1,0 +1,33 @@
+// kovarine-sample: writes a sample billing information file for trying out and testing the meter.
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "tools/sample/command_line.h"
+#include "tools/sample/sample_writer.h"
+
+int main(int argc, char** argv) {
+  using namespace kovarine;
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  std::string error;
+  const auto command = sample::ParseSampleCommand(args, platform::Now(), error);
+  if (!command) {
+    std::cerr << "kovarine-sample: " << error << "\n" << sample::SampleUsage();
+    return 2;
+  }
+  if (command->showHelp) {
+    std::cout << sample::SampleUsage();
+    return 0;
+  }
+  if (sample::WriteSampleFiles(command->options, command->outputPath, command->splitBytes, &error) < 0) {
+    std::cerr << "kovarine-sample: " << error << "\n";
+    return 1;
+  }
+  const sample::SampleModel model(command->options);
+  std::cout << "wrote " << model.ReportDates().size() * static_cast<std::size_t>(model.ReportsPerDay())
+            << " reports from " << FormatIsoDate(command->options.from) << " to "
+            << FormatIsoDate(command->options.to) << " to " << command->outputPath << "\n";
+  return 0;
+}
