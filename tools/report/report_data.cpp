@@ -1,0 +1,40 @@
+#include "tools/report/report_data.h"
+
+#include "billing/loaders.h"
+#include "graph/figures.h"
+
+namespace kovarine::report {
+
+std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader) {
+  ReportData data;
+  data.view = options.view;
+  data.period = options.period.value_or(FirstOfMonth(today));
+  if (options.view == ViewKind::Year) data.period.month = 1;
+
+  RecordTable table;
+  const Status status = options.view == ViewKind::Month
+                            ? GetMonthDat(data.period, options.billingPath, reader, table)
+                            : GetYearDat(data.period, options.billingPath, reader, table);
+  if (status != kDone) return std::nullopt;
+
+  data.resultFlg = table.ResultFlg;
+  data.records.assign(table.records.begin(), table.records.begin() + table.DatCount);
+  if (data.records.empty()) return data;
+
+  const std::string& plan = data.records.back().plan;
+  if (options.view == ViewKind::Month) {
+    const auto figures = ComputeMonthFigures(data.records, table.ResultFlg,
+                                             MonthDays(data.period.year, data.period.month));
+    data.usage = figures.usage;
+    data.projection = figures.projection;
+    data.axisMax = GetAxisMins(figures.basis, plan, options.axis);
+  } else {
+    const auto figures = ComputeYearFigures(data.records);
+    data.total = figures.totalMinutes;
+    data.average = figures.averageMinutes;
+    data.axisMax = GetAxisMins(figures.largest, plan, options.axis);
+  }
+  return data;
+}
+
+}  // namespace kovarine::report

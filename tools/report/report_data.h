@@ -1,0 +1,28 @@
+// The records and figures of one year or month view, loaded as the meter loads them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "billing/log_reader.h"
+#include "billing/usage_record.h"
+#include "tools/report/report_options.h"
+
+namespace kovarine::report {
+
+struct ReportData {
+  ViewKind view = ViewKind::Month;
+  Date period;                               // first day of the month or of the year
+  bool resultFlg = false;                    // month views: the month's totals are final
+  std::vector<UsageRecord> records;
+  // Summary figures, nothing without records. Month: usage and projection (while the month
+  // runs); year: total and average. axisMax is the graph's time-axis maximum F.
+  std::optional<std::int64_t> usage, projection, total, average, axisMax;
+};
+
+// Loads the view of options.period (the month of `today` when none) through reader. Nothing when
+// the billing file could not be read; the reader has shown its message.
+std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader);
+
+}  // namespace kovarine::report

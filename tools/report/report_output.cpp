@@ -1,0 +1,128 @@
+#include "tools/report/report_output.h"
+
+#include <cstdio>
+
+namespace kovarine::report {
+namespace {
+
+std::string Period(const ReportData& data) {
+  char buffer[16];
+  if (data.view == ViewKind::Year) {
+    std::snprintf(buffer, sizeof buffer, "%04d", data.period.year);
+  } else {
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d", data.period.year, data.period.month);
+  }
+  return buffer;
+}
+
+// "h時間 m分" of a number of minutes, as the graphs print it.
+std::string HoursMinutes(std::int64_t minutes) {
+  return std::to_string(minutes / 60) + "時間 " + std::to_string(minutes % 60) + "分";
+}
+
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20U) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          out += escape;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonNumber(const std::optional<std::int64_t>& value) {
+  return value ? std::to_string(*value) : "null";
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::string FormatText(const ReportData& data) {
+  std::string out;
+  char title[64];
+  if (data.view == ViewKind::Year) {
+    std::snprintf(title, sizeof title, " %04d年  年間ｱｸｾｽ量ｸﾞﾗﾌ\n", data.period.year);
+  } else {
+    std::snprintf(title, sizeof title, " %04d年 %d月  月間積み上げｸﾞﾗﾌ\n", data.period.year, data.period.month);
+  }
+  out += title;
+  if (data.records.empty()) return out + " 表示情報はありません\n";
+
+  if (data.view == ViewKind::Year) {
+    out += " 合計：" + HoursMinutes(*data.total) + "\n";
+    out += " 平均：" + HoursMinutes(*data.average) + "\n";
+  } else {
+    out += " 制度：" + data.records.back().plan + "\n";
+    if (data.resultFlg) {
+      out += " 結果：" + HoursMinutes(*data.usage) + "\n";
+    } else {
+      out += " 現在：" + HoursMinutes(*data.usage) + "\n";
+      out += " 予想：" + HoursMinutes(data.projection.value_or(*data.usage)) + "\n";
+    }
+  }
+  out += " 時間軸：" + HoursMinutes(*data.axisMax) + "\n\n";
+  out += " 日付        区分  回数      分  制度\n";
+  for (const UsageRecord& record : data.records) {
+    char line[96];
+    std::snprintf(line, sizeof line, " %s  %s  %4d  %6d  ", FormatIsoDate(record.date).c_str(),
+                  record.isFinal ? "確定" : "途中", record.calls, record.minutes);
+    out += line + record.plan + "\n";
+  }
+  return out;
+}
+
+std::string FormatCsv(const ReportData& data) {
+  std::string out = "final,date,plan,calls,minutes\n";
+  for (const UsageRecord& record : data.records) {
+    out += std::string(record.isFinal ? "true" : "false") + "," + FormatIsoDate(record.date) + "," +
+           CsvField(record.plan) + "," + std::to_string(record.calls) + "," +
+           std::to_string(record.minutes) + "\n";
+  }
+  return out;
+}
+
+std::string FormatJson(const ReportData& data) {
+  const bool month = data.view == ViewKind::Month;
+  std::string out = std::string("{\"view\":\"") + (month ? "month" : "year") + "\",\"period\":\"" +
+                    Period(data) + "\",";
+  if (month) out += std::string("\"resultFlg\":") + (data.resultFlg ? "true" : "false") + ",";
+  out += "\"records\":[";
+  for (std::size_t i = 0; i < data.records.size(); ++i) {
+    const UsageRecord& record = data.records[i];
+    if (i > 0) out += ",";
+    out += std::string("{\"final\":") + (record.isFinal ? "true" : "false") + ",\"date\":\"" +
+           FormatIsoDate(record.date) + "\",\"plan\":" + JsonString(record.plan) +
+           ",\"calls\":" + std::to_string(record.calls) + ",\"minutes\":" + std::to_string(record.minutes) + "}";
+  }
+  out += "],";
+  if (month) {
+    out += "\"usage\":" + JsonNumber(data.usage) + ",\"projection\":" + JsonNumber(data.projection);
+  } else {
+    out += "\"total\":" + JsonNumber(data.total) + ",\"average\":" + JsonNumber(data.average);
+  }
+  out += ",\"axisMax\":" + JsonNumber(data.axisMax) + "}\n";
+  return out;
+}
+
+}  // namespace kovarine::report
