@@ -1,0 +1,50 @@
+#include "graph/graph_frame.h"
+
+#include <string>
+
+#include "graph/no_data_view.h"
+
+namespace kovarine {
+
+AxisMetrics BeginGraph(Canvas& view, Canvas& graf, const ViewPanel& panel, std::string_view title) {
+  view.Clear(kBlack);
+  graf.Clear(kBlack);
+  graf.SetLineStyle(platform::LineStyle::Solid);
+
+  view.SetFont(kViewFont);
+  AxisMetrics metrics;
+  metrics.textHeight = view.TextHeight("W");
+  metrics.textWidth = view.TextWidth("W");
+  metrics.viewHeight = panel.picView.surface().Height();
+  metrics.availWidth = panel.picView.surface().Width() - panel.picGraf.Left();
+
+  view.SetFont(kTitleFont);
+  view.SetForeColor(kWhite);
+  view.Print(0, 0.2 * metrics.textHeight, title);
+  view.SetFont(kViewFont);
+  return metrics;
+}
+
+void EndWithoutData(Canvas& view, ViewPanel& panel) {
+  panel.picGraf.SetVisible(false);
+  NoDataView(view);
+  panel.picView.Repaint();
+}
+
+void PrintPanelLine(Canvas& view, double row, double textHeight, Rgb color, std::string_view text) {
+  view.SetForeColor(color);
+  view.Print(0, row * textHeight, text);
+}
+
+std::string HoursAndMinutes(std::int64_t minutes) {
+  // Whole hours rounded down, so a negative total keeps a non-negative rest.
+  std::int64_t hours = minutes / 60;
+  std::int64_t rest = minutes % 60;
+  if (rest < 0) {
+    rest += 60;
+    --hours;
+  }
+  return std::to_string(hours) + "時間 " + std::to_string(rest) + "分";
+}
+
+}  // namespace kovarine

@@ -1,0 +1,1 @@
+#include "graph/month_graf_view.h"

@@ -1,0 +1,1 @@
+#include "graph/read_out.h"

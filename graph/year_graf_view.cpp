@@ -1,0 +1,1 @@
+#include "graph/year_graf_view.h"
