@@ -1,6 +1,9 @@
-// A picture control as the core sees it: its surface, its place within its parent and its
-// visibility. The adapter repaints the control from the surface when asked.
+// A picture control as the core sees it: its surface (the inner area, in pixels), its place and
+// outer size within its parent, its visibility and its tool tip. The adapter repaints the control
+// from the surface when asked.
 #pragma once
+
+#include <string_view>
 
 #include "platform/surface.h"
 
@@ -9,15 +12,25 @@ namespace kovarine::platform {
 class PictureControl {
  public:
   virtual ~PictureControl() = default;
+  // The inner area: the outer size less the control's border, if it has one.
   virtual Surface& surface() = 0;
   virtual const Surface& surface() const = 0;
   // Left and top edge within the parent's inner area, pixels.
   virtual int Left() const = 0;
   virtual int Top() const = 0;
+  // Outer width and height, border included, pixels.
+  virtual int Width() const { return surface().Width(); }
+  virtual int Height() const { return surface().Height(); }
+  // Moves and sizes the control (outer pixels); the surface takes the new inner size. What was
+  // drawn stays where it fits.
+  virtual void Move(int left, int top, int width, int height) { (void)left, (void)top, (void)width, (void)height; }
   virtual bool IsVisible() const = 0;
   virtual void SetVisible(bool visible) = 0;
   // Shows the surface's present drawing on the screen at once.
   virtual void Repaint() = 0;
+  // The text the window system shows beside the pointer while it rests over the control;
+  // empty for no tip.
+  virtual void SetToolTip(std::string_view text) { (void)text; }
 };
 
 }  // namespace kovarine::platform

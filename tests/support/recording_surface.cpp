@@ -24,6 +24,13 @@ RecordingSurface::RecordingSurface(int width, int height)
     : width_(width), height_(height),
       pixels_(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0)) {}
 
+void RecordingSurface::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  pixels_.assign(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0), kBlack);
+  calls.clear();
+}
+
 void RecordingSurface::Clear(Rgb color) {
   calls.clear();
   calls.push_back(Make(DrawCall::Kind::Clear, 0, 0, 0, 0, color));

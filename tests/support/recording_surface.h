@@ -1,4 +1,5 @@
-// A surface for tests that keeps every draw call in pixels and colours, and the pixels that
+// A surface for tests that keeps every draw call since its last Clear in pixels and colours, and
+// the pixels that
 // Clear, SetPixel, CopyFrom and DrawImage set. Text is measured with fixed metrics:
 // an ASCII character is ceil(0.75 × points) pixels wide, any other character twice that, and a
 // line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels).
@@ -39,6 +40,9 @@ class RecordingSurface : public platform::Surface {
   void SetPixel(int x, int y, Rgb color) override;
   Rgb GetPixel(int x, int y) const override;
 
+  // A new size; the pixels go black and the record is emptied.
+  void Resize(int width, int height);
+
   std::vector<DrawCall> calls;
 
   // The calls of one kind, in order; the texts drawn, in order.
@@ -53,10 +57,12 @@ class RecordingSurface : public platform::Surface {
   std::vector<Rgb> pixels_;
 };
 
-// A picture control over a recording surface.
+// A picture control over a recording surface. With a border, the surface is the inner area:
+// the outer size less the border on every side.
 class FakePicture : public platform::PictureControl {
  public:
-  FakePicture(int left, int top, int width, int height) : left_(left), top_(top), surface_(width, height) {}
+  FakePicture(int left, int top, int width, int height, int border = 0)
+      : left_(left), top_(top), border_(border), surface_(width - 2 * border, height - 2 * border) {}
 
   platform::Surface& surface() override { return surface_; }
   const platform::Surface& surface() const override { return surface_; }
@@ -65,13 +71,27 @@ class FakePicture : public platform::PictureControl {
   bool IsVisible() const override { return visible_; }
   void SetVisible(bool visible) override { visible_ = visible; }
   void Repaint() override { ++repaints; }
+  int Width() const override { return surface_.Width() + 2 * border_; }
+  int Height() const override { return surface_.Height() + 2 * border_; }
+  void Move(int left, int top, int width, int height) override {
+    left_ = left;
+    top_ = top;
+    const int innerWidth = width - 2 * border_;
+    const int innerHeight = height - 2 * border_;
+    if (innerWidth != surface_.Width() || innerHeight != surface_.Height()) surface_.Resize(innerWidth, innerHeight);
+    ++moves;
+  }
+  void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
 
   RecordingSurface& recording() { return surface_; }
   int repaints = 0;
+  int moves = 0;
+  std::string toolTip;
 
  private:
   int left_;
   int top_;
+  int border_;
   bool visible_ = true;
   RecordingSurface surface_;
 };

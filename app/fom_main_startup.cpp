@@ -1,0 +1,1 @@
+#include "app/fom_main.h"

@@ -1,0 +1,1 @@
+#include "dialogs/fom_version.h"

@@ -1,0 +1,126 @@
+// The forms of the program as the platform hosts them: a core form describes its window and
+// controls (FormDesign) and receives the window's events (FormHandlers); the adapter builds the
+// native window from the design, hands the form a FormHost, and turns native events into calls.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/picture_control.h"
+
+namespace kovarine::platform {
+
+class Services;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+// Outer place and size of a window in screen pixels, frame and caption included.
+struct Placement {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+enum class FrameKind {
+  Sizable,     // sizable frame with a caption bar
+  ToolWindow,  // fixed size, small tool-window caption
+  Dialog,      // fixed-size dialog frame
+};
+
+struct ControlDesign {
+  int id = 0;
+  int parent = -1;           // id of the control it lies in; -1: the window's client area
+  int left = 0, top = 0;     // pixels within the parent's inner area
+  int width = 0, height = 0; // outer pixels
+  bool border = false;       // the standard single 3-D border of the window system
+  bool visible = true;       // false: never shown (a hidden picture, e.g. a frame strip)
+  bool keepsDrawing = true;  // false: painted on request through FormHandlers::Paint
+};
+
+struct FormDesign {
+  std::string caption;
+  int clientWidth = 0;   // pixels at 96 dots per inch
+  int clientHeight = 0;
+  FrameKind frame = FrameKind::Sizable;
+  bool systemMenu = true;
+  bool minimizeBox = false;
+  bool maximizeBox = false;
+  bool closeBox = true;
+  bool showInTaskbar = false;
+  bool centredOnOwner = false;  // dialogs open centred on the main window
+  int timerMilliseconds = 0;    // > 0: a timer ticks (FormHandlers::Timer) while the form is open
+  std::vector<ControlDesign> controls;
+};
+
+// The window of a form, as the core drives it.
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Place and size of the restored (normal) window, whatever its present state.
+  virtual void SetPlacement(const Placement& placement) = 0;
+  virtual Placement GetPlacement() const = 0;
+  virtual void SetState(WindowState state) = 0;
+  virtual WindowState State() const = 0;
+  virtual Size ClientSize() const = 0;
+  virtual void Hide() = 0;
+  // Unloads the window: the main window's Unload handler runs and the program ends with it; a
+  // dialog's modal run returns.
+  virtual void Close() = 0;
+  // Keeps the window above all windows that are not themselves kept on top (on Windows one
+  // SetWindowPos with HWND_TOPMOST, SWP_NOMOVE and SWP_NOSIZE); the result is not looked at.
+  virtual void SetTopMost() = 0;
+  // The hourglass pointer over the window while busy, the default pointer otherwise.
+  virtual void SetBusyCursor(bool busy) = 0;
+};
+
+// What the adapter gives a form: its window, its controls by id, the platform's services.
+class FormHost {
+ public:
+  virtual ~FormHost() = default;
+  virtual Window& window() = 0;
+  virtual PictureControl& control(int id) = 0;
+  virtual Services& services() = 0;
+};
+
+// The events of a form. Positions are pixels within the control's inner area.
+class FormHandlers {
+ public:
+  virtual ~FormHandlers() = default;
+  virtual FormDesign Design() const = 0;
+  // The window and its controls exist, hidden; the form sets itself up. The adapter shows the
+  // window when Load returns true, and ends the form without showing it when it returns false.
+  virtual bool Load(FormHost& host) = 0;
+  virtual void Resize() {}
+  virtual void KeyDown(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
+  virtual void KeyUp(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
+  // The release goes to the control that took the press, wherever the pointer is by then.
+  virtual void MouseDown(int control, int button, Modifiers modifiers, int x, int y) {
+    (void)control, (void)button, (void)modifiers, (void)x, (void)y;
+  }
+  virtual void MouseUp(int control, int button, Modifiers modifiers, int x, int y) {
+    (void)control, (void)button, (void)modifiers, (void)x, (void)y;
+  }
+  virtual void MouseMove(int control, int buttons, Modifiers modifiers, int x, int y) {
+    (void)control, (void)buttons, (void)modifiers, (void)x, (void)y;
+  }
+  virtual void DoubleClick(int control) { (void)control; }
+  virtual void Timer() {}
+  // A control that does not keep its drawing is to be painted now.
+  virtual void Paint(int control) { (void)control; }
+  // The window is being unloaded (close box, or Window::Close); the form's closing step.
+  virtual void Unload() {}
+};
+
+}  // namespace kovarine::platform

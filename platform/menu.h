@@ -1,0 +1,19 @@
+// A popup menu as the core builds it: items with captions, check marks and enabled states,
+// submenus and separators. The adapter shows it at the pointer and returns the item chosen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kovarine::platform {
+
+struct MenuItem {
+  int id = 0;               // returned when the item is chosen; 0 for separators and submenus
+  std::string caption;      // UTF-8; empty for a separator
+  bool separator = false;
+  bool checked = false;
+  bool enabled = true;
+  std::vector<MenuItem> submenu;  // not empty: the item opens this submenu
+};
+
+}  // namespace kovarine::platform

@@ -1,0 +1,31 @@
+// A picture control over a QImageSurface for programs without windows: a place within its
+// parent and a visibility flag, whose Repaint does nothing.
+#pragma once
+
+#include "platform/picture_control.h"
+#include "platform/qt/qimage_surface.h"
+
+namespace kovarine::platform {
+
+class QImagePicture final : public PictureControl {
+ public:
+  // A visible control at (left, top) of its parent, with a black surface of width × height pixels.
+  QImagePicture(int left, int top, int width, int height) : surface_(width, height), left_(left), top_(top) {}
+
+  Surface& surface() override { return surface_; }
+  const Surface& surface() const override { return surface_; }
+  const QImageSurface& imageSurface() const { return surface_; }
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  bool IsVisible() const override { return visible_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  void Repaint() override {}
+
+ private:
+  QImageSurface surface_;
+  int left_;
+  int top_;
+  bool visible_ = true;
+};
+
+}  // namespace kovarine::platform

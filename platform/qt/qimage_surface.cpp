@@ -1,0 +1,161 @@
+#include "platform/qt/qimage_surface.h"
+
+#include <algorithm>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPen>
+#include <QString>
+#include <QStringList>
+
+namespace kovarine::platform {
+namespace {
+
+// The Japanese face that fills in what the user-interface font lacks.
+constexpr const char* kCjkFamily = "IPAGothic";
+
+QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A painter with every kind of antialiasing off.
+void PlainHints(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+}  // namespace
+
+QFont UiFont(const Font& font) {
+  // The application font names a fontconfig alias ("Sans Serif") on Linux; the face it
+  // resolves to is the platform's user-interface font.
+  static const QString uiFamily = QFontInfo(QGuiApplication::font()).family();
+  QFont result;
+  result.setFamilies(QStringList{uiFamily, QString::fromLatin1(kCjkFamily)});
+  result.setPointSizeF(font.points);
+  result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
+  result.setStyleStrategy(QFont::NoAntialias);
+  result.setHintingPreference(QFont::PreferFullHinting);
+  return result;
+}
+
+QImageSurface::QImageSurface(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+  image_.setDotsPerMeterX(kDotsPerMeter96Dpi);
+  image_.setDotsPerMeterY(kDotsPerMeter96Dpi);
+  image_.fill(Qt::black);
+}
+
+void QImageSurface::Clear(Rgb color) { image_.fill(ToQColor(color)); }
+
+void QImageSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
+  if (image_.isNull()) return;
+  QPainter painter(&image_);
+  PlainHints(painter);
+  const int width = std::max(pen.width, 1);
+  QPen qpen(ToQColor(pen.color));
+  qpen.setWidth(width);
+  if (width == 1) {
+    // A one-pixel square-capped pen covers both end points.
+    qpen.setStyle(pen.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    qpen.setCapStyle(Qt::SquareCap);
+  } else {
+    qpen.setStyle(Qt::SolidLine);
+    qpen.setCapStyle(Qt::RoundCap);
+    qpen.setJoinStyle(Qt::RoundJoin);
+  }
+  painter.setPen(qpen);
+  painter.drawLine(x1, y1, x2, y2);
+}
+
+void QImageSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) {
+  if (image_.isNull()) return;
+  const int left = std::min(x1, x2);
+  const int right = std::max(x1, x2);
+  const int top = std::min(y1, y2);
+  const int bottom = std::max(y1, y2);
+  QPainter painter(&image_);
+  PlainHints(painter);
+  const QColor qcolor = ToQColor(color);
+  if (filled) {
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), qcolor);
+    return;
+  }
+  painter.fillRect(QRect(QPoint(left, top), QPoint(right, top)), qcolor);
+  painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), qcolor);
+  painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), qcolor);
+  painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom)), qcolor);
+}
+
+void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) {
+  if (image_.isNull()) return;
+  if (radius <= 0) {
+    SetPixel(cx, cy, outline);
+    return;
+  }
+  QPainter painter(&image_);
+  PlainHints(painter);
+  QPen qpen(ToQColor(outline));
+  qpen.setWidth(1);
+  painter.setPen(qpen);
+  painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
+  painter.drawEllipse(QPoint(cx, cy), radius, radius);
+}
+
+void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) {
+  if (image_.isNull() || text.empty()) return;
+  QPainter painter(&image_);
+  PlainHints(painter);
+  const QFont qfont = UiFont(font);
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(color));
+  // QPainter places text by its baseline; the surface's contract is the top-left corner.
+  const QFontMetrics metrics(qfont, &image_);
+  painter.drawText(x, y + metrics.ascent(), ToQString(text));
+}
+
+TextSize QImageSurface::MeasureText(std::string_view text, const Font& font) const {
+  const QFontMetrics metrics(UiFont(font), &image_);
+  return TextSize{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+void QImageSurface::SetPixel(int x, int y, Rgb color) {
+  if (!image_.valid(x, y)) return;
+  image_.setPixel(x, y, qRgb(color.r, color.g, color.b));
+}
+
+Rgb QImageSurface::GetPixel(int x, int y) const {
+  if (!image_.valid(x, y)) return kBlack;
+  const QRgb pixel = image_.pixel(x, y);
+  return Rgb{static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+             static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+void QImageSurface::CopyFrom(const Surface& source, int sourceX, int sourceY, int width, int height, int x,
+                             int y) {
+  const auto* qsource = dynamic_cast<const QImageSurface*>(&source);
+  if (qsource == nullptr) {
+    Surface::CopyFrom(source, sourceX, sourceY, width, height, x, y);
+    return;
+  }
+  if (width <= 0 || height <= 0 || image_.isNull()) return;
+  // Pixels from outside the source read black, as GetPixel does.
+  const QRect wanted(sourceX, sourceY, width, height);
+  const QRect available = wanted.intersected(qsource->image_.rect());
+  // A copy first, so that a copy within this surface reads the pixels from before it.
+  const QImage pixels = qsource->image_.copy(available);
+  QPainter painter(&image_);
+  PlainHints(painter);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(QRect(x, y, width, height), Qt::black);
+  if (!available.isEmpty()) {
+    painter.drawImage(QPoint(x + available.left() - sourceX, y + available.top() - sourceY), pixels);
+  }
+}
+
+}  // namespace kovarine::platform

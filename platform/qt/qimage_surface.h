@@ -1,0 +1,51 @@
+// A platform::Surface on a QImage, drawn without antialiasing at 96 dots per inch so that it
+// matches the meter's pixels on Windows at the usual setting (9 points = 12 pixels).
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "platform/surface.h"
+
+namespace kovarine::platform {
+
+// The dots per metre of 96 dots per inch, which QPainter turns into a logical DPI of 96.
+inline constexpr int kDotsPerMeter96Dpi = 3780;
+
+// The platform's user-interface font (the application font's family) at the points and weight,
+// with IPA Gothic behind it for the Japanese characters it lacks; never antialiased. Needs a
+// QGuiApplication.
+QFont UiFont(const Font& font);
+
+class QImageSurface final : public Surface {
+ public:
+  // A black surface of width × height pixels (at least 0 each).
+  QImageSurface(int width, int height);
+
+  const QImage& image() const { return image_; }
+
+  int Width() const override { return image_.width(); }
+  int Height() const override { return image_.height(); }
+
+  void Clear(Rgb color) override;
+  // The dotted style is Qt::DotLine (one pixel on, two off) at width 1; a wider pen draws solid,
+  // as a wide dotted pen does on Windows. Wide pens have round caps and joins.
+  void DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) override;
+  void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
+  // A radius of 0 or less sets the centre pixel in the outline colour.
+  void DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) override;
+  void DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) override;
+  // QFontMetrics on this surface: horizontal advance and line height (ascent + descent).
+  TextSize MeasureText(std::string_view text, const Font& font) const override;
+
+  void SetPixel(int x, int y, Rgb color) override;
+  Rgb GetPixel(int x, int y) const override;
+
+  // As the base class, faster when the source is a QImageSurface too.
+  void CopyFrom(const Surface& source, int sourceX, int sourceY, int width, int height, int x, int y) override;
+
+ private:
+  QImage image_;
+};
+
+}  // namespace kovarine::platform

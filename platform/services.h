@@ -1,0 +1,38 @@
+// The window system's services beyond a form's own window: messages, the beep, the popup menu,
+// modal dialogs, starting a program, the program's folder, the screen, file attributes, and
+// ending the program at once.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/menu.h"
+#include "platform/message_service.h"
+
+namespace kovarine::platform {
+
+class Services : public MessageService {
+ public:
+  // The system beep.
+  virtual void Beep() = 0;
+  // Shows the menu at the pointer; its items answer to the left and the right mouse button.
+  // The id of the item chosen, or nothing when the menu was dismissed.
+  virtual std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) = 0;
+  // Creates the dialog's window (owned by the main window, centred on it when its design says
+  // so), runs it modally and returns when it has closed.
+  virtual void RunModal(FormHandlers& dialog) = 0;
+  // Starts a program from its command line without waiting for it; false when it could not be started.
+  virtual bool StartProgram(std::string_view commandLine) = 0;
+  // The folder of the program's executable (UTF-8; it may or may not end in a separator).
+  virtual std::string ProgramFolder() = 0;
+  virtual Size ScreenSize() = 0;
+  // Whether the path names an ordinary file (hidden and system files count as missing).
+  virtual bool IsOrdinaryFile(std::string_view path) = 0;
+  // Ends the program at once, without unloading the main window (no closing step runs).
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace kovarine::platform

@@ -1,0 +1,55 @@
+#include "tests/support/fake_platform.h"
+
+#include "platform/file_system.h"
+
+namespace kovarine::test {
+
+FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services) : services_(services) {
+  window_.caption = design.caption;
+  window_.clientSize = {design.clientWidth, design.clientHeight};
+  for (const platform::ControlDesign& control : design.controls) {
+    auto picture = std::make_unique<FakePicture>(control.left, control.top, control.width, control.height,
+                                                 control.border ? 2 : 0);
+    picture->SetVisible(control.visible);
+    controls_[control.id] = std::move(picture);
+  }
+}
+
+platform::PictureControl& FakeFormHost::control(int id) { return *controls_.at(id); }
+
+platform::Services& FakeFormHost::services() { return services_; }
+
+void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon) {
+  messages.push_back({std::string(text), icon});
+}
+
+std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {
+  menusShown.push_back(items);
+  return menuChoice;
+}
+
+void FakeServices::RunModal(platform::FormHandlers& dialog) {
+  ++modalRuns;
+  FakeFormHost host(dialog.Design(), *this);
+  host.fakeWindow().form = &dialog;
+  if (!dialog.Load(host)) return;
+  if (onModal) onModal(dialog, host);
+  host.fakeWindow().Close();  // closing the dialog any other way
+}
+
+bool FakeServices::StartProgram(std::string_view commandLine) {
+  programsStarted.emplace_back(commandLine);
+  return startProgramSucceeds;
+}
+
+bool FakeServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
+
+const platform::MenuItem* FindMenuItem(const std::vector<platform::MenuItem>& items, std::string_view caption) {
+  for (const platform::MenuItem& item : items) {
+    if (item.caption == caption) return &item;
+    if (const auto* inner = FindMenuItem(item.submenu, caption)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace kovarine::test

@@ -1,0 +1,100 @@
+// A headless platform for the forms' tests: a window, controls and services that record what the
+// core asked for (messages, beeps, the pointer, menus with their checks, tool tips, programs
+// started, placement, the end of the program) and let a test answer (the menu item chosen,
+// what happens inside a modal dialog).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/services.h"
+#include "tests/support/recording_messages.h"
+#include "tests/support/recording_surface.h"
+
+namespace kovarine::test {
+
+class FakeWindow : public platform::Window {
+ public:
+  void SetCaption(std::string_view text) override { caption = std::string(text); }
+  void SetPlacement(const platform::Placement& to) override { placement = to; }
+  platform::Placement GetPlacement() const override { return placement; }
+  void SetState(platform::WindowState to) override { state = to; }
+  platform::WindowState State() const override { return state; }
+  platform::Size ClientSize() const override { return clientSize; }
+  void Hide() override { hidden = true; }
+  // Unloads once: the form's Unload handler runs, as the window system's close does.
+  void Close() override {
+    if (closed) return;
+    closed = true;
+    if (form != nullptr) form->Unload();
+  }
+  void SetTopMost() override { ++topMostCalls; }
+  void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
+
+  std::string caption;
+  platform::Placement placement;
+  platform::WindowState state = platform::WindowState::Normal;
+  platform::Size clientSize;
+  bool hidden = false;
+  bool closed = false;
+  int topMostCalls = 0;
+  std::vector<bool> busyCursor;  // every change of the pointer, in order
+  platform::FormHandlers* form = nullptr;  // whose Unload runs on Close
+};
+
+class FakeServices;
+
+// The host of one form: its window and a FakePicture for every control of its design (a control
+// with a border gets a 2-pixel border, as the Windows 3-D border has).
+class FakeFormHost : public platform::FormHost {
+ public:
+  FakeFormHost(const platform::FormDesign& design, FakeServices& services);
+  platform::Window& window() override { return window_; }
+  platform::PictureControl& control(int id) override;
+  platform::Services& services() override;
+
+  FakeWindow& fakeWindow() { return window_; }
+  FakePicture& picture(int id) { return *controls_.at(id); }
+
+ private:
+  FakeWindow window_;
+  std::map<int, std::unique_ptr<FakePicture>> controls_;
+  FakeServices& services_;
+};
+
+class FakeServices : public platform::Services {
+ public:
+  void ShowMessage(std::string_view text, platform::MessageIcon icon) override;
+  void Beep() override { ++beeps; }
+  std::optional<int> ShowPopupMenu(const std::vector<platform::MenuItem>& items) override;
+  void RunModal(platform::FormHandlers& dialog) override;
+  bool StartProgram(std::string_view commandLine) override;
+  std::string ProgramFolder() override { return programFolder; }
+  platform::Size ScreenSize() override { return screenSize; }
+  bool IsOrdinaryFile(std::string_view path) override;
+  void EndProgram() override { ++endProgramCalls; }
+
+  std::vector<ShownMessage> messages;
+  int beeps = 0;
+  std::vector<std::vector<platform::MenuItem>> menusShown;
+  std::optional<int> menuChoice;  // what the next popup menu returns
+  // Runs inside RunModal after the dialog's Load, with the dialog's host; the modal run ends
+  // when it returns (a dialog that closed itself has called its window's Close).
+  std::function<void(platform::FormHandlers&, FakeFormHost&)> onModal;
+  int modalRuns = 0;
+  std::vector<std::string> programsStarted;
+  bool startProgramSucceeds = true;
+  std::string programFolder = "C:\\Program Files\\Kovarine\\";
+  platform::Size screenSize{1024, 768};
+  int endProgramCalls = 0;
+};
+
+// The item of a menu (searched through its submenus) whose caption equals `caption`.
+const platform::MenuItem* FindMenuItem(const std::vector<platform::MenuItem>& items, std::string_view caption);
+
+}  // namespace kovarine::test
