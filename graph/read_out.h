@@ -10,7 +10,10 @@
 
 namespace kovarine {
 
-// The tool-tip text for the pointer at canvas position (x, y); empty for no tip.
+// The tool-tip text for the pointer at canvas position (x, y); empty for no tip. Yearly graph
+// (ViewMode 0): the month of the column under the pointer, over its bar or its projection.
+// Monthly graph: the day whose point lies within half a day's pixel width (in minutes) of the
+// pointer, or the start of the line at day 0.
 std::string GrafToolTipText(const GraphState& state, float x, float y);
 
 // A press of any button: stores the position in GrafDownX and GrafDownY.

@@ -1,0 +1,40 @@
+// Where the main window's resize step puts the view panel and the graph canvas for a client
+// area, starting from the window's design layout.
+#pragma once
+
+namespace kovarine {
+
+// The view panel's standard sunken border, pixels on each side.
+inline constexpr int kViewBorder = 2;
+// The canvas's left edge within the panel's inner area, pixels; it never moves.
+inline constexpr int kGrafLeft = 112;
+// The design sizes, pixels, which a rule that does not apply leaves as they are.
+inline constexpr int kDesignViewWidth = 337;  // the panel, border included
+inline constexpr int kDesignViewHeight = 129;
+inline constexpr int kDesignGrafWidth = 218;
+inline constexpr int kDesignGrafHeight = 105;
+inline constexpr int kDesignButtonTop = 80;
+// The image buttons: 16 pixels square, half a button apart and half a button above the panel's
+// inner bottom edge, but never above 70.
+inline constexpr int kButtonSize = 16;
+// The position-option button's left edge, the third button's: 8 + 16 + 8 + 16 + 8.
+inline constexpr int kPosOptionLeft = 3 * (kButtonSize / 2) + 2 * kButtonSize;
+
+struct PanelLayout {
+  int viewWidth = kDesignViewWidth;    // the panel's outer size, pixels
+  int viewHeight = kDesignViewHeight;
+  int innerWidth = kDesignViewWidth - 2 * kViewBorder;  // the panel's inner area, pixels
+  int innerHeight = kDesignViewHeight - 2 * kViewBorder;
+  int grafLeft = kGrafLeft;            // the canvas within the inner area, pixels
+  int grafWidth = kDesignGrafWidth;
+  int grafHeight = kDesignGrafHeight;
+  int buttonTop = kDesignButtonTop;    // the image buttons' top edge within the inner area
+  friend bool operator==(const PanelLayout&, const PanelLayout&) = default;
+};
+
+// The layout after one resize step from the design layout for a client area of
+// clientWidth × clientHeight pixels: the width rule applies when 2 × kGrafLeft < clientWidth,
+// the height rule when clientHeight > 68. A panel larger than the client area is cut off by it.
+PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight);
+
+}  // namespace kovarine
