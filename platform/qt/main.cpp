@@ -1,0 +1,30 @@
+// kovarine [BILLING_FILE [SETTINGS]]: the meter on Qt Widgets.
+#include <QApplication>
+
+#include "app/fom_main.h"
+#include "platform/clock.h"
+#include "platform/qt/argument_text.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_image.h"
+#include "platform/qt/qt_services.h"
+#include "resources/images.h"
+
+int main(int argc, char** argv) {
+  using namespace kovarine;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Kovarine"));
+
+  std::vector<std::string> arguments;
+  const QStringList all = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
+
+  platform::DefaultRandomSource random;
+  fomMain form(platform::ArgumentText(arguments), platform::Now(), random);
+  platform::QtServices services;
+  platform::QtFormWindow window(form, services);
+  services.SetMainWindow(&window);
+  QApplication::setWindowIcon(platform::ToQIcon({&WindowIcon(32), &WindowIcon(16)}));
+  if (!window.LoadForm()) return form.programEnd() == ProgramEnd::NoArguments ? 0 : 1;
+  window.ShowAsPlaced();
+  return QApplication::exec();
+}

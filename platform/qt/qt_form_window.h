@@ -1,0 +1,74 @@
+// A form's window on Qt Widgets: builds the window and its picture controls from the form's
+// design, gives the form its FormHost, and turns Qt's events into the form's handlers. It sees
+// every key before its controls, and keeps the restored placement in outer (frame) pixels.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/qt/qt_picture_widget.h"
+
+namespace kovarine::platform {
+
+class QtServices;
+
+class QtFormWindow final : public QWidget, public Window, public FormHost {
+ public:
+  // owner: the main window for a dialog, nothing for the main window.
+  QtFormWindow(FormHandlers& form, QtServices& services, QWidget* owner = nullptr);
+  ~QtFormWindow() override;
+
+  // Runs the form's Load; false when the form ends without showing its window.
+  bool LoadForm();
+
+  // Window
+  void SetCaption(std::string_view caption) override;
+  void SetPlacement(const Placement& placement) override;
+  Placement GetPlacement() const override;
+  void SetState(WindowState state) override;
+  WindowState State() const override;
+  Size ClientSize() const override;
+  void Hide() override { hide(); }
+  void Close() override { close(); }
+  void SetTopMost() override;
+  void SetBusyCursor(bool busy) override;
+
+  // FormHost
+  Window& window() override { return *this; }
+  PictureControl& control(int id) override;
+  Services& services() override;
+
+  QtPictureWidget* picture(int id) const;
+  bool unloaded() const { return unloaded_; }
+  // Shows the window in the state and placement the form last set.
+  void ShowAsPlaced();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Outer frame less client area, pixels: measured once the window is shown, else the Windows
+  // frame the design sizes assume.
+  QMargins FrameMargins() const;
+  void ApplyRestoredPlacement();
+
+  FormHandlers& form_;
+  QtServices& services_;
+  FormDesign design_;
+  std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;
+  QTimer timer_;
+  Placement restored_;
+  WindowState state_ = WindowState::Normal;
+  bool unloaded_ = false;
+  bool busy_ = false;
+};
+
+}  // namespace kovarine::platform

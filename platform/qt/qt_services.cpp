@@ -1,0 +1,111 @@
+#include "platform/qt/qt_services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+
+#include "platform/file_system.h"
+#include "platform/qt/qt_form_window.h"
+
+namespace kovarine::platform {
+namespace {
+
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    if (item.separator) {
+      menu.addSeparator();
+    } else if (!item.submenu.empty()) {
+      QMenu* submenu = menu.addMenu(ToQString(item.caption));
+      submenu->setEnabled(item.enabled);
+      AddItems(*submenu, item.submenu);
+    } else {
+      QAction* action = menu.addAction(ToQString(item.caption));
+      action->setData(item.id);
+      action->setCheckable(item.checked);
+      action->setChecked(item.checked);
+      action->setEnabled(item.enabled);
+    }
+  }
+}
+
+}  // namespace
+
+void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
+  const QMessageBox::Icon kind = icon == MessageIcon::Warning ? QMessageBox::Warning
+                                 : icon == MessageIcon::Error ? QMessageBox::Critical
+                                                              : QMessageBox::Information;
+  QMessageBox box(kind, QStringLiteral("Kovarine"), ToQString(text), QMessageBox::Ok, mainWindow_);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  if (onMessageBox) {
+    QWidget* shown = &box;
+    QMetaObject::invokeMethod(&box, [this, shown] { onMessageBox(*shown); }, Qt::QueuedConnection);
+  }
+  box.exec();
+}
+
+void QtServices::Beep() { QApplication::beep(); }
+
+std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  QMenu menu;
+  AddItems(menu, items);
+  // Both buttons choose an item: QMenu triggers on the release of either.
+  const QAction* chosen = menu.exec(QCursor::pos());
+  if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
+  return chosen->data().toInt();
+}
+
+void QtServices::RunModal(FormHandlers& dialog) {
+  QtFormWindow window(dialog, *this, mainWindow_);
+  if (!window.LoadForm()) return;
+  if (mainWindow_ != nullptr && dialog.Design().centredOnOwner) {
+    const QRect owner = mainWindow_->geometry();
+    window.move(owner.center() - QPoint(window.width() / 2, window.height() / 2));
+  }
+  window.show();
+  window.activateWindow();
+  window.setFocus();
+  if (onDialogShown) onDialogShown(window);
+  if (window.unloaded()) return;
+  QEventLoop loop;
+  QtFormWindow* outerWindow = modalWindow_;
+  QEventLoop* outerLoop = modalLoop_;
+  modalWindow_ = &window;
+  modalLoop_ = &loop;
+  loop.exec();
+  modalWindow_ = outerWindow;
+  modalLoop_ = outerLoop;
+}
+
+void QtServices::FormClosed(QtFormWindow* window) {
+  if (window == modalWindow_ && modalLoop_ != nullptr) modalLoop_->quit();
+}
+
+bool QtServices::StartProgram(std::string_view commandLine) {
+  QStringList arguments = QProcess::splitCommand(ToQString(commandLine));
+  if (arguments.isEmpty()) return false;
+  const QString program = arguments.takeFirst();
+  return QProcess::startDetached(program, arguments);
+}
+
+std::string QtServices::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+Size QtServices::ScreenSize() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return {1024, 768};
+  return {screen->size().width(), screen->size().height()};
+}
+
+bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
+
+void QtServices::EndProgram() {
+  ended_ = true;
+  if (modalLoop_ != nullptr) modalLoop_->quit();
+  QCoreApplication::exit(1);
+}
+
+}  // namespace kovarine::platform

@@ -1,0 +1,49 @@
+// The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
+// popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
+// screen, file attributes and ending the program at once.
+#pragma once
+
+#include <QEventLoop>
+#include <functional>
+
+#include "platform/services.h"
+
+class QWidget;
+
+namespace kovarine::platform {
+
+class QtFormWindow;
+
+class QtServices : public Services {
+ public:
+  void ShowMessage(std::string_view text, MessageIcon icon) override;
+  void Beep() override;
+  std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  void RunModal(FormHandlers& dialog) override;
+  bool StartProgram(std::string_view commandLine) override;
+  std::string ProgramFolder() override;
+  Size ScreenSize() override;
+  bool IsOrdinaryFile(std::string_view path) override;
+  void EndProgram() override;
+
+  // The main window, which owns the dialogs and centres them.
+  void SetMainWindow(QtFormWindow* window) { mainWindow_ = window; }
+  QtFormWindow* mainWindow() const { return mainWindow_; }
+  // True once EndProgram ran: no window runs its closing step any more.
+  bool ended() const { return ended_; }
+  // A form's window has closed (called by QtFormWindow).
+  void FormClosed(QtFormWindow* window);
+
+  // Called with each dialog window once it is shown, and with each message box before it runs
+  // (tests answer them from here).
+  std::function<void(QtFormWindow&)> onDialogShown;
+  std::function<void(QWidget&)> onMessageBox;
+
+ private:
+  QtFormWindow* mainWindow_ = nullptr;
+  QtFormWindow* modalWindow_ = nullptr;
+  QEventLoop* modalLoop_ = nullptr;
+  bool ended_ = false;
+};
+
+}  // namespace kovarine::platform
