@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(platform::ToQIcon({&WindowIcon(32), &WindowIcon(16)}));
   if (!window.LoadForm()) return form.programEnd() == ProgramEnd::NoArguments ? 0 : 1;
   window.ShowAsPlaced();
+  services.SetMainLoopRunning(true);
   return QApplication::exec();
 }

@@ -148,7 +148,11 @@ Size QtFormWindow::ClientSize() const {
 
 void QtFormWindow::ShowAsPlaced() {
   switch (state_) {
-    case WindowState::Normal: show(); break;
+    case WindowState::Normal:
+      show();
+      // The frame is known once the window is shown: place the restored window again with it.
+      ApplyRestoredPlacement();
+      break;
     case WindowState::Minimized: showMinimized(); break;
     case WindowState::Maximized: showMaximized(); break;
   }

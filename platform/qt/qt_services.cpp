@@ -53,8 +53,15 @@ void QtServices::Beep() { QApplication::beep(); }
 std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
   QMenu menu;
   AddItems(menu, items);
-  // Both buttons choose an item: QMenu triggers on the release of either.
-  const QAction* chosen = menu.exec(QCursor::pos());
+  // The item chosen in the menu or any of its submenus, however it was triggered. Both buttons
+  // choose an item: QMenu triggers on the release of either.
+  const QAction* chosen = nullptr;
+  QObject::connect(&menu, &QMenu::triggered, &menu, [&chosen](QAction* action) { chosen = action; });
+  if (onPopupMenu) {
+    QMetaObject::invokeMethod(&menu, [this, &menu] { onPopupMenu(menu); }, Qt::QueuedConnection);
+  }
+  const QAction* returned = menu.exec(QCursor::pos());
+  if (chosen == nullptr) chosen = returned;
   if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
   return chosen->data().toInt();
 }
@@ -105,7 +112,10 @@ bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdi
 void QtServices::EndProgram() {
   ended_ = true;
   if (modalLoop_ != nullptr) modalLoop_->quit();
-  QCoreApplication::exit(1);
+  if (mainWindow_ != nullptr) mainWindow_->hide();
+  // Before the main loop runs (during start-up) the program's main ends it; calling exit then
+  // would make every later event loop of the process return at once.
+  if (mainLoopRunning_) QCoreApplication::exit(1);
 }
 
 }  // namespace kovarine::platform

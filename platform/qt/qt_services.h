@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 
+class QMenu;
 class QWidget;
 
 namespace kovarine::platform {
@@ -29,6 +30,8 @@ class QtServices : public Services {
   // The main window, which owns the dialogs and centres them.
   void SetMainWindow(QtFormWindow* window) { mainWindow_ = window; }
   QtFormWindow* mainWindow() const { return mainWindow_; }
+  // The program's main loop runs from now on (EndProgram then leaves it).
+  void SetMainLoopRunning(bool running) { mainLoopRunning_ = running; }
   // True once EndProgram ran: no window runs its closing step any more.
   bool ended() const { return ended_; }
   // A form's window has closed (called by QtFormWindow).
@@ -38,12 +41,14 @@ class QtServices : public Services {
   // (tests answer them from here).
   std::function<void(QtFormWindow&)> onDialogShown;
   std::function<void(QWidget&)> onMessageBox;
+  std::function<void(QMenu&)> onPopupMenu;
 
  private:
   QtFormWindow* mainWindow_ = nullptr;
   QtFormWindow* modalWindow_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
   bool ended_ = false;
+  bool mainLoopRunning_ = false;
 };
 
 }  // namespace kovarine::platform

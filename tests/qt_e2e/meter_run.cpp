@@ -1,0 +1,60 @@
+#include "tests/qt_e2e/meter_run.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+namespace kovarine::test {
+
+MeterRun::MeterRun(std::string argumentText, Date now) : form_(std::move(argumentText), now, random_) {
+  window_ = std::make_unique<platform::QtFormWindow>(form_, services_);
+  services_.SetMainWindow(window_.get());
+  services_.onMessageBox = [this](QWidget& box) {
+    auto& messageBox = static_cast<QMessageBox&>(box);
+    messages.push_back(messageBox.text().toStdString());
+    messageBox.accept();
+  };
+}
+
+MeterRun::~MeterRun() {
+  if (window_ && !window_->unloaded()) window_->hide();
+}
+
+bool MeterRun::Start() {
+  if (!window_->LoadForm()) return false;
+  window_->ShowAsPlaced();
+  return QTest::qWaitForWindowExposed(window_.get());
+}
+
+QPoint MeterRun::GrafPoint(double x, double y) const {
+  const CanvasScale& scale = form_.state().graph.grafScale;
+  const auto* graf = window_->picture(fomMain::kPicGraf);
+  return QPoint(static_cast<int>(scale.ToPixelX(x) + 0.5) + graf->border(),
+                static_cast<int>(scale.ToPixelY(y) + 0.5) + graf->border());
+}
+
+QAction* FindAction(QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.actions()) {
+    if (action->text() == caption) return action;
+    if (action->menu() != nullptr) {
+      if (QAction* inner = FindAction(*action->menu(), caption)) return inner;
+    }
+  }
+  return nullptr;
+}
+
+void MeterRun::ChooseNextMenuItem(const std::string& caption) {
+  const QString text = QString::fromStdString(caption);
+  services_.onPopupMenu = [this, text](QMenu& menu) {
+    if (QAction* action = FindAction(menu, text)) action->trigger();
+    menu.close();
+    services_.onPopupMenu = nullptr;
+  };
+}
+
+void MeterRun::RightClickCanvas() {
+  QWidget* graf = &picture(fomMain::kPicGraf);
+  QTest::mouseClick(graf, Qt::RightButton, Qt::NoModifier, QPoint(graf->width() / 2, graf->height() / 2));
+}
+
+}  // namespace kovarine::test

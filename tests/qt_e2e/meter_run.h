@@ -1,0 +1,50 @@
+// One run of the meter inside the test process, started as the program starts it (the same
+// adapter, form and services), with a fixed present date, and helpers to drive it.
+#pragma once
+
+#include <QMenu>
+#include <QPoint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/fom_main.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_services.h"
+
+namespace kovarine::test {
+
+class MeterRun {
+ public:
+  MeterRun(std::string argumentText, Date now);
+  ~MeterRun();
+
+  // Form_Load and, when it succeeds, the window shown and exposed.
+  bool Start();
+
+  fomMain& form() { return form_; }
+  platform::QtServices& services() { return services_; }
+  platform::QtFormWindow& window() { return *window_; }
+  platform::QtPictureWidget& picture(int id) { return *window_->picture(id); }
+  const GraphState& graph() const { return form_.state().graph; }
+
+  // The pixel of picGraf (widget coordinates, border included) at canvas position (x, y).
+  QPoint GrafPoint(double x, double y) const;
+  // Chooses the menu item with this caption in the next popup menu (through its submenus).
+  void ChooseNextMenuItem(const std::string& caption);
+  // Opens the popup menu with a right click on the canvas.
+  void RightClickCanvas();
+  // Messages shown so far (each answered with OK at once).
+  std::vector<std::string> messages;
+
+ private:
+  platform::DefaultRandomSource random_{7};
+  fomMain form_;
+  platform::QtServices services_;
+  std::unique_ptr<platform::QtFormWindow> window_;
+};
+
+// Every action of a menu and its submenus whose text is `caption`.
+QAction* FindAction(QMenu& menu, const QString& caption);
+
+}  // namespace kovarine::test
