@@ -1,6 +1,8 @@
 // kovarine [BILLING_FILE [SETTINGS]]: the meter on Qt Widgets.
 #include <QApplication>
 
+#include "platform/qt/gui_session.h"
+
 #include "app/fom_main.h"
 #include "platform/clock.h"
 #include "platform/qt/argument_text.h"
@@ -11,6 +13,7 @@
 
 int main(int argc, char** argv) {
   using namespace kovarine;
+  platform::PreferJapaneseFonts();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kovarine"));
 

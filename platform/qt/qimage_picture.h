@@ -2,6 +2,8 @@
 // parent and a visibility flag, whose Repaint does nothing.
 #pragma once
 
+#include <algorithm>
+
 #include "platform/picture_control.h"
 #include "platform/qt/qimage_surface.h"
 
@@ -20,6 +22,15 @@ class QImagePicture final : public PictureControl {
   bool IsVisible() const override { return visible_; }
   void SetVisible(bool visible) override { visible_ = visible; }
   void Repaint() override {}
+  // Without a border the outer size is the surface's; what was drawn stays where it fits.
+  void Move(int left, int top, int width, int height) override {
+    left_ = left;
+    top_ = top;
+    if (width == surface_.Width() && height == surface_.Height()) return;
+    QImageSurface resized(width, height);
+    resized.CopyFrom(surface_, 0, 0, std::min(width, surface_.Width()), std::min(height, surface_.Height()), 0, 0);
+    surface_ = resized;
+  }
 
  private:
   QImageSurface surface_;

@@ -29,6 +29,19 @@ void PlainHints(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
+// The device text is measured on: the surface's image, or for an empty surface (whose null image
+// has no resolution) a one-pixel image at the same 96 dots per inch.
+const QImage& MetricsDevice(const QImage& image) {
+  if (!image.isNull()) return image;
+  static const QImage pixel = [] {
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.setDotsPerMeterX(kDotsPerMeter96Dpi);
+    one.setDotsPerMeterY(kDotsPerMeter96Dpi);
+    return one;
+  }();
+  return pixel;
+}
+
 }  // namespace
 
 QFont UiFont(const Font& font) {
@@ -120,7 +133,7 @@ void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, con
 }
 
 TextSize QImageSurface::MeasureText(std::string_view text, const Font& font) const {
-  const QFontMetrics metrics(UiFont(font), &image_);
+  const QFontMetrics metrics(UiFont(font), &MetricsDevice(image_));
   return TextSize{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 

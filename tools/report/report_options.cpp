@@ -21,18 +21,42 @@ std::optional<Date> ParsePeriod(const std::string& text, bool withMonth) {
   return Date{year, month, 1, 0, 0, 0};
 }
 
+// "WxH" with each side a whole number from 1 to kLargestPngSide, in plain digits.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const auto cross = text.find('x');
+  if (cross == std::string::npos) return false;
+  const std::string parts[] = {text.substr(0, cross), text.substr(cross + 1)};
+  int* sides[] = {&width, &height};
+  for (int i = 0; i < 2; ++i) {
+    const std::string& part = parts[i];
+    if (part.empty() || part.size() > 4) return false;
+    for (const char c : part) {
+      if (c < '0' || c > '9') return false;
+    }
+    const int side = std::stoi(part);
+    if (side < 1 || side > kLargestPngSide) return false;
+    *sides[i] = side;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ReportUsage() {
   return "usage: kovarine-report BILLING_FILE [--year YYYY | --month YYYY-MM]\n"
          "                      [--format text|csv|json] [--axis auto|plan|fixed]\n"
-         "                      [--axis-mins N] [--axis-over on|off]\n";
+         "                      [--axis-mins N] [--axis-over on|off]\n"
+         "                      [--png FILE [--style flat|3d] [--marks] [--size WxH]]\n";
 }
 
 ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
   ReportOptions options;
   bool havePath = false;
   bool havePeriod = false;
+  bool haveFormat = false;
+  bool wantsPng = false;  // --style, --marks or --size was given
+  std::optional<std::string> pngPath;
+  PngOptions png;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!arg.starts_with("--")) {
@@ -41,8 +65,13 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
       havePath = true;
       continue;
     }
-    static constexpr std::string_view kKnown[] = {"--year", "--month", "--format", "--axis",
-                                                  "--axis-mins", "--axis-over"};
+    if (arg == "--marks") {
+      png.PosMode = 1;
+      wantsPng = true;
+      continue;
+    }
+    static constexpr std::string_view kKnown[] = {"--year", "--month", "--format", "--axis", "--axis-mins",
+                                                  "--axis-over", "--png", "--style", "--size"};
     if (std::find(std::begin(kKnown), std::end(kKnown), arg) == std::end(kKnown)) {
       return {std::nullopt, "unknown option: " + arg};
     }
@@ -60,6 +89,7 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
       else if (value == "csv") options.format = OutputFormat::Csv;
       else if (value == "json") options.format = OutputFormat::Json;
       else return {std::nullopt, "bad format: " + value};
+      haveFormat = true;
     } else if (arg == "--axis") {
       if (value == "auto") options.axis.AxisMode = 0;
       else if (value == "plan") options.axis.AxisMode = 1;
@@ -73,9 +103,28 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
       if (value == "on") options.axis.AxisOver = true;
       else if (value == "off") options.axis.AxisOver = false;
       else return {std::nullopt, "bad --axis-over value: " + value};
+    } else if (arg == "--png") {
+      if (value.empty()) return {std::nullopt, "--png needs a file name"};
+      if (pngPath) return {std::nullopt, "give --png once"};
+      pngPath = value;
+    } else if (arg == "--style") {
+      if (value == "flat") png.GrafType = 0;
+      else if (value == "3d") png.GrafType = 1;
+      else return {std::nullopt, "bad style: " + value};
+      wantsPng = true;
+    } else if (arg == "--size") {
+      if (!ParseSize(value, png.width, png.height)) return {std::nullopt, "bad size: " + value};
+      wantsPng = true;
     }
   }
   if (!havePath) return {std::nullopt, "no billing file given"};
+  if (pngPath) {
+    if (haveFormat) return {std::nullopt, "--png and --format exclude each other"};
+    png.path = *pngPath;
+    options.png = png;
+  } else if (wantsPng) {
+    return {std::nullopt, "--style, --marks and --size need --png"};
+  }
   return {options, {}};
 }
 

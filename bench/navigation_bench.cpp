@@ -1,0 +1,185 @@
+// One navigation step of the meter on a billing file of 30 years of daily reports, as the
+// forward button or the right arrow key makes it: the month loader for the next month from the
+// warm cache, then GrafView on QImage surfaces of the design size (panel inner area 334 × 108,
+// canvas 222 × 108). Set beside one plain scan of the same text for a key that is not in it;
+// prints, after Google Benchmark's own table, each time as a multiple of that scan.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "billing/loaders.h"
+#include "graph/graf_view.h"
+#include "graph/panel_layout.h"
+#include "platform/file_system.h"
+#include "platform/qt/gui_session.h"
+#include "platform/qt/qimage_picture.h"
+#include "tools/sample/sample_writer.h"
+
+namespace {
+
+using namespace kovarine;
+
+constexpr Date kLastDay{2020, 12, 20, 0, 0, 0};
+constexpr int kYears = 30;
+
+class SilentMessages final : public platform::MessageService {
+ public:
+  void ShowMessage(std::string_view, platform::MessageIcon) override {}
+};
+
+// The 30-year file, a reader whose cache holds it, and the view panel at its design size.
+struct Meter {
+  Meter() {
+    const auto dir = std::filesystem::temp_directory_path() / "kovarine-bench";
+    std::filesystem::create_directories(dir);
+    path = platform::PathToUtf8(dir / "usage30y.log");
+    sample::SampleOptions options;
+    options.to = kLastDay;
+    options.from = AddYears(kLastDay, -kYears);
+    options.seed = 7;
+    if (sample::WriteSampleFiles(options, path, std::nullopt) != kDone) std::abort();
+    reader.GetLogText(path);  // warm the cache
+    first = FirstOfMonth(AddMonths(options.from, 1));
+  }
+
+  // The month after date, back to the first full month after the file's last one.
+  Date NextMonth(const Date& date) const {
+    const Date next = AddMonths(date, 1);
+    return next.year > kLastDay.year || (next.year == kLastDay.year && next.month > kLastDay.month) ? first : next;
+  }
+
+  std::string path;
+  SilentMessages messages;
+  LogReader reader{messages};
+  Date first;
+  const PanelLayout layout = DefaultPanelLayout(338, 112);
+  platform::QImagePicture picView{0, 0, layout.innerWidth, layout.innerHeight};
+  platform::QImagePicture picGraf{layout.grafLeft, 0, layout.grafWidth, layout.grafHeight};
+  platform::QImagePicture picPosOption{kPosOptionLeft, layout.buttonTop, kButtonSize, kButtonSize};
+  ViewPanel panel{picView, picGraf, picPosOption};
+};
+
+Meter& TheMeter() {
+  static Meter meter;
+  return meter;
+}
+
+// The style of the run: 0 flat, 1 3-D with the data-point marks (the most drawing there is).
+GraphState StateFor(const benchmark::State& bench, std::int32_t viewMode, const Date& viewDate) {
+  GraphState state;
+  state.ViewMode = viewMode;
+  state.ViewDate = viewDate;
+  state.GrafType = static_cast<std::int32_t>(bench.range(0));
+  state.PosMode = state.GrafType;
+  return state;
+}
+
+void PlainScan(benchmark::State& state) {
+  Meter& meter = TheMeter();
+  const auto text = meter.reader.GetLogText(meter.path).text;
+  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);  // no report is that old
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text->bytes().find(key));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text->bytes().size()));
+}
+
+// The whole step: the next month's records, then the drawing.
+void NavigationStep(benchmark::State& state) {
+  Meter& meter = TheMeter();
+  GraphState graph = StateFor(state, 1, meter.first);
+  for (auto _ : state) {
+    graph.ViewDate = meter.NextMonth(graph.ViewDate);
+    GetMonthDat(graph.ViewDate, meter.path, meter.reader, graph.table);
+    GrafView(graph, meter.panel);
+    benchmark::DoNotOptimize(graph.GrafAxisMins);
+  }
+}
+
+// Its two halves apart: the load alone, and the drawing of one loaded month.
+void MonthLoad(benchmark::State& state) {
+  Meter& meter = TheMeter();
+  GraphState graph = StateFor(state, 1, meter.first);
+  for (auto _ : state) {
+    graph.ViewDate = meter.NextMonth(graph.ViewDate);
+    GetMonthDat(graph.ViewDate, meter.path, meter.reader, graph.table);
+    benchmark::DoNotOptimize(graph.table.DatCount);
+  }
+}
+
+void MonthDraw(benchmark::State& state) {
+  Meter& meter = TheMeter();
+  GraphState graph = StateFor(state, 1, Date{2020, 11, 1, 0, 0, 0});
+  GetMonthDat(graph.ViewDate, meter.path, meter.reader, graph.table);
+  for (auto _ : state) {
+    GrafView(graph, meter.panel);
+    benchmark::DoNotOptimize(graph.GrafAxisMins);
+  }
+}
+
+// The same step in the yearly view: the next year's records and the yearly graph.
+void YearStep(benchmark::State& state) {
+  Meter& meter = TheMeter();
+  GraphState graph = StateFor(state, 0, meter.first);
+  for (auto _ : state) {
+    graph.ViewDate = AddYears(graph.ViewDate, 1);
+    if (graph.ViewDate.year > kLastDay.year) graph.ViewDate = meter.first;
+    GetYearDat(graph.ViewDate, meter.path, meter.reader, graph.table);
+    GrafView(graph, meter.panel);
+    benchmark::DoNotOptimize(graph.GrafAxisMins);
+  }
+}
+
+// Keeps every run's time per iteration (in the runs' unit, microseconds), then prints the ratios.
+class RatioReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintRatios() const {
+    const auto scan = times_.find("PlainScan");
+    if (scan == times_.end()) return;
+    std::printf("\nTime as a multiple of one plain scan of the %d-year text (%.1f us):\n", kYears, scan->second);
+    std::printf("%-16s %12s %12s %12s %12s\n", "style", "step", "month load", "month draw", "year step");
+    for (const auto& [arg, name] : {std::pair{0, "flat"}, std::pair{1, "3-D, marks"}}) {
+      const std::string suffix = "/" + std::to_string(arg);
+      auto ratio = [&](const char* benchmarkName) {
+        const auto it = times_.find(benchmarkName + suffix);
+        return it == times_.end() ? 0.0 : it->second / scan->second;
+      };
+      std::printf("%-16s %12.4f %12.4f %12.4f %12.4f\n", name, ratio("NavigationStep"), ratio("MonthLoad"),
+                  ratio("MonthDraw"), ratio("YearStep"));
+    }
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::GuiSession session;  // fonts for the surfaces
+  benchmark::RegisterBenchmark("PlainScan", PlainScan)->Unit(benchmark::kMicrosecond);
+  for (auto* bench : {benchmark::RegisterBenchmark("NavigationStep", NavigationStep),
+                      benchmark::RegisterBenchmark("MonthLoad", MonthLoad),
+                      benchmark::RegisterBenchmark("MonthDraw", MonthDraw),
+                      benchmark::RegisterBenchmark("YearStep", YearStep)}) {
+    bench->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# kovarine-report --png as a program: the pictures it writes (PNG files of the asked size) and
+# its exit statuses. Arguments: the report and sample programs.
+set -u
+report=$1 sample=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+check() {  # check NAME EXPECTED_STATUS COMMAND...
+  local name=$1 expected=$2; shift 2
+  "$@" >"$dir/out" 2>"$dir/err"
+  local status=$?
+  if [ "$status" -ne "$expected" ]; then fail "$name: status $status, expected $expected"; cat "$dir/err"; fi
+}
+# png_size FILE: "WIDTHxHEIGHT" from the PNG's header, or nothing when it is no PNG.
+png_size() {
+  [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ] || return 0
+  local w h
+  w=$(od -An -tu1 -j16 -N4 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4}')
+  h=$(od -An -tu1 -j20 -N4 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4}')
+  echo "${w}x${h}"
+}
+expect_png() {  # expect_png NAME FILE SIZE
+  local size
+  size=$(png_size "$2" 2>/dev/null)
+  [ "$size" = "$3" ] || fail "$1: $2 is '${size:-no PNG}', expected a PNG of $3"
+}
+
+"$sample" "$dir/usage.log" --from 2000-01-01 --to 2000-03-10 --seed 3 >/dev/null || exit 1
+
+check "month" 0 "$report" "$dir/usage.log" --month 2000-03 --png "$dir/month.png"
+expect_png "month" "$dir/month.png" 338x112
+[ -s "$dir/out" ] && fail "month: printed $(cat "$dir/out")"
+[ -s "$dir/err" ] && fail "month: said $(cat "$dir/err")"
+check "year 3-D large" 0 "$report" "$dir/usage.log" --year 2000 --png "$dir/year.png" --style 3d --size 640x300
+expect_png "year 3-D large" "$dir/year.png" 640x300
+check "marks" 0 "$report" "$dir/usage.log" --month 2000-02 --marks --png "$dir/marks.png" --axis fixed --axis-mins 600
+expect_png "marks" "$dir/marks.png" 338x112
+check "Japanese path" 0 "$report" "$dir/usage.log" --png "$dir/表示.png"
+expect_png "Japanese path" "$dir/表示.png" 338x112
+check "no data" 0 "$report" "$dir/absent.log" --png "$dir/none.png"
+expect_png "no data" "$dir/none.png" 338x112
+
+check "unwritable" 1 "$report" "$dir/usage.log" --png "$dir/missing-folder/x.png"
+grep -qF 'cannot write' "$dir/err" || fail "unwritable: no message"
+
+for bad in "--style round" "--size 0x10" "--size 338" "--size 5000x100" "--size 10x-5" "--format json" \
+           "--png"; do
+  # shellcheck disable=SC2086
+  check "bad options '$bad'" 2 "$report" "$dir/usage.log" --png "$dir/bad.png" $bad
+  grep -qF 'usage: kovarine-report' "$dir/err" || fail "bad options '$bad': no usage"
+done
+for lonely in "--marks" "--style 3d" "--size 400x200"; do
+  # shellcheck disable=SC2086
+  check "'$lonely' without --png" 2 "$report" "$dir/usage.log" $lonely
+done
+[ -e "$dir/bad.png" ] && fail "a picture was written for bad options"
+
+[ "$failures" -eq 0 ] && echo "report --png: all checks passed"
+exit "$failures"
