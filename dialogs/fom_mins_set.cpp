@@ -1,1 +1,183 @@
 #include "dialogs/fom_mins_set.h"
+
+#include <string>
+
+#include "base/rounding.h"
+#include "platform/color.h"
+#include "platform/keys.h"
+#include "resources/button_frames.h"
+
+namespace kovarine {
+namespace {
+
+constexpr int kClientWidth = 109;
+constexpr int kClientHeight = 73;
+constexpr std::int32_t kStepMins = 60;
+// The decrease refuses below this, so a whole number of hours never goes under one hour.
+constexpr std::int32_t kLowestToStepDown = 120;
+// The increase refuses from this on: 744 hours, 31 days.
+constexpr std::int32_t kHighestMins = 44640;
+
+// Rest and pressed frames of the four buttons in their strips.
+constexpr int kLeftRest = 0, kLeftPressed = 1;
+constexpr int kRightRest = 2, kRightPressed = 3;
+constexpr int kReturnRest = 0, kReturnPressed = 1;
+constexpr int kEscRest = 2, kEscPressed = 3;
+
+platform::ControlDesign Control(int id, int parent, int left, int top, int width, int height) {
+  platform::ControlDesign control;
+  control.id = id;
+  control.parent = parent;
+  control.left = left;
+  control.top = top;
+  control.width = width;
+  control.height = height;
+  return control;
+}
+
+}  // namespace
+
+std::int32_t fomMinsSet::Edit(platform::Services& services, std::int32_t mins) {
+  Mins_ = mins;
+  services.RunModal(*this);
+  return Mins_;
+}
+
+platform::FormDesign fomMinsSet::Design() const {
+  platform::FormDesign design;
+  design.caption = "最大時間の設定";
+  design.clientWidth = kClientWidth;
+  design.clientHeight = kClientHeight;
+  design.frame = platform::FrameKind::ToolWindow;
+  design.systemMenu = false;
+  design.minimizeBox = false;
+  design.maximizeBox = false;
+  design.closeBox = false;
+  design.showInTaskbar = false;
+  design.centredOnOwner = true;
+  design.controls = {
+      Control(kPicBack, -1, 0, 0, kClientWidth, kClientHeight),
+      Control(kPicLeftButton, kPicBack, 8, 8, kMinButtonSize, kMinButtonSize),
+      Control(kPicRightButton, kPicBack, 80, 8, kMinButtonSize, kMinButtonSize),
+      Control(kPicEscButton, kPicBack, 8, 40, kMidButtonWidth, kMidButtonHeight),
+      Control(kPicReturnButton, kPicBack, 56, 40, kMidButtonWidth, kMidButtonHeight),
+  };
+  return design;
+}
+
+bool fomMinsSet::Load(platform::FormHost& host) {
+  host_ = &host;
+  PutMinButton(host.control(kPicLeftButton), kLeftRest);
+  PutMinButton(host.control(kPicRightButton), kRightRest);
+  PutMidButton(host.control(kPicReturnButton), kReturnRest);
+  PutMidButton(host.control(kPicEscButton), kEscRest);
+  host.window().SetTopMost();
+  MinsView();
+  return true;
+}
+
+void fomMinsSet::Resize() {
+  if (host_ == nullptr) return;
+  const platform::Size client = host_->window().ClientSize();
+  host_->control(kPicBack).Move(0, 0, client.width, client.height);
+  MinsView();
+}
+
+void fomMinsSet::KeyDown(int key, platform::Modifiers modifiers) {
+  if (host_ == nullptr || modifiers.Any()) return;
+  switch (key) {
+    case platform::kKeyLeft: PressButton(kPicLeftButton); break;
+    case platform::kKeyRight: PressButton(kPicRightButton); break;
+    case platform::kKeyReturn: PressButton(kPicReturnButton); break;
+    case platform::kKeyEscape: PressButton(kPicEscButton); break;
+    default: host_->services().Beep(); break;
+  }
+}
+
+void fomMinsSet::KeyUp(int key, platform::Modifiers modifiers) {
+  if (host_ == nullptr || modifiers.Any()) return;
+  switch (key) {
+    case platform::kKeyLeft: ReleaseButton(kPicLeftButton); break;
+    case platform::kKeyRight: ReleaseButton(kPicRightButton); break;
+    case platform::kKeyReturn: ReleaseButton(kPicReturnButton); break;
+    case platform::kKeyEscape: ReleaseButton(kPicEscButton); break;
+    default: break;
+  }
+}
+
+// Any mouse button presses a button alike; the release comes to the control that took the press.
+void fomMinsSet::MouseDown(int control, int button, platform::Modifiers modifiers, int x, int y) {
+  (void)button, (void)modifiers, (void)x, (void)y;
+  PressButton(control);
+}
+
+void fomMinsSet::MouseUp(int control, int button, platform::Modifiers modifiers, int x, int y) {
+  (void)button, (void)modifiers, (void)x, (void)y;
+  ReleaseButton(control);
+}
+
+// Closing by any means keeps Mins_ as it stands; the window and its controls go with the host.
+void fomMinsSet::Unload() { host_ = nullptr; }
+
+void fomMinsSet::PressButton(int control) {
+  if (host_ == nullptr) return;
+  switch (control) {
+    case kPicLeftButton:
+      PutMinButton(host_->control(kPicLeftButton), kLeftPressed);
+      if (Mins_ < kLowestToStepDown) {
+        host_->services().Beep();
+      } else {
+        Mins_ -= kStepMins;
+        MinsView();
+      }
+      break;
+    case kPicRightButton:
+      PutMinButton(host_->control(kPicRightButton), kRightPressed);
+      if (Mins_ >= kHighestMins) {
+        host_->services().Beep();
+      } else {
+        Mins_ += kStepMins;
+        MinsView();
+      }
+      break;
+    case kPicReturnButton: PutMidButton(host_->control(kPicReturnButton), kReturnPressed); break;
+    case kPicEscButton: PutMidButton(host_->control(kPicEscButton), kEscPressed); break;
+    default: break;
+  }
+}
+
+void fomMinsSet::ReleaseButton(int control) {
+  if (host_ == nullptr) return;
+  switch (control) {
+    case kPicLeftButton: PutMinButton(host_->control(kPicLeftButton), kLeftRest); break;
+    case kPicRightButton: PutMinButton(host_->control(kPicRightButton), kRightRest); break;
+    case kPicReturnButton:
+      PutMidButton(host_->control(kPicReturnButton), kReturnRest);
+      host_->window().Close();
+      break;
+    case kPicEscButton:
+      PutMidButton(host_->control(kPicEscButton), kEscRest);
+      Mins_ = -1;
+      host_->window().Close();
+      break;
+    default: break;
+  }
+}
+
+void fomMinsSet::MinsView() {
+  if (host_ == nullptr) return;
+  // Whole hours, an exact half to the even neighbour: 90 minutes show 2, 150 show 2 as well.
+  const auto hours = static_cast<long long>(RoundHalfEven(static_cast<double>(Mins_) / 60.0));
+  const std::string text = std::to_string(hours);
+  platform::PictureControl& back = host_->control(kPicBack);
+  platform::Surface& surface = back.surface();
+  surface.Clear(kBlack);
+  const int spare = surface.Width() - surface.MeasureText(text, font_).width;
+  // Centred; an odd spare pixel goes by the even-neighbour rule of the halves.
+  const auto x = static_cast<int>(RoundHalfEven(static_cast<double>(spare) / 2.0));
+  // The text's top is level with the arrows' top edge.
+  surface.DrawText(x, host_->control(kPicLeftButton).Top(), text, kWhite, font_);
+  back.Repaint();
+}
+
+}  // namespace kovarine

@@ -20,7 +20,8 @@ class fomMinsSet : public platform::FormHandlers {
   static constexpr int kPicReturnButton = 5;
 
   // Shows the dialog modally, starting from `mins` (minutes); returns the value chosen in
-  // minutes, or −1 when the user cancelled.
+  // minutes, or −1 when the user cancelled. Closed any other way, it returns the value as it
+  // then stands. Each call builds the window anew, so nothing but `mins` carries over.
   std::int32_t Edit(platform::Services& services, std::int32_t mins);
 
   std::int32_t Mins() const { return Mins_; }
@@ -28,6 +29,8 @@ class fomMinsSet : public platform::FormHandlers {
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;
   void Resize() override;
+  // Left, Right, Enter and Esc press the four buttons (their releases release them); any key
+  // while Shift, Ctrl or Alt is held does nothing at all, any other key beeps.
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void KeyUp(int key, platform::Modifiers modifiers) override;
   void MouseDown(int control, int button, platform::Modifiers modifiers, int x, int y) override;
@@ -35,12 +38,14 @@ class fomMinsSet : public platform::FormHandlers {
   void Unload() override;
 
  private:
+  // The value in whole hours, centred at the arrows' height on the black canvas.
   void MinsView();
   void PressButton(int control);
   void ReleaseButton(int control);
 
-  platform::FormHost* host_ = nullptr;
+  platform::FormHost* host_ = nullptr;  // while the window exists
   std::int32_t Mins_ = 0;
+  platform::Font font_{12.0, false};     // the value's font
 };
 
 }  // namespace kovarine

@@ -1,1 +1,283 @@
 #include "dialogs/fom_version.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+
+#include "base/rounding.h"
+#include "resources/images.h"
+
+namespace kovarine {
+namespace {
+
+constexpr int kClientWidth = 265;
+constexpr int kClientHeight = 114;
+constexpr int kTickMilliseconds = 100;
+
+constexpr int kMaxStarCount = fomVersion::kStarSlots - 1;  // slot 50, the oldest
+constexpr int kNagareboshiSteps = 20;  // ticks a shooting star lasts
+constexpr int kNagareboshiOdds = 1000;  // one chance in this many per tick
+constexpr int kTextLineCount = 3;
+constexpr int kTextBlockLines = 5;  // three lines, a blank text height between each two
+
+// The cycle, in ticks of ClockCount.
+constexpr int kScrollOutFirst = 200, kScrollOutEnd = 300;
+constexpr int kScrollInFirst = 320, kScrollInEnd = 420;
+constexpr int kFlightFirst = 250, kFlightEnd = 350;
+constexpr int kCycleTicks = 420;
+constexpr int kFlightPixelsPerTick = 3;
+
+constexpr Rgb kShadowGreen{0, 128, 0};
+
+// Base colours of the six star kinds.
+constexpr Rgb kStarBase[fomVersion::kStarKinds] = {
+    {255, 255, 255}, {192, 192, 192}, {192, 192, 192}, {128, 128, 128}, {192, 192, 128}, {128, 128, 192},
+};
+
+// The 16-bit fields take values computed in int; whatever would not fit is held at the nearest end.
+std::int16_t ToInt16(long long value) {
+  return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
+                                                         std::numeric_limits<std::int16_t>::max()));
+}
+
+int RoundedToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
+
+// value ÷ 2 rounded, an exact half to the even neighbour.
+int Half(int value) { return RoundedToInt(static_cast<double>(value) / 2.0); }
+
+std::uint8_t Shade(std::uint8_t base, int slot) {
+  return static_cast<std::uint8_t>(RoundedToInt(static_cast<double>(base) * (slot + 1) / 52.0));
+}
+
+platform::ControlDesign Canvas(int id, bool visible, bool keepsDrawing) {
+  platform::ControlDesign control;
+  control.id = id;
+  control.width = kClientWidth;
+  control.height = kClientHeight;
+  control.visible = visible;
+  control.keepsDrawing = keepsDrawing;
+  return control;
+}
+
+std::size_t Index(int value) { return static_cast<std::size_t>(value); }
+
+}  // namespace
+
+Rgb fomVersion::StarShade(int slot, int kind) {
+  const Rgb base = kStarBase[Index(kind)];
+  return {Shade(base.r, slot), Shade(base.g, slot), Shade(base.b, slot)};
+}
+
+void fomVersion::Show(platform::Services& services) { services.RunModal(*this); }
+
+platform::FormDesign fomVersion::Design() const {
+  platform::FormDesign design;
+  design.caption = "ﾊﾞｰｼﾞｮﾝ情報";
+  design.clientWidth = kClientWidth;
+  design.clientHeight = kClientHeight;
+  design.frame = platform::FrameKind::Dialog;
+  design.systemMenu = true;
+  design.minimizeBox = false;
+  design.maximizeBox = false;
+  design.closeBox = true;
+  design.showInTaskbar = false;
+  design.centredOnOwner = true;
+  design.timerMilliseconds = kTickMilliseconds;
+  design.controls = {Canvas(kPicBack, true, false), Canvas(kPicWork, false, true)};
+  return design;
+}
+
+bool fomVersion::Load(platform::FormHost& host) {
+  host_ = &host;
+  Init();
+  host.window().SetTopMost();
+  return true;
+}
+
+// Any key, a shift key alone included, closes the dialog.
+void fomVersion::KeyDown(int key, platform::Modifiers modifiers) {
+  (void)key, (void)modifiers;
+  if (host_ != nullptr) host_->window().Close();
+}
+
+void fomVersion::Paint(int control) {
+  if (host_ != nullptr && control == kPicBack) PaintBack();
+}
+
+void fomVersion::Timer() {
+  if (host_ == nullptr) return;
+  StarDust();
+  Nagareboshi();
+  if (ClockCount >= kScrollOutFirst && ClockCount < kScrollOutEnd) {
+    MoveVersion();
+  } else if (ClockCount >= kScrollInFirst && ClockCount < kScrollInEnd) {
+    BackVersion();
+  }
+  if (ClockCount >= kFlightFirst && ClockCount < kFlightEnd) FlyngAir();
+  if (ClockCount >= kCycleTicks) {
+    ClockCount = 0;
+    AirNo = ToInt16(RandomBelow(kAirSpriteCount));
+  }
+  ClockCount += 1;
+  // The stars and the sprite are drawn straight onto the visible canvas: show them.
+  host_->control(kPicBack).Repaint();
+}
+
+// The window and its canvases go with the host; the sky starts afresh at the next opening.
+void fomVersion::Unload() { host_ = nullptr; }
+
+int fomVersion::RandomBelow(int count) {
+  if (count <= 0) return 0;
+  const double drawn = std::floor(random_.Next() * static_cast<double>(count));
+  if (!(drawn >= 0.0)) return 0;  // also a NaN from a faulty source
+  return drawn >= static_cast<double>(count) ? count - 1 : static_cast<int>(drawn);
+}
+
+int fomVersion::Width() { return host_->control(kPicBack).surface().Width(); }
+
+int fomVersion::Height() { return host_->control(kPicBack).surface().Height(); }
+
+void fomVersion::Init() {
+  // The random source comes seeded from the clock; nothing to seed here.
+  const platform::Size client = host_->window().ClientSize();
+  platform::PictureControl& back = host_->control(kPicBack);
+  platform::PictureControl& work = host_->control(kPicWork);
+  back.Move(0, 0, client.width, client.height);
+  back.surface().Clear(kBlack);
+  work.Move(work.Left(), work.Top(), Width(), Height());
+  work.surface().Clear(kBlack);
+
+  VersionText = {"Kovarine Version 1.4", "Copyright (C) 2026 Kovarine Project",
+                 "このソフトウェアはフリーソフトです"};
+
+  const int h = back.surface().MeasureText(VersionText[0], font_).height;
+  VersionTop = ToInt16(Half(Height() - kTextBlockLines * h));
+  VersionY = VersionTop;
+
+  for (int slot = 0; slot < kStarSlots; ++slot) {
+    for (int kind = 0; kind < kStarKinds; ++kind) StarColor[Index(slot)][Index(kind)] = StarShade(slot, kind);
+  }
+
+  StarX.fill(0);
+  StarY.fill(0);
+  StarCol.fill(0);
+  NagareboshiPos.fill(0);
+  StarCount = 0;
+  ClockCount = 0;
+  AirNo = ToInt16(RandomBelow(kAirSpriteCount));
+  NagareboshiStep = 0;
+}
+
+void fomVersion::PaintBack() {
+  platform::PictureControl& back = host_->control(kPicBack);
+  const platform::Surface& work = host_->control(kPicWork).surface();
+  back.surface().CopyFrom(work, 0, 0, work.Width(), work.Height(), 0, 0);
+  NagareboshiView();
+  VersionView();
+  back.Repaint();
+}
+
+void fomVersion::VersionView() {
+  platform::Surface& surface = host_->control(kPicBack).surface();
+  const int h = surface.MeasureText(VersionText[0], font_).height;
+  for (int i = 0; i < kTextLineCount; ++i) {
+    const std::string& line = VersionText[Index(i)];
+    const int x = Half(Width() - surface.MeasureText(line, font_).width);
+    const int y = 2 * h * i + VersionY;
+    surface.DrawText(x + 1, y + 1, line, kShadowGreen, font_);
+    surface.DrawText(x, y, line, kWhite, font_);
+  }
+}
+
+void fomVersion::NagareboshiView() {
+  const int s = NagareboshiStep;
+  if (s <= 0) return;
+  const double x1 = NagareboshiPos[0];
+  const double y1 = NagareboshiPos[1];
+  // One twentieth of the path, in fractions of a pixel; each end point is rounded on its own.
+  const double dx = (NagareboshiPos[2] - x1) / kNagareboshiSteps;
+  const double dy = (NagareboshiPos[3] - y1) / kNagareboshiSteps;
+  platform::Surface& surface = host_->control(kPicBack).surface();
+  for (int i = 0; i < 5; ++i) {
+    const double from = s + i - 6;
+    const double to = s + i - 5;
+    const auto level = static_cast<std::uint8_t>(51 * (i + 1));
+    surface.DrawLine(RoundedToInt(x1 + dx * from), RoundedToInt(y1 + dy * from), RoundedToInt(x1 + dx * to),
+                     RoundedToInt(y1 + dy * to), platform::Pen{Rgb{level, level, level}});
+  }
+}
+
+void fomVersion::Nagareboshi() {
+  if (NagareboshiStep != 0) {
+    NagareboshiStep = static_cast<std::int16_t>(NagareboshiStep + 1);
+    if (NagareboshiStep > kNagareboshiSteps) NagareboshiStep = 0;
+    PaintBack();
+    return;
+  }
+  if (RandomBelow(kNagareboshiOdds) != 0) return;
+  const int w = Width();
+  const int h = Height();
+  // From the upper half (perhaps above the canvas) to the lower half (perhaps below it).
+  NagareboshiPos[0] = ToInt16(RandomBelow(w));
+  NagareboshiPos[1] = ToInt16(RandomBelow(h) - Half(h));
+  NagareboshiPos[2] = ToInt16(RandomBelow(w));
+  NagareboshiPos[3] = ToInt16(RandomBelow(h) + Half(h));
+  NagareboshiStep = 1;
+  PaintBack();
+}
+
+void fomVersion::MoveVersion() {
+  VersionY = ToInt16(VersionTop - (ClockCount - kScrollOutFirst));
+  PaintBack();
+}
+
+void fomVersion::BackVersion() {
+  // Once back at its resting place the text stays; a block too tall to get there by the end of
+  // the phase stays where the last step left it.
+  if (VersionY == VersionTop) return;
+  VersionY = ToInt16(Height() - (ClockCount - kScrollInFirst));
+  PaintBack();
+}
+
+void fomVersion::FlyngAir() {
+  const Image& sprite = AirSprite(std::clamp<int>(AirNo, 0, kAirSpriteCount - 1));
+  const int y = Half(Height() - sprite.height);
+  const int x = Width() - (ClockCount - kFlightFirst) * kFlightPixelsPerTick;
+  const int previousX = Width() - (ClockCount - kFlightFirst - 1) * kFlightPixelsPerTick;
+  platform::Surface& back = host_->control(kPicBack).surface();
+  // Erases the previous tick's sprite with the stars behind it.
+  back.CopyFrom(host_->control(kPicWork).surface(), previousX, y, sprite.width, sprite.height, previousX, y);
+  back.DrawImage(sprite, x, y);
+}
+
+void fomVersion::StarDust() {
+  for (int j = StarCount; j >= 1; --j) {
+    StarX[Index(j)] = StarX[Index(j - 1)];
+    StarY[Index(j)] = StarY[Index(j - 1)];
+    StarCol[Index(j)] = StarCol[Index(j - 1)];
+  }
+  const int w = Width();
+  const int h = Height();
+  int x = RandomBelow(w);
+  int y = RandomBelow(h);
+  const int kind = RandomBelow(kStarKinds);
+  platform::Surface& work = host_->control(kPicWork).surface();
+  platform::Surface& back = host_->control(kPicBack).surface();
+  if (work.GetPixel(x, y) != kBlack) {
+    // A star is there already: this one is parked just outside the canvas, never seen.
+    x = w;
+    y = h;
+  }
+  StarX[0] = ToInt16(x);
+  StarY[0] = ToInt16(y);
+  StarCol[0] = ToInt16(kind);
+  for (int j = 0; j <= StarCount; ++j) {
+    const Rgb color = StarColor[Index(j)][Index(StarCol[Index(j)])];
+    work.SetPixel(StarX[Index(j)], StarY[Index(j)], color);
+    back.SetPixel(StarX[Index(j)], StarY[Index(j)], color);
+  }
+  if (StarCount < kMaxStarCount) StarCount += 1;
+}
+
+}  // namespace kovarine

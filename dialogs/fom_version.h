@@ -21,7 +21,13 @@ class fomVersion : public platform::FormHandlers {
   static constexpr int kStarSlots = 51;
   static constexpr int kStarKinds = 6;
 
-  explicit fomVersion(platform::RandomSource& random) : random_(random) {}
+  // The platform's default font for the dialog's text.
+  static constexpr platform::Font kDefaultFont{9.0, false};
+
+  // random: already seeded (from the clock in the program). font: the text's font; the program
+  // keeps the default, tests choose a bigger one to get a taller text block.
+  explicit fomVersion(platform::RandomSource& random, platform::Font font = kDefaultFont)
+      : random_(random), font_(font) {}
 
   // Shows the dialog modally; returns when it has closed.
   void Show(platform::Services& services);
@@ -30,7 +36,9 @@ class fomVersion : public platform::FormHandlers {
   bool Load(platform::FormHost& host) override;
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void Paint(int control) override;
+  // One 100 ms step of the animation.
   void Timer() override;
+  void Unload() override;
 
   // The dialog's state, for the paint steps and for tests.
   std::array<std::string, 3> VersionText;
@@ -46,6 +54,9 @@ class fomVersion : public platform::FormHandlers {
   std::int32_t ClockCount = 0;
   std::int16_t AirNo = 0;
 
+  // StarColor's rule: each channel of the kind's base colour × (slot + 1) ÷ 52, rounded.
+  static Rgb StarShade(int slot, int kind);
+
  private:
   void Init();
   void PaintBack();
@@ -56,9 +67,14 @@ class fomVersion : public platform::FormHandlers {
   void MoveVersion();
   void BackVersion();
   void StarDust();
+  // floor(random × count), kept within 0 to count − 1 (0 when count is not positive).
+  int RandomBelow(int count);
+  int Width();   // W: picBack's width, pixels
+  int Height();  // H: picBack's height, pixels
 
   platform::RandomSource& random_;
-  platform::FormHost* host_ = nullptr;
+  platform::Font font_;
+  platform::FormHost* host_ = nullptr;  // while the window exists
 };
 
 }  // namespace kovarine
