@@ -104,10 +104,11 @@ int main(int argc, char** argv) {
   Save(window, "main-year-3d");
   choose("通常");
   Save(window, "main-year-flat");
+  const QSize designed = window.size();
   window.resize(560, 220);
   QTest::qWait(20);
   Save(window, "main-year-flat-large");
-  window.resize(window.GetPlacement().width - 8, window.GetPlacement().height - 27);
+  window.resize(designed);
 
   services.onDialogShown = [](platform::QtFormWindow& dialog) {
     QTest::qWait(50);
