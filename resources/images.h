@@ -20,7 +20,8 @@ const Image& MidButtonStrip();
 const Image& WindowIcon(int size);
 
 // The version dialog's 32 × 32 sprites, facing left, with transparent pixels: 0 a red and
-// white propeller aeroplane, 1 a grey jet airliner with a row of blue windows, 2 a space shuttle.
+// white propeller aeroplane, 1 a grey jet airliner with a row of blue windows, 2 a space shuttle
+// (any other index gives sprite 0).
 inline constexpr int kAirSpriteCount = 3;
 const Image& AirSprite(int index);
 
