@@ -1,1 +1,96 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "app/fom_main.h"
+#include "platform/file_system.h"
+
+namespace kovarine {
+namespace {
+
+constexpr std::string_view kHelpFileName = "Kovarine.txt";
+constexpr std::string_view kHelpMissing = "付属の Kovarine.txt を読んで下さい。";
+
+// The help text's path in the program's folder. A folder that already ends in a separator (the
+// root of a drive) gets no second one.
+std::string HelpPath(std::string folder) {
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += platform::kPathSeparator;
+  folder += kHelpFileName;
+  return folder;
+}
+
+}  // namespace
+
+void fomMain::ShowPopupMenu() {
+  if (host_ == nullptr) return;
+  const std::optional<int> chosen = host_->services().ShowPopupMenu(BuildPopupMenu(state_.menu));
+  if (!chosen) return;
+  const int id = *chosen;
+  if (id >= kMenuViewMode && id < kMenuViewMode + 2) {
+    ViewCommand(id - kMenuViewMode);
+  } else if (id >= kMenuAxisMode && id < kMenuAxisMode + 3) {
+    AxisModeCommand(id - kMenuAxisMode);
+  } else if (id == kMenuAxisOverFlg) {
+    AxisOverCommand();
+  } else if (id >= kMenuGrafType && id < kMenuGrafType + 2) {
+    GrafTypeCommand(id - kMenuGrafType);
+  } else if (id == kMenuHelp) {
+    HelpCommand();
+  } else if (id == kMenuVersion) {
+    VersionCommand();
+  }
+}
+
+void fomMain::ViewCommand(int index) {
+  PopupMenuState::CheckOnly(state_.menu.viewMode, index);
+  state_.graph.ViewMode = index;
+  // A file that cannot be read has shown its message and left no records; the view then shows
+  // its no-data text and the program goes on (unlike a step, which ends it).
+  (void)GetDat();
+  GrafView();
+}
+
+void fomMain::AxisModeCommand(int index) {
+  AxisSettings& axis = state_.graph.axis;
+  if (index == 2) {
+    if (host_ == nullptr) return;
+    const std::int32_t mins = minsSet_.Edit(host_->services(), axis.AxisMins);
+    if (mins < 0) return;  // cancelled: mode, maximum, checks and view stay as they were
+    axis.AxisMins = mins;
+  }
+  PopupMenuState::CheckOnly(state_.menu.axisMode, index);
+  axis.AxisMode = index;
+  // The fall-back only means something for a plan or fixed maximum; its check mark stays.
+  state_.menu.axisOverEnabled = index != 0;
+  GrafView();
+}
+
+void fomMain::AxisOverCommand() {
+  AxisSettings& axis = state_.graph.axis;
+  axis.AxisOver = !axis.AxisOver;
+  state_.menu.axisOverChecked = axis.AxisOver;
+  GrafView();
+}
+
+void fomMain::GrafTypeCommand(int index) {
+  PopupMenuState::CheckOnly(state_.menu.grafType, index);
+  state_.graph.GrafType = index;
+  GrafView();
+}
+
+void fomMain::HelpCommand() {
+  if (host_ == nullptr) return;
+  platform::Services& services = host_->services();
+  const std::string path = HelpPath(services.ProgramFolder());
+  // The editor is not waited for; a hidden or system file counts as missing.
+  if (services.IsOrdinaryFile(path) && services.StartProgram(HelpCommandLine(path))) return;
+  services.ShowMessage(kHelpMissing, platform::MessageIcon::Information);
+}
+
+void fomMain::VersionCommand() {
+  if (host_ == nullptr) return;
+  version_.Show(host_->services());
+}
+
+}  // namespace kovarine

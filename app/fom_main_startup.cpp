@@ -1,1 +1,185 @@
+// fomMain's start-up (Form_Load), the two operations every view change uses (GetDat, GrafView),
+// the emergency stop and the closing step.
 #include "app/fom_main.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "app/command_line.h"
+#include "billing/loaders.h"
+#include "graph/graf_view.h"
+#include "platform/services.h"
+#include "resources/button_frames.h"
+#include "settings/closing_capture.h"
+#include "settings/settings_reader.h"
+
+namespace kovarine {
+namespace {
+
+constexpr std::string_view kNoArgumentsMessage =
+    "プラグインから起動するか、課金情報ファイルをドラッグ＆ドロップして起動して下さい。";
+
+// Whether a window at this place and size shows at least one pixel on the screen.
+bool OverlapsScreen(const platform::Placement& placement, platform::Size screen) {
+  const std::int64_t left = placement.left;
+  const std::int64_t top = placement.top;
+  return left < screen.width && left + placement.width > 0 && top < screen.height &&
+         top + placement.height > 0;
+}
+
+// The restored window's placement from the settings. The settings file is not range-checked, so
+// a size of 0 or less takes the default size, and a window that would lie wholly off the screen
+// (a screen since made smaller, a hand-edited file) takes the default place: otherwise the user
+// could never reach it.
+platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen) {
+  Settings defaults{};
+  RegDatInit(defaults, ScreenSize{screen.width, screen.height});
+  platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
+  if (placement.width <= 0 || placement.height <= 0) {
+    placement.width = defaults.Width;
+    placement.height = defaults.Height;
+  }
+  if (!OverlapsScreen(placement, screen)) {
+    placement.left = defaults.Left;
+    placement.top = defaults.Top;
+  }
+  return placement;
+}
+
+// A State that names no window state opens the window normal.
+platform::WindowState WindowStateFromSettings(std::int32_t state) {
+  switch (state) {
+    case 1:
+      return platform::WindowState::Minimized;
+    case 2:
+      return platform::WindowState::Maximized;
+    default:
+      return platform::WindowState::Normal;
+  }
+}
+
+}  // namespace
+
+fomMain::fomMain(std::string argumentText, Date now, platform::RandomSource& random,
+                 platform::FileAccess& files)
+    : argumentText_(std::move(argumentText)),
+      now_(now),
+      random_(random),
+      files_(files),
+      state_{},
+      version_(random) {}
+
+bool fomMain::Load(platform::FormHost& host) {
+  host_ = &host;
+  platform::Services& services = host.services();
+  platform::Window& window = host.window();
+
+  if (argumentText_.empty()) {
+    services.ShowMessage(kNoArgumentsMessage, platform::MessageIcon::Warning);
+    end_ = ProgramEnd::NoArguments;
+    return false;
+  }
+
+  state_.graph.ViewDate = now_;
+
+  const CommandLineArgs args = SplitCommandLine(argumentText_);
+  state_.billingPath = args.billingPath;
+  state_.settingsPath = IsSettingsFileName(args.settingsPath) ? args.settingsPath : std::string();
+  state_.caption = MainCaption(state_.billingPath, !state_.settingsPath.empty());
+  window.SetCaption(state_.caption);
+
+  const platform::Size screen = services.ScreenSize();
+  Settings& settings = state_.settings;
+  GetPara(settings, state_.settingsPath, ScreenSize{screen.width, screen.height});
+  GraphState& graph = state_.graph;
+  graph.PosMode = settings.PosMode;
+  graph.axis.AxisMode = settings.AxisMode;
+  graph.axis.AxisMins = settings.AxisMins;
+  graph.axis.AxisOver = settings.AxisOver;
+  graph.ViewMode = settings.ViewMode;
+  graph.GrafType = settings.GrafType;
+
+  window.SetPlacement(PlacementFromSettings(settings, screen));
+  window.SetState(WindowStateFromSettings(settings.State));
+
+  PutMinButton(host.control(kPicLeftButton), 0);
+  PutMinButton(host.control(kPicRightButton), 2);
+  PutMinButton(host.control(kPicPosOption), graph.PosMode != 0 ? 4 : 6);
+
+  // Values with no item in their group check nothing.
+  PopupMenuState& menu = state_.menu;
+  PopupMenuState::CheckOnly(menu.axisMode, graph.axis.AxisMode);
+  menu.axisOverChecked = graph.axis.AxisOver;
+  menu.axisOverEnabled = graph.axis.AxisMode != 0;
+  PopupMenuState::CheckOnly(menu.viewMode, graph.ViewMode);
+  PopupMenuState::CheckOnly(menu.grafType, graph.GrafType);
+
+  window.SetTopMost();
+
+  reader_.emplace(services, files_);
+  if (GetDat() < 0) {
+    EmergencyStop();
+    return false;
+  }
+  GrafView();
+  return true;
+}
+
+Status fomMain::GetDat() {
+  // The reader exists from Load on; no view can change before that.
+  if (!reader_) return kFailed;
+  GraphState& graph = state_.graph;
+  if (graph.ViewMode != 0) return GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
+  return GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
+}
+
+void fomMain::GrafView() {
+  if (host_ == nullptr) return;
+  ViewPanel panel = Panel();
+  kovarine::GrafView(state_.graph, panel);
+}
+
+ViewPanel fomMain::Panel() {
+  return ViewPanel{host_->control(kPicView), host_->control(kPicGraf), host_->control(kPicPosOption)};
+}
+
+void fomMain::EmergencyStop() {
+  end_ = ProgramEnd::EmergencyStop;
+  if (host_ != nullptr) host_->services().EndProgram();
+}
+
+void fomMain::Unload() {
+  // Only a running window closes: after an emergency stop nothing may be written, and a second
+  // unload must not write again.
+  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (state_.settingsPath.empty()) {
+    end_ = ProgramEnd::Closed;
+    return;
+  }
+
+  const GraphState& graph = state_.graph;
+  Settings& settings = state_.settings;
+  settings.PosMode = graph.PosMode;
+  settings.AxisMode = graph.axis.AxisMode;
+  settings.AxisMins = graph.axis.AxisMins;
+  settings.AxisOver = graph.axis.AxisOver;
+  settings.ViewMode = graph.ViewMode;
+  settings.GrafType = graph.GrafType;
+
+  platform::Window& window = host_->window();
+  const auto closingState = static_cast<std::int32_t>(window.State());
+  // The placement is that of the restored window, whatever state the window closes in.
+  window.SetState(platform::WindowState::Normal);
+  const platform::Placement placement = window.GetPlacement();
+  window.Hide();
+  // A settings file that cannot be written never keeps the window from closing; PutPara leaves
+  // the old file as it was.
+  const WindowPlacement captured{closingState, static_cast<double>(placement.left),
+                                 static_cast<double>(placement.top), static_cast<double>(placement.width),
+                                 static_cast<double>(placement.height)};
+  (void)CloseCapture(settings, state_.settingsPath, captured);
+  end_ = ProgramEnd::Closed;
+}
+
+}  // namespace kovarine

@@ -1,0 +1,110 @@
+// A main window started on the fake platform over a billing file written in a fresh folder, for
+// the tests of the popup menu, its commands and the canvas's pointer events.
+#pragma once
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/fom_main.h"
+#include "platform/file_access.h"
+#include "platform/random_source.h"
+#include "settings/settings_writer.h"
+#include "tests/billing/block_builder.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/temp_dir.h"
+
+namespace kovarine::test {
+
+// The moment every test window starts at.
+inline constexpr Date kNow{2001, 5, 20, 12, 30, 0};
+
+// One report a day from New Year to kNow: the year and the month of kNow both have records.
+inline std::string ReportsThroughNow() { return DailyReports(Date{2001, 1, 1}, Date{2001, 5, 20}); }
+// One report a day up to the end of April: the year of kNow has records, its month has none.
+inline std::string ReportsThroughApril() { return DailyReports(Date{2001, 1, 1}, Date{2001, 4, 30}); }
+
+// The real file system, until `failing` is set: then the billing file seems to have changed and
+// cannot be read.
+class SwitchableFiles final : public platform::FileAccess {
+ public:
+  bool IsOrdinaryFile(std::string_view path) override { return platform::RealFileAccess().IsOrdinaryFile(path); }
+  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
+    auto time = platform::RealFileAccess().LastWriteTime(path);
+    if (failing && time) *time += std::chrono::hours(1);
+    return time;
+  }
+  std::optional<std::uintmax_t> FileSize(std::string_view path) override {
+    return platform::RealFileAccess().FileSize(path);
+  }
+  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
+    if (failing) return std::nullopt;
+    return platform::RealFileAccess().ReadBytes(path, length);
+  }
+  bool failing = false;
+};
+
+class MainWindow {
+ public:
+  // billingBytes: the billing file's content, or nothing for a path that names no file.
+  // settings: written to a Kovarine.ini named as the second argument, or none.
+  explicit MainWindow(const std::optional<std::string>& billingBytes,
+                      const std::optional<Settings>& settings = std::nullopt, Date now = kNow) {
+    const std::string billingPath = dir.File("ab123456.log");
+    if (billingBytes) dir.Write("ab123456.log", *billingBytes);
+    std::string arguments = "\"" + billingPath + "\"";
+    if (settings) {
+      const std::string settingsPath = dir.Write("Kovarine.ini", FormatSettings(*settings));
+      arguments += " \"" + settingsPath + "\"";
+    }
+    form = std::make_unique<fomMain>(arguments, now, random, files);
+    host = std::make_unique<FakeFormHost>(form->Design(), services);
+    host->fakeWindow().form = form.get();
+    loaded = form->Load(*host);
+  }
+
+  // The defaults of a 1024 × 768 screen with the view options given.
+  static Settings WithOptions(std::int32_t viewMode, std::int32_t axisMode, bool axisOver, std::int32_t grafType) {
+    Settings settings{};
+    RegDatInit(settings, ScreenSize{1024, 768});
+    settings.ViewMode = viewMode;
+    settings.AxisMode = axisMode;
+    settings.AxisOver = axisOver;
+    settings.GrafType = grafType;
+    return settings;
+  }
+
+  GraphState& graph() { return form->state().graph; }
+  PopupMenuState& menu() { return form->state().menu; }
+  FakePicture& picture(int id) { return host->picture(id); }
+
+  // Forgets what the panel and the canvas showed, so that Redrawn() tells whether a command drew.
+  void ForgetDrawing() {
+    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
+      picture(id).recording().calls.clear();
+      picture(id).repaints = 0;
+    }
+  }
+  bool Redrawn() {
+    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
+      if (!picture(id).recording().calls.empty() || picture(id).repaints > 0) return true;
+    }
+    return false;
+  }
+
+  // The pixel of the canvas at canvas position (x, y), as the last drawing laid the canvas out.
+  int PixelX(double x) { return static_cast<int>(std::lround(graph().grafScale.ToPixelX(x))); }
+  int PixelY(double y) { return static_cast<int>(std::lround(graph().grafScale.ToPixelY(y))); }
+
+  TempDir dir;
+  FakeServices services;
+  platform::DefaultRandomSource random{1};
+  SwitchableFiles files;
+  std::unique_ptr<fomMain> form;
+  std::unique_ptr<FakeFormHost> host;
+  bool loaded = false;
+};
+
+}  // namespace kovarine::test
