@@ -1,9 +1,13 @@
 // cp932 conversion with the Windows code-page API. MultiByteToWideChar on its own would turn bad
 // bytes into the code page's default character, so each character is converted on its own with
-// MB_ERR_INVALID_CHARS and a failure becomes U+FFFD.
+// MB_ERR_INVALID_CHARS and a failure becomes U+FFFD. Encoding goes one character at a time too:
+// WideCharToMultiByte would give a '?' for each half of a surrogate pair and, without
+// WC_NO_BEST_FIT_CHARS, a look-alike ("e" for "é") that reads back as another text.
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/codepage.h"
 
@@ -18,6 +22,41 @@ void AppendUtf8(std::string& out, const wchar_t* text, int length) {
   const std::size_t at = out.size();
   out.resize(at + static_cast<std::size_t>(size));
   WideCharToMultiByte(CP_UTF8, 0, text, length, out.data() + at, size, nullptr, nullptr);
+}
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; }
+
+struct Utf8Char {
+  std::size_t length;  // bytes; 0 for an invalid sequence
+  char32_t code;
+};
+
+// The well-formed UTF-8 sequence (no overlong form, no surrogate, at most U+10FFFF) that starts
+// with a non-ASCII byte at `at`.
+Utf8Char ReadUtf8Char(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  char32_t code = 0;
+  if ((lead & 0xE0U) == 0xC0U) {
+    length = 2;
+    code = lead & 0x1FU;
+  } else if ((lead & 0xF0U) == 0xE0U) {
+    length = 3;
+    code = lead & 0x0FU;
+  } else if ((lead & 0xF8U) == 0xF0U) {
+    length = 4;
+    code = lead & 0x07U;
+  } else {
+    return {0, 0};
+  }
+  if (at + length > text.size()) return {0, 0};
+  for (std::size_t k = 1; k < length; ++k) {
+    if (!IsContinuation(text[at + k])) return {0, 0};
+    code = (code << 6U) | (static_cast<unsigned char>(text[at + k]) & 0x3FU);
+  }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {0, 0};
+  return {length, code};
 }
 
 }  // namespace
@@ -51,14 +90,38 @@ std::string DecodeCp932(std::string_view bytes) {
 }
 
 std::string EncodeCp932(std::string_view text) {
-  if (text.empty()) return {};
-  const int wideSize = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                           nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(wideSize), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), wideSize);
-  const int size = WideCharToMultiByte(kCp932, 0, wide.data(), wideSize, nullptr, 0, "?", nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(kCp932, 0, wide.data(), wideSize, out.data(), size, "?", nullptr);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80U) {
+      out.push_back(static_cast<char>(lead));
+      ++i;
+      continue;
+    }
+    const Utf8Char c = ReadUtf8Char(text, i);
+    if (c.length == 0) {
+      // An invalid sequence: one '?' for its lead byte and the continuation bytes after it.
+      out.push_back('?');
+      ++i;
+      while (i < text.size() && IsContinuation(text[i])) ++i;
+      continue;
+    }
+    // cp932 has no character outside the Basic Multilingual Plane.
+    const wchar_t wide = c.code <= 0xFFFF ? static_cast<wchar_t>(c.code) : L'\0';
+    char bytes[2];
+    BOOL usedDefault = FALSE;
+    const int size = wide != L'\0'
+        ? WideCharToMultiByte(kCp932, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 2, "?", &usedDefault)
+        : 0;
+    if (size > 0 && usedDefault == FALSE) {
+      out.append(bytes, static_cast<std::size_t>(size));
+    } else {
+      out.push_back('?');
+    }
+    i += c.length;
+  }
   return out;
 }
 

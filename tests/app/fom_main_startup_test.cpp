@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace kovarine {
@@ -45,7 +46,7 @@ class StartupCommandLineTest : public test::meter::MainWindowTest,
 
 TEST_P(StartupCommandLineTest, TakesThePathsReadsOnlyKovarineIniAndSavesOnlyThere) {
   const CommandLineCase& c = GetParam();
-  const std::string folder = dir.path().string();
+  const std::string folder = platform::PathToUtf8(dir.path());
   std::filesystem::create_directories(dir.path() / "my dial");
   std::filesystem::create_directories(dir.path() / "my settings");
   dir.Write("my dial/ab123456.log", test::DailyReports(test::meter::kFirstReport, test::meter::kLastReport));
@@ -70,8 +71,10 @@ TEST_P(StartupCommandLineTest, TakesThePathsReadsOnlyKovarineIniAndSavesOnlyTher
   if (!c.settings.empty()) {
     EXPECT_EQ(test::meter::ReadSettings(state.settingsPath).Left, 5);
   }
+  // Compared as paths: on Windows the folder ends in "\" and the case's part goes on with "/".
+  const auto saved = platform::ToFsPath(state.settingsPath).lexically_normal();
   for (const char* name : {"Kovarine.ini", "my settings/kovarine.INI", "settings.ini"}) {
-    if (!c.settings.empty() && dir.File(name) == state.settingsPath) continue;
+    if (!c.settings.empty() && (dir.path() / name).lexically_normal() == saved) continue;
     EXPECT_EQ(ReadAll(dir.path() / name), written) << name;
   }
 }

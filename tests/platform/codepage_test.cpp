@@ -35,8 +35,17 @@ TEST(Cp932, InvalidBytesDecodeToReplacementCharactersAndTheRestGoesOn) {
 }
 
 TEST(Cp932, CharactersWithoutACp932FormBecomeQuestionMarks) {
-  EXPECT_EQ(EncodeCp932("a\xF0\x9F\x98\x80" "b"), "a?b");  // an emoji
-  EXPECT_EQ(EncodeCp932("\xC3\x28"), "?(");                // invalid UTF-8
+  struct Case { std::string text; std::string bytes; };
+  const Case cases[] = {
+      {"a\xF0\x9F\x98\x80" "b", "a?b"},       // an emoji: one mark, not one per UTF-16 half
+      {"caf\xC3\xA9 Stra\xC3\x9F" "e", "caf? Stra?e"},  // no look-alike letters ("e", "s")
+      {"\xC3\x28", "?("},                   // invalid UTF-8: a lead byte without its trail
+      {"a\xF0\x9F\x98" "b", "a?b"},            // a sequence cut short
+      {"\xED\xA0\x80" "x", "?x"},              // an encoded surrogate
+      {"\xC0\xAF" "y", "?y"},                   // an overlong form
+      {"\x80\x80z", "?z"},                    // stray continuation bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(EncodeCp932(c.text), c.bytes) << c.bytes;
 }
 
 }  // namespace

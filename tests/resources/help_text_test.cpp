@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
+
+#include "tests/support/temp_dir.h"
 
 namespace kovarine {
 namespace {
@@ -14,8 +14,7 @@ namespace {
 std::string ReadHelpText() {
   const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources" /
                     "Kovarine.txt";
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return test::ReadAll(path);
 }
 
 // Well-formed UTF-8 (no overlong forms, no surrogates).

@@ -1,0 +1,215 @@
+#include "platform/win32/gdi_surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "platform/win32/wide_text.h"
+
+namespace kovarine::platform {
+namespace {
+
+COLORREF ToColorRef(Rgb color) { return RGB(color.r, color.g, color.b); }
+
+std::uint32_t ToBits(Rgb color) {
+  return (static_cast<std::uint32_t>(color.r) << 16) | (static_cast<std::uint32_t>(color.g) << 8) | color.b;
+}
+
+Rgb FromBits(std::uint32_t bits) {
+  return Rgb{static_cast<std::uint8_t>((bits >> 16) & 0xFFu), static_cast<std::uint8_t>((bits >> 8) & 0xFFu),
+             static_cast<std::uint8_t>(bits & 0xFFu)};
+}
+
+// A GDI object selected into a DC for the lifetime of this value, then deleted.
+class Selected {
+ public:
+  Selected(HDC dc, HGDIOBJ object, bool owned = true) : dc_(dc), object_(object), owned_(owned) {
+    previous_ = SelectObject(dc_, object_);
+  }
+  ~Selected() {
+    SelectObject(dc_, previous_);
+    if (owned_) DeleteObject(object_);
+  }
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ object_;
+  HGDIOBJ previous_;
+  bool owned_;
+};
+
+}  // namespace
+
+int FontHeight(double points) { return -static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+GdiSurface::GdiSurface(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  dc_ = CreateCompatibleDC(nullptr);
+  if (width_ > 0 && height_ > 0) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap_ != nullptr) {
+      bits_ = static_cast<std::uint32_t*>(bits);
+      oldBitmap_ = SelectObject(dc_, bitmap_);
+    } else {
+      // Out of GDI memory: an empty surface rather than a crash.
+      width_ = 0;
+      height_ = 0;
+    }
+  }
+  SetBkMode(dc_, TRANSPARENT);
+  oldFont_ = GetCurrentObject(dc_, OBJ_FONT);
+  Clear(kBlack);
+}
+
+GdiSurface::~GdiSurface() {
+  SelectObject(dc_, oldFont_);
+  for (const auto& entry : fonts_) DeleteObject(entry.second);
+  if (oldBitmap_ != nullptr) SelectObject(dc_, oldBitmap_);
+  if (bitmap_ != nullptr) DeleteObject(bitmap_);
+  DeleteDC(dc_);
+}
+
+HDC GdiSurface::dc() const {
+  Flush();
+  return dc_;
+}
+
+void GdiSurface::Flush() const {
+  if (!pending_) return;
+  GdiFlush();
+  pending_ = false;
+}
+
+void GdiSurface::Clear(Rgb color) {
+  if (bits_ == nullptr) return;
+  Flush();
+  std::fill_n(bits_, static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), ToBits(color));
+}
+
+void GdiSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
+  if (bits_ == nullptr) return;
+  const int width = std::clamp(pen.width, 1, 2);
+  const int style = pen.style == LineStyle::Dotted && width == 1 ? PS_DOT : PS_SOLID;
+  {
+    Selected selected(dc_, CreatePen(style, width, ToColorRef(pen.color)));
+    MoveToEx(dc_, x1, y1, nullptr);
+    LineTo(dc_, x2, y2);
+  }
+  pending_ = true;
+  if (width == 1) SetPixel(x2, y2, pen.color);
+}
+
+void GdiSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) {
+  if (bits_ == nullptr) return;
+  const RECT rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
+  HBRUSH brush = CreateSolidBrush(ToColorRef(color));
+  if (filled) {
+    FillRect(dc_, &rect, brush);
+  } else {
+    FrameRect(dc_, &rect, brush);
+  }
+  DeleteObject(brush);
+  pending_ = true;
+}
+
+void GdiSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) {
+  if (bits_ == nullptr) return;
+  if (radius <= 0) {
+    SetPixel(cx, cy, outline);
+    return;
+  }
+  Selected pen(dc_, CreatePen(PS_SOLID, 1, ToColorRef(outline)));
+  Selected brush(dc_, fill ? CreateSolidBrush(ToColorRef(*fill)) : GetStockObject(NULL_BRUSH), fill.has_value());
+  Ellipse(dc_, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
+  pending_ = true;
+}
+
+HFONT GdiSurface::FontOf(const Font& font) const {
+  const std::pair<int, bool> key{FontHeight(font.points), font.bold};
+  const auto found = fonts_.find(key);
+  if (found != fonts_.end()) return found->second;
+  HFONT created = CreateFontW(key.first, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                              SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
+                              DEFAULT_PITCH | FF_DONTCARE, kUiFontFace);
+  fonts_.emplace(key, created);
+  return created;
+}
+
+void GdiSurface::DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) {
+  if (bits_ == nullptr || text.empty()) return;
+  const std::wstring wide = ToWide(text);
+  SelectObject(dc_, FontOf(font));
+  SetTextColor(dc_, ToColorRef(color));
+  SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+  TextOutW(dc_, x, y, wide.data(), static_cast<int>(wide.size()));
+  pending_ = true;
+}
+
+TextSize GdiSurface::MeasureText(std::string_view text, const Font& font) const {
+  const std::wstring wide = ToWide(text);
+  SelectObject(dc_, FontOf(font));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc_, &metrics);
+  SIZE extent{0, 0};
+  if (!wide.empty()) GetTextExtentPoint32W(dc_, wide.data(), static_cast<int>(wide.size()), &extent);
+  return TextSize{static_cast<int>(extent.cx), static_cast<int>(metrics.tmHeight)};
+}
+
+void GdiSurface::SetPixel(int x, int y, Rgb color) {
+  if (bits_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Flush();
+  bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
+      ToBits(color);
+}
+
+Rgb GdiSurface::GetPixel(int x, int y) const {
+  if (bits_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) return kBlack;
+  Flush();
+  return FromBits(
+      bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+}
+
+void GdiSurface::FillBlack(int left, int top, int right, int bottom) {
+  if (left >= right || top >= bottom) return;
+  const RECT rect{left, top, right, bottom};
+  FillRect(dc_, &rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  pending_ = true;
+}
+
+void GdiSurface::CopyFrom(const Surface& source, int sourceX, int sourceY, int width, int height, int x, int y) {
+  const auto* gdiSource = dynamic_cast<const GdiSurface*>(&source);
+  if (gdiSource == nullptr) {
+    Surface::CopyFrom(source, sourceX, sourceY, width, height, x, y);
+    return;
+  }
+  if (width <= 0 || height <= 0 || bits_ == nullptr) return;
+  // The part of the wanted rectangle that lies on the source, in source coordinates.
+  const int left = std::max(sourceX, 0);
+  const int top = std::max(sourceY, 0);
+  const int right = std::min(sourceX + width, gdiSource->width_);
+  const int bottom = std::min(sourceY + height, gdiSource->height_);
+  // Copied first: within one surface BitBlt reads the pixels from before the copy; the
+  // strips that fall outside the source are then made black.
+  if (left < right && top < bottom) {
+    BitBlt(dc_, x + left - sourceX, y + top - sourceY, right - left, bottom - top, gdiSource->dc(), left, top,
+           SRCCOPY);
+    pending_ = true;
+    FillBlack(x, y, x + width, y + top - sourceY);
+    FillBlack(x, y + bottom - sourceY, x + width, y + height);
+    FillBlack(x, y + top - sourceY, x + left - sourceX, y + bottom - sourceY);
+    FillBlack(x + right - sourceX, y + top - sourceY, x + width, y + bottom - sourceY);
+  } else {
+    FillBlack(x, y, x + width, y + height);
+  }
+}
+
+}  // namespace kovarine::platform

@@ -1,0 +1,336 @@
+#include "platform/win32/win32_form_window.h"
+
+#include <algorithm>
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_keys.h"
+#include "platform/win32/win32_services.h"
+#include "resources/win32/resource_ids.h"
+
+namespace kovarine::platform {
+namespace {
+
+struct Styles {
+  DWORD style = 0;
+  DWORD exStyle = 0;
+};
+
+// The frames of the designs:
+// - Sizable: caption, sizing frame, and the boxes the design asks for;
+// - ToolWindow: the small tool-window caption on a fixed frame;
+// - Dialog: a fixed dialog frame (no icon in the caption).
+// The close box comes with the system menu, and a minimize or maximize box needs it too.
+Styles StylesOf(const FormDesign& design) {
+  Styles styles;
+  switch (design.frame) {
+    case FrameKind::Sizable: styles.style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
+    case FrameKind::ToolWindow:
+      styles.style = WS_POPUP | WS_CAPTION;
+      styles.exStyle = WS_EX_TOOLWINDOW;
+      break;
+    case FrameKind::Dialog:
+      styles.style = WS_POPUP | WS_CAPTION;
+      styles.exStyle = WS_EX_DLGMODALFRAME;
+      break;
+  }
+  if (design.systemMenu || design.closeBox) {
+    styles.style |= WS_SYSMENU;
+    if (design.minimizeBox) styles.style |= WS_MINIMIZEBOX;
+    if (design.maximizeBox) styles.style |= WS_MAXIMIZEBOX;
+  }
+  if (design.showInTaskbar) styles.exStyle |= WS_EX_APPWINDOW;
+  return styles;
+}
+
+int ShowCommandOf(WindowState state) {
+  switch (state) {
+    case WindowState::Minimized: return SW_SHOWMINIMIZED;
+    case WindowState::Maximized: return SW_SHOWMAXIMIZED;
+    case WindowState::Normal: break;
+  }
+  return SW_SHOWNORMAL;
+}
+
+// Shared: loaded once per size for the process, never destroyed.
+HICON LoadProgramIcon(HINSTANCE instance, int size) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KOVARINE_ICON_ID), IMAGE_ICON, size, size, LR_SHARED));
+}
+
+}  // namespace
+
+void Win32FormWindow::RegisterWindowClasses(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  if (GetClassInfoExW(instance, kClassName, &windowClass)) return;
+  windowClass = WNDCLASSEXW{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &Win32FormWindow::WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  windowClass.lpszClassName = kClassName;
+  // No class icon: Wine draws a class icon even in the caption of a dialog frame. The main
+  // window sets its own.
+  RegisterClassExW(&windowClass);
+
+  WNDCLASSEXW ownerClass{};
+  ownerClass.cbSize = sizeof(ownerClass);
+  ownerClass.lpfnWndProc = DefWindowProcW;
+  ownerClass.hInstance = instance;
+  ownerClass.lpszClassName = kOwnerClassName;
+  RegisterClassExW(&ownerClass);
+}
+
+Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Win32FormWindow* owner)
+    : form_(form), services_(services), owner_(owner), design_(form.Design()) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  RegisterWindowClasses(instance);
+  const Styles styles = StylesOf(design_);
+
+  HWND ownerWindow = owner_ != nullptr ? owner_->hwnd() : nullptr;
+  if (owner_ == nullptr && !design_.showInTaskbar) {
+    // An owned window gets no task-bar button; the main window's owner is never shown.
+    hiddenOwner_ = CreateWindowExW(0, kOwnerClassName, L"Kovarine", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
+                                   instance, nullptr);
+    ownerWindow = hiddenOwner_;
+  }
+
+  // The design's client size is in pixels at 96 dpi; the program is not DPI-aware, so the
+  // system measures its frames at 96 dpi too.
+  RECT outer{0, 0, design_.clientWidth, design_.clientHeight};
+  AdjustWindowRectEx(&outer, styles.style, FALSE, styles.exStyle);
+  const bool overlapped = (styles.style & WS_POPUP) == 0;
+  const int x = overlapped ? CW_USEDEFAULT : 0;
+  const int y = overlapped ? CW_USEDEFAULT : 0;
+  const std::wstring caption = ToWide(design_.caption);
+  CreateWindowExW(styles.exStyle, kClassName, caption.c_str(), styles.style | WS_CLIPCHILDREN, x, y,
+                  outer.right - outer.left, outer.bottom - outer.top, ownerWindow, nullptr, instance, this);
+  if (hwnd_ == nullptr) return;
+  if (design_.systemMenu && !design_.closeBox) RemoveMenu(GetSystemMenu(hwnd_, FALSE), SC_CLOSE, MF_BYCOMMAND);
+  if (design_.frame == FrameKind::Sizable) {
+    // The program's icon from its resources (none in test programs without them); the fixed
+    // frames of the dialogs show none.
+    const auto big = reinterpret_cast<LPARAM>(LoadProgramIcon(instance, GetSystemMetrics(SM_CXICON)));
+    const auto smallIcon = reinterpret_cast<LPARAM>(LoadProgramIcon(instance, GetSystemMetrics(SM_CXSMICON)));
+    if (big != 0) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, big);
+    if (smallIcon != 0) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, smallIcon);
+  }
+
+  // Parents come before their children in a design.
+  for (const ControlDesign& control : design_.controls) {
+    HWND parent = control.parent >= 0 ? pictures_.at(control.parent)->hwnd() : hwnd_;
+    pictures_[control.id] = std::make_unique<Win32Picture>(control, parent, form_);
+  }
+  built_ = true;
+}
+
+Win32FormWindow::~Win32FormWindow() {
+  if (timerRunning_ && hwnd_ != nullptr) KillTimer(hwnd_, kTimerId);
+  timerRunning_ = false;
+  built_ = false;  // no more handlers: the form may be going too
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+  pictures_.clear();
+  if (hiddenOwner_ != nullptr) DestroyWindow(hiddenOwner_);
+}
+
+bool Win32FormWindow::LoadForm() {
+  if (hwnd_ == nullptr || !form_.Load(*this)) return false;
+  if (design_.timerMilliseconds > 0 && hwnd_ != nullptr) {
+    timerRunning_ = SetTimer(hwnd_, kTimerId, static_cast<UINT>(design_.timerMilliseconds), nullptr) != 0;
+  }
+  return true;
+}
+
+void Win32FormWindow::ShowAsPlaced() {
+  if (hwnd_ == nullptr) return;
+  ShowWindow(hwnd_, ShowCommandOf(state_));
+  UpdateWindow(hwnd_);
+  if (state_ != WindowState::Minimized) {
+    SetForegroundWindow(hwnd_);
+    SetFocus(hwnd_);
+  }
+}
+
+void Win32FormWindow::CentreOn(HWND other) {
+  if (hwnd_ == nullptr || other == nullptr) return;
+  RECT otherRect;
+  RECT ownRect;
+  GetWindowRect(other, &otherRect);
+  GetWindowRect(hwnd_, &ownRect);
+  const int width = ownRect.right - ownRect.left;
+  const int height = ownRect.bottom - ownRect.top;
+  const int left = (otherRect.left + otherRect.right) / 2 - width / 2;
+  const int top = (otherRect.top + otherRect.bottom) / 2 - height / 2;
+  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32FormWindow::SetCaption(std::string_view caption) {
+  if (hwnd_ != nullptr) SetWindowTextW(hwnd_, ToWide(caption).c_str());
+}
+
+POINT Win32FormWindow::WorkspaceOffset(const RECT& screenRect) const {
+  if ((GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) return POINT{0, 0};
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromRect(&screenRect, MONITOR_DEFAULTTONEAREST), &monitor)) return POINT{0, 0};
+  return POINT{monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
+}
+
+void Win32FormWindow::SetPlacement(const Placement& placement) {
+  if (hwnd_ == nullptr) return;
+  const int width = std::max(placement.width, 0);
+  const int height = std::max(placement.height, 0);
+  const bool shown = IsWindowVisible(hwnd_) != FALSE;
+  if (shown && !IsIconic(hwnd_) && !IsZoomed(hwnd_)) {
+    SetWindowPos(hwnd_, nullptr, placement.left, placement.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return;
+  }
+  // Hidden, minimized or maximized: only the restored placement changes.
+  WINDOWPLACEMENT windowPlacement{};
+  windowPlacement.length = sizeof(windowPlacement);
+  GetWindowPlacement(hwnd_, &windowPlacement);
+  const RECT screen{placement.left, placement.top, placement.left + width, placement.top + height};
+  const POINT offset = WorkspaceOffset(screen);
+  windowPlacement.rcNormalPosition =
+      RECT{screen.left - offset.x, screen.top - offset.y, screen.right - offset.x, screen.bottom - offset.y};
+  windowPlacement.flags = 0;
+  windowPlacement.showCmd = !shown ? SW_HIDE : IsIconic(hwnd_) ? SW_SHOWMINNOACTIVE : SW_SHOWMAXIMIZED;
+  SetWindowPlacement(hwnd_, &windowPlacement);
+}
+
+Placement Win32FormWindow::GetPlacement() const {
+  if (hwnd_ == nullptr) return Placement{};
+  WINDOWPLACEMENT windowPlacement{};
+  windowPlacement.length = sizeof(windowPlacement);
+  GetWindowPlacement(hwnd_, &windowPlacement);
+  const RECT normal = windowPlacement.rcNormalPosition;
+  const POINT offset = WorkspaceOffset(normal);
+  return Placement{normal.left + offset.x, normal.top + offset.y, normal.right - normal.left,
+                   normal.bottom - normal.top};
+}
+
+void Win32FormWindow::SetState(WindowState state) {
+  state_ = state;
+  if (hwnd_ != nullptr && IsWindowVisible(hwnd_)) ShowWindow(hwnd_, ShowCommandOf(state));
+}
+
+WindowState Win32FormWindow::State() const {
+  if (hwnd_ == nullptr || !IsWindowVisible(hwnd_)) return state_;
+  if (IsIconic(hwnd_)) return WindowState::Minimized;
+  if (IsZoomed(hwnd_)) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+Size Win32FormWindow::ClientSize() const {
+  if (hwnd_ == nullptr || IsIconic(hwnd_)) return Size{0, 0};
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  return Size{client.right - client.left, client.bottom - client.top};
+}
+
+void Win32FormWindow::Hide() {
+  if (hwnd_ != nullptr) ShowWindow(hwnd_, SW_HIDE);
+}
+
+void Win32FormWindow::Close() {
+  if (hwnd_ != nullptr) SendMessageW(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void Win32FormWindow::SetTopMost() {
+  ++topMostCalls_;
+  if (hwnd_ != nullptr) SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void Win32FormWindow::SetBusyCursor(bool busy) {
+  busy_ = busy;
+  // At once, and from then on through WM_SETCURSOR.
+  SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+PictureControl& Win32FormWindow::control(int id) { return *pictures_.at(id); }
+
+Win32Picture* Win32FormWindow::picture(int id) const {
+  const auto found = pictures_.find(id);
+  return found == pictures_.end() ? nullptr : found->second.get();
+}
+
+Services& Win32FormWindow::services() { return services_; }
+
+void Win32FormWindow::Unload() {
+  if (!unloaded_ && !services_.ended()) {
+    unloaded_ = true;
+    if (timerRunning_) KillTimer(hwnd_, kTimerId);
+    timerRunning_ = false;
+    form_.Unload();
+  }
+  unloaded_ = true;
+  // The owner is enabled again before the dialog goes, so that it takes the activation.
+  if (owner_ != nullptr && owner_->hwnd() != nullptr) EnableWindow(owner_->hwnd(), TRUE);
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
+void Win32FormWindow::KeyMessage(bool down, WPARAM virtualKey) {
+  if (!built_ || virtualKey >= keysDown_.size()) return;
+  const int key = static_cast<int>(virtualKey);
+  if (down) {
+    keysDown_.set(virtualKey);
+    form_.KeyDown(key, KeyModifiers());
+  } else if (keysDown_.test(virtualKey)) {
+    keysDown_.reset(virtualKey);
+    form_.KeyUp(key, KeyModifiers());
+  }
+}
+
+LRESULT CALLBACK Win32FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* window = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    window->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+  }
+  auto* window = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (window == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    window->hwnd_ = nullptr;
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+  return window->Handle(message, wParam, lParam);
+}
+
+LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND hwnd = hwnd_;
+  switch (message) {
+    case WM_SIZE:
+      // Also sent while the window is created, before its controls exist.
+      if (built_) form_.Resize();
+      return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      KeyMessage(message == WM_KEYDOWN, wParam);
+      return 0;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      // Alt combinations and F10 reach the form too; the system then handles them as usual
+      // (Alt+F4 closes, Alt+Space opens the system menu).
+      KeyMessage(message == WM_SYSKEYDOWN, wParam);
+      if (hwnd_ == nullptr) return 0;
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETCURSOR:
+      if (busy_ && LOWORD(lParam) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_TIMER:
+      if (wParam == kTimerId && timerRunning_ && built_) form_.Timer();
+      return 0;
+    case WM_CLOSE: Unload(); return 0;
+    case WM_DESTROY:
+      if (timerRunning_) KillTimer(hwnd, kTimerId);
+      timerRunning_ = false;
+      services_.FormClosed(*this);
+      return 0;
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+  }
+}
+
+}  // namespace kovarine::platform

@@ -1,0 +1,76 @@
+// A picture control as a Win32 child window of class "KovarinePicture" (its control id is the
+// design's id, so GetDlgItem on its parent finds it): it keeps its drawing in a GdiSurface and
+// paints from it in WM_PAINT, with the client edge (WS_EX_CLIENTEDGE) when its design has a
+// border. Its pointer messages go to the form, and the press captures the mouse so that the
+// release reaches the control that took the press. It never keeps the keyboard focus: the form's
+// window sees every key.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+#include "platform/win32/gdi_surface.h"
+#include "platform/win32/windows_api.h"
+
+namespace kovarine::platform {
+
+class Win32Picture final : public PictureControl {
+ public:
+  static constexpr const wchar_t* kClassName = L"KovarinePicture";
+  // Registers the window class once per process.
+  static void RegisterWindowClass(HINSTANCE instance);
+
+  // parent: the form's window or the picture the design puts this one in. The window is visible
+  // when the design says so (and shows with its parent).
+  Win32Picture(const ControlDesign& design, HWND parent, FormHandlers& form);
+  ~Win32Picture() override;
+  Win32Picture(const Win32Picture&) = delete;
+  Win32Picture& operator=(const Win32Picture&) = delete;
+
+  Surface& surface() override { return *surface_; }
+  const Surface& surface() const override { return *surface_; }
+  const GdiSurface& gdiSurface() const { return *surface_; }
+  int Left() const override { return left_; }
+  int Top() const override { return top_; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  void Move(int left, int top, int width, int height) override;
+  bool IsVisible() const override { return visible_; }
+  void SetVisible(bool visible) override;
+  void Repaint() override;
+  void SetToolTip(std::string_view text) override;
+
+  int id() const { return id_; }
+  // Null once the window has been destroyed (with its form's window).
+  HWND hwnd() const { return hwnd_; }
+  // The pixels of the client edge on each side: 2 with a border, else 0.
+  int border() const { return border_; }
+  // The tip text last set (UTF-8) and the tool-tip control that shows it (null until a tip is set).
+  const std::string& toolTip() const { return toolTip_; }
+  HWND toolTipWindow() const { return toolTipWindow_; }
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+  void CreateToolTip();
+
+  int id_;
+  int border_;
+  bool keepsDrawing_;
+  bool everShown_;  // false for hidden pictures such as off-screen canvases
+  FormHandlers& form_;
+  std::unique_ptr<GdiSurface> surface_;
+  int left_;
+  int top_;
+  int width_;
+  int height_;
+  bool visible_;
+  bool painting_ = false;
+  HWND hwnd_ = nullptr;
+  HWND toolTipWindow_ = nullptr;
+  std::string toolTip_;
+};
+
+}  // namespace kovarine::platform

@@ -1,0 +1,190 @@
+#include "platform/win32/win32_services.h"
+
+#include <cwchar>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_form_window.h"
+
+namespace kovarine::platform {
+namespace {
+
+constexpr const wchar_t* kMessageTitle = L"Kovarine";
+// How often the message-box hook looks for the box's window, milliseconds.
+constexpr UINT kMessageBoxPollMilliseconds = 10;
+
+UINT IconFlag(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Warning: return MB_ICONWARNING;
+    case MessageIcon::Error: return MB_ICONERROR;
+    case MessageIcon::Information: break;
+  }
+  return MB_ICONINFORMATION;
+}
+
+// The message box that a test hook waits for; a thread timer dispatched by the box's own loop
+// finds its window and hands it to the hook.
+struct PendingBox {
+  const std::function<void(HWND, std::string_view)>* hook = nullptr;
+  std::string text;
+};
+thread_local PendingBox* pendingBox = nullptr;
+
+BOOL CALLBACK FindMessageBox(HWND hwnd, LPARAM found) {
+  wchar_t className[16] = {};
+  wchar_t caption[16] = {};
+  GetClassNameW(hwnd, className, 16);
+  GetWindowTextW(hwnd, caption, 16);
+  if (std::wcscmp(className, L"#32770") == 0 && std::wcscmp(caption, kMessageTitle) == 0 && IsWindowVisible(hwnd)) {
+    *reinterpret_cast<HWND*>(found) = hwnd;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CALLBACK MessageBoxTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (pendingBox == nullptr) {
+    KillTimer(nullptr, timer);
+    return;
+  }
+  HWND box = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), &FindMessageBox, reinterpret_cast<LPARAM>(&box));
+  if (box == nullptr) return;
+  KillTimer(nullptr, timer);
+  PendingBox* pending = pendingBox;
+  pendingBox = nullptr;
+  (*pending->hook)(box, pending->text);
+}
+
+void AddItems(HMENU menu, const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    const std::wstring caption = ToWide(item.caption);
+    const UINT enabled = item.enabled ? MF_ENABLED : MF_GRAYED;
+    if (item.separator) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    } else if (!item.submenu.empty()) {
+      HMENU submenu = CreatePopupMenu();
+      AddItems(submenu, item.submenu);
+      AppendMenuW(menu, MF_POPUP | MF_STRING | enabled, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
+    } else {
+      const UINT checked = item.checked ? MF_CHECKED : MF_UNCHECKED;
+      AppendMenuW(menu, MF_STRING | enabled | checked, static_cast<UINT_PTR>(item.id), caption.c_str());
+    }
+  }
+}
+
+}  // namespace
+
+HWND Win32Services::OwnerWindow() const { return mainWindow_ != nullptr ? mainWindow_->hwnd() : nullptr; }
+
+void Win32Services::ShowMessage(std::string_view text, MessageIcon icon) {
+  const std::wstring wide = ToWide(text);
+  PendingBox pending;
+  UINT_PTR timer = 0;
+  if (onMessageBox) {
+    pending.hook = &onMessageBox;
+    pending.text = std::string(text);
+    pendingBox = &pending;
+    timer = SetTimer(nullptr, 0, kMessageBoxPollMilliseconds, &MessageBoxTimer);
+  }
+  MessageBoxW(OwnerWindow(), wide.c_str(), kMessageTitle, MB_OK | IconFlag(icon) | MB_TOPMOST | MB_SETFOREGROUND);
+  if (pendingBox == &pending) {
+    pendingBox = nullptr;
+    KillTimer(nullptr, timer);
+  }
+}
+
+void Win32Services::Beep() { MessageBeep(MB_OK); }
+
+std::optional<int> Win32Services::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  const HWND owner = OwnerWindow();
+  if (owner == nullptr || items.empty()) return std::nullopt;
+  HMENU menu = CreatePopupMenu();
+  AddItems(menu, items);
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  if (onPopupMenu) onPopupMenu(menu, owner);
+  // TPM_RIGHTBUTTON: either button chooses an item. TPM_RETURNCMD: the item's id comes back
+  // instead of a WM_COMMAND, 0 when the menu was dismissed.
+  const UINT flags = TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_NONOTIFY;
+  const BOOL chosen = TrackPopupMenu(menu, flags, at.x, at.y, 0, owner, nullptr);
+  DestroyMenu(menu);  // with its submenus
+  if (chosen == 0) return std::nullopt;
+  return static_cast<int>(chosen);
+}
+
+void Win32Services::RunModal(FormHandlers& dialog) {
+  Win32FormWindow window(dialog, *this, mainWindow_);
+  if (!window.LoadForm()) return;
+  const HWND owner = OwnerWindow();
+  if (owner != nullptr && window.design().centredOnOwner) window.CentreOn(owner);
+  if (owner != nullptr) EnableWindow(owner, FALSE);
+  window.ShowAsPlaced();
+  if (onDialogShown) onDialogShown(window);
+  while (window.hwnd() != nullptr && !ended_) {
+    MSG message;
+    const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+    if (got == 0) {
+      // The program is ending: the main loop takes the WM_QUIT again.
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (got < 0) break;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  // Enabled again before the dialog's window goes (if it is still there), so that the main
+  // window takes the activation back.
+  if (owner != nullptr && IsWindow(owner)) EnableWindow(owner, TRUE);
+}
+
+void Win32Services::FormClosed(Win32FormWindow& window) {
+  if (&window == mainWindow_ && mainLoopRunning_ && !ended_) PostQuitMessage(0);
+}
+
+bool Win32Services::StartProgram(std::string_view commandLine) {
+  std::wstring line = ToWide(commandLine);
+  if (line.empty()) return false;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  // CreateProcessW may write to the command line, which must not be a constant.
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    return false;
+  }
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+std::string Win32Services::ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    // Truncated: a longer buffer, up to the longest path the system has.
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);
+  }
+  const std::size_t separator = path.find_last_of(L"\\/");
+  if (separator == std::wstring::npos) return {};
+  path.resize(separator);
+  return ToUtf8(path);
+}
+
+Size Win32Services::ScreenSize() { return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+bool Win32Services::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
+
+void Win32Services::EndProgram() {
+  ended_ = true;
+  if (mainWindow_ != nullptr) mainWindow_->Hide();
+  if (mainLoopRunning_) PostQuitMessage(1);
+}
+
+}  // namespace kovarine::platform

@@ -1,0 +1,66 @@
+// The window system's services on Win32: message boxes titled "Kovarine" owned by the main
+// window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
+// own message loop, CreateProcessW, the program's folder, the screen, file attributes and
+// ending the program at once.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/services.h"
+#include "platform/win32/windows_api.h"
+
+namespace kovarine::platform {
+
+class Win32FormWindow;
+
+class Win32Services final : public Services {
+ public:
+  void ShowMessage(std::string_view text, MessageIcon icon) override;
+  void Beep() override;
+  // TrackPopupMenu with TPM_RETURNCMD and TPM_RIGHTBUTTON at GetCursorPos, owned by the main window.
+  std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  // The dialog's window owned by the main window (disabled meanwhile), centred on it when its
+  // design says so, with a message loop of its own until the dialog's window is gone.
+  void RunModal(FormHandlers& dialog) override;
+  // CreateProcessW with the command line as it stands; the program is not waited for.
+  bool StartProgram(std::string_view commandLine) override;
+  // GetModuleFileNameW less the file name, without a trailing separator.
+  std::string ProgramFolder() override;
+  Size ScreenSize() override;
+  bool IsOrdinaryFile(std::string_view path) override;
+  // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
+  void EndProgram() override;
+
+  // The main window, which owns the message boxes, the menu and the dialogs.
+  void SetMainWindow(Win32FormWindow* window) { mainWindow_ = window; }
+  Win32FormWindow* mainWindow() const { return mainWindow_; }
+  // The program's message loop runs from now on: EndProgram and the main window's closing then
+  // post WM_QUIT. Before that (start-up, and tests that run the windows themselves) no WM_QUIT
+  // is posted, so that none is left behind for a later message loop.
+  void SetMainLoopRunning(bool running) { mainLoopRunning_ = running; }
+  // True once EndProgram ran: no window runs its closing step any more.
+  bool ended() const { return ended_; }
+  // A form's window is being destroyed (called by Win32FormWindow from WM_DESTROY).
+  void FormClosed(Win32FormWindow& window);
+
+  // Hooks for tests that drive the real windows:
+  // - onMessageBox: called from inside the message box's own loop once its window exists (class
+  //   "#32770", caption "Kovarine"), with the box and its text; answer it, e.g. with
+  //   PostMessageW(box, WM_COMMAND, IDOK, 0).
+  // - onPopupMenu: called just before TrackPopupMenu with the menu and its owner window; the
+  //   menu's loop then takes posted keys (VK_DOWN, VK_RETURN, VK_ESCAPE to the owner).
+  // - onDialogShown: called with each dialog's window once it is shown, before its loop runs.
+  std::function<void(HWND box, std::string_view text)> onMessageBox;
+  std::function<void(HMENU menu, HWND owner)> onPopupMenu;
+  std::function<void(Win32FormWindow& dialog)> onDialogShown;
+
+ private:
+  HWND OwnerWindow() const;
+
+  Win32FormWindow* mainWindow_ = nullptr;
+  bool ended_ = false;
+  bool mainLoopRunning_ = false;
+};
+
+}  // namespace kovarine::platform
