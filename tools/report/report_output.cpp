@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "graph/graph_frame.h"
+
 namespace kovarine::report {
 namespace {
 
@@ -13,11 +15,6 @@ std::string Period(const ReportData& data) {
     std::snprintf(buffer, sizeof buffer, "%04d-%02d", data.period.year, data.period.month);
   }
   return buffer;
-}
-
-// "h時間 m分" of a number of minutes, as the graphs print it.
-std::string HoursMinutes(std::int64_t minutes) {
-  return std::to_string(minutes / 60) + "時間 " + std::to_string(minutes % 60) + "分";
 }
 
 std::string JsonString(const std::string& text) {
@@ -70,18 +67,18 @@ std::string FormatText(const ReportData& data) {
   if (data.records.empty()) return out + " 表示情報はありません\n";
 
   if (data.view == ViewKind::Year) {
-    out += " 合計：" + HoursMinutes(*data.total) + "\n";
-    out += " 平均：" + HoursMinutes(*data.average) + "\n";
+    out += " 合計：" + HoursAndMinutes(*data.total) + "\n";
+    out += " 平均：" + HoursAndMinutes(*data.average) + "\n";
   } else {
     out += " 制度：" + data.records.back().plan + "\n";
     if (data.resultFlg) {
-      out += " 結果：" + HoursMinutes(*data.usage) + "\n";
+      out += " 結果：" + HoursAndMinutes(*data.usage) + "\n";
     } else {
-      out += " 現在：" + HoursMinutes(*data.usage) + "\n";
-      out += " 予想：" + HoursMinutes(data.projection.value_or(*data.usage)) + "\n";
+      out += " 現在：" + HoursAndMinutes(*data.usage) + "\n";
+      out += " 予想：" + HoursAndMinutes(data.projection.value_or(*data.usage)) + "\n";
     }
   }
-  out += " 時間軸：" + HoursMinutes(*data.axisMax) + "\n\n";
+  out += " 時間軸：" + HoursAndMinutes(*data.axisMax) + "\n\n";
   out += " 日付        区分  回数      分  制度\n";
   for (const UsageRecord& record : data.records) {
     char line[96];
