@@ -10,19 +10,16 @@
 
 #include "billing/loaders.h"
 #include "platform/file_system.h"
-#include "tools/sample/sample_writer.h"
+#include "bench/bench_files.h"
 
 namespace {
 
 using namespace kovarine;
 
-constexpr Date kLastDay{2020, 12, 20, 0, 0, 0};
+using bench::GeneratedBillingFile;
+using bench::kLastDay;
+using bench::SilentMessages;
 constexpr int kYears[] = {1, 10, 30};
-
-class SilentMessages final : public platform::MessageService {
- public:
-  void ShowMessage(std::string_view, platform::MessageIcon) override {}
-};
 
 // One generated billing file and a reader whose cache holds it.
 struct Fixture {
@@ -35,14 +32,7 @@ Fixture& FileOf(int years) {
   static std::map<int, Fixture> fixtures;
   auto [it, fresh] = fixtures.try_emplace(years);
   if (fresh) {
-    const auto dir = std::filesystem::temp_directory_path() / "kovarine-bench";
-    std::filesystem::create_directories(dir);
-    it->second.path = platform::PathToUtf8(dir / ("usage" + std::to_string(years) + "y.log"));
-    sample::SampleOptions options;
-    options.to = kLastDay;
-    options.from = AddYears(kLastDay, -years);
-    options.seed = 7;
-    if (sample::WriteSampleFiles(options, it->second.path, std::nullopt) != kDone) std::abort();
+    it->second.path = GeneratedBillingFile(years);
     it->second.reader.GetLogText(it->second.path);  // warm the cache
   }
   return it->second;

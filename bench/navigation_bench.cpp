@@ -17,33 +17,22 @@
 #include "platform/file_system.h"
 #include "platform/qt/gui_session.h"
 #include "platform/qt/qimage_picture.h"
-#include "tools/sample/sample_writer.h"
+#include "bench/bench_files.h"
 
 namespace {
 
 using namespace kovarine;
 
-constexpr Date kLastDay{2020, 12, 20, 0, 0, 0};
+using bench::kLastDay;
+using bench::SilentMessages;
 constexpr int kYears = 30;
-
-class SilentMessages final : public platform::MessageService {
- public:
-  void ShowMessage(std::string_view, platform::MessageIcon) override {}
-};
 
 // The 30-year file, a reader whose cache holds it, and the view panel at its design size.
 struct Meter {
   Meter() {
-    const auto dir = std::filesystem::temp_directory_path() / "kovarine-bench";
-    std::filesystem::create_directories(dir);
-    path = platform::PathToUtf8(dir / "usage30y.log");
-    sample::SampleOptions options;
-    options.to = kLastDay;
-    options.from = AddYears(kLastDay, -kYears);
-    options.seed = 7;
-    if (sample::WriteSampleFiles(options, path, std::nullopt) != kDone) std::abort();
+    path = bench::GeneratedBillingFile(kYears);
     reader.GetLogText(path);  // warm the cache
-    first = FirstOfMonth(AddMonths(options.from, 1));
+    first = FirstOfMonth(AddMonths(AddYears(kLastDay, -kYears), 1));
   }
 
   // The month after date, back to the first full month after the file's last one.

@@ -19,38 +19,23 @@
 #include "platform/qt/gui_session.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_services.h"
-#include "tools/sample/sample_writer.h"
+#include "bench/bench_files.h"
 
 namespace {
 
 using namespace kovarine;
 
-constexpr Date kLastDay{2020, 12, 20, 12, 0, 0};
+using bench::SilentMessages;
 
-class SilentMessages final : public platform::MessageService {
- public:
-  void ShowMessage(std::string_view, platform::MessageIcon) override {}
-};
+// The present of every run: noon of the last report day.
+constexpr Date kNow{bench::kLastDay.year, bench::kLastDay.month, bench::kLastDay.day, 12, 0, 0};
 
-const std::string& BillingFile() {
-  static const std::string path = [] {
-    const auto dir = std::filesystem::temp_directory_path() / "kovarine-bench";
-    std::filesystem::create_directories(dir);
-    const std::string file = platform::PathToUtf8(dir / "usage30y-window.log");
-    sample::SampleOptions options;
-    options.to = kLastDay;
-    options.from = AddYears(kLastDay, -30);
-    options.seed = 7;
-    if (sample::WriteSampleFiles(options, file, std::nullopt) != kDone) std::abort();
-    return file;
-  }();
-  return path;
-}
+const std::string& BillingFile() { return bench::GeneratedBillingFile(30); }
 
 // One run of the meter, as the program makes it.
 struct Run {
   platform::DefaultRandomSource random{3};
-  fomMain form{"\"" + BillingFile() + "\"", kLastDay, random};
+  fomMain form{"\"" + BillingFile() + "\"", kNow, random};
   platform::QtServices services;
   platform::QtFormWindow window{form, services};
 
