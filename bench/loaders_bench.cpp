@@ -11,6 +11,7 @@
 #include "billing/loaders.h"
 #include "platform/file_system.h"
 #include "bench/bench_files.h"
+#include "bench/scan_ratios.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ Fixture& FileOf(int years) {
 
 void PlainScan(benchmark::State& state) {
   Fixture& file = FileOf(static_cast<int>(state.range(0)));
-  const auto text = file.reader.GetLogText(file.path).text;
-  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);  // no report is that old
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(text->bytes().find(key));
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text->bytes().size()));
+  bench::RunPlainScan(state, *file.reader.GetLogText(file.path).text);
 }
 
 void MonthLoad(benchmark::State& state) {
@@ -75,35 +70,17 @@ void CacheHit(benchmark::State& state) {
   }
 }
 
-// Keeps every run's time per iteration (in the runs' unit, microseconds), then prints the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) nanos_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+void PrintRatios(const bench::TimeCollector& times) {
+  std::printf("\nLoad time as a multiple of one plain scan of the same text:\n");
+  std::printf("%-8s %12s %12s %12s %12s\n", "years", "scan (us)", "month load", "year load", "cache hit");
+  for (const int years : kYears) {
+    const std::string suffix = "/" + std::to_string(years);
+    const auto scan = times.TimeOf("PlainScan" + suffix);
+    if (!scan) continue;
+    std::printf("%-8d %12.1f %12.4f %12.4f %12.4f\n", years, *scan, times.Ratio("MonthLoad" + suffix, "PlainScan" + suffix),
+                times.Ratio("YearLoad" + suffix, "PlainScan" + suffix), times.Ratio("CacheHit" + suffix, "PlainScan" + suffix));
   }
-
-  void PrintRatios() const {
-    std::printf("\nLoad time as a multiple of one plain scan of the same text:\n");
-    std::printf("%-8s %12s %12s %12s %12s\n", "years", "scan (us)", "month load", "year load", "cache hit");
-    for (const int years : kYears) {
-      const std::string suffix = "/" + std::to_string(years);
-      const auto scan = nanos_.find("PlainScan" + suffix);
-      if (scan == nanos_.end()) continue;
-      auto ratio = [&](const char* name) {
-        const auto it = nanos_.find(name + suffix);
-        return it == nanos_.end() ? 0.0 : it->second / scan->second;
-      };
-      std::printf("%-8d %12.1f %12.4f %12.4f %12.4f\n", years, scan->second, ratio("MonthLoad"),
-                  ratio("YearLoad"), ratio("CacheHit"));
-    }
-  }
-
- private:
-  std::map<std::string, double> nanos_;
-};
+}
 
 }  // namespace
 
@@ -116,9 +93,9 @@ int main(int argc, char** argv) {
     bench->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  bench::TimeCollector times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+  PrintRatios(times);
   benchmark::Shutdown();
   return 0;
 }

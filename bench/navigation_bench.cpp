@@ -18,6 +18,7 @@
 #include "platform/qt/gui_session.h"
 #include "platform/qt/qimage_picture.h"
 #include "bench/bench_files.h"
+#include "bench/scan_ratios.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ GraphState StateFor(const benchmark::State& bench, std::int32_t viewMode, const 
 
 void PlainScan(benchmark::State& state) {
   Meter& meter = TheMeter();
-  const auto text = meter.reader.GetLogText(meter.path).text;
-  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);  // no report is that old
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(text->bytes().find(key));
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text->bytes().size()));
+  bench::RunPlainScan(state, *meter.reader.GetLogText(meter.path).text);
 }
 
 // The whole step: the next month's records, then the drawing.
@@ -124,35 +119,18 @@ void YearStep(benchmark::State& state) {
   }
 }
 
-// Keeps every run's time per iteration (in the runs' unit, microseconds), then prints the ratios.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
+void PrintRatios(const bench::TimeCollector& times) {
+  const auto scan = times.TimeOf("PlainScan");
+  if (!scan) return;
+  std::printf("\nTime as a multiple of one plain scan of the %d-year text (%.1f us):\n", kYears, *scan);
+  std::printf("%-16s %12s %12s %12s %12s\n", "style", "step", "month load", "month draw", "year step");
+  for (const auto& [arg, name] : {std::pair{0, "flat"}, std::pair{1, "3-D, marks"}}) {
+    const std::string suffix = "/" + std::to_string(arg);
+    std::printf("%-16s %12.4f %12.4f %12.4f %12.4f\n", name, times.Ratio("NavigationStep" + suffix, "PlainScan"),
+                times.Ratio("MonthLoad" + suffix, "PlainScan"), times.Ratio("MonthDraw" + suffix, "PlainScan"),
+                times.Ratio("YearStep" + suffix, "PlainScan"));
   }
-
-  void PrintRatios() const {
-    const auto scan = times_.find("PlainScan");
-    if (scan == times_.end()) return;
-    std::printf("\nTime as a multiple of one plain scan of the %d-year text (%.1f us):\n", kYears, scan->second);
-    std::printf("%-16s %12s %12s %12s %12s\n", "style", "step", "month load", "month draw", "year step");
-    for (const auto& [arg, name] : {std::pair{0, "flat"}, std::pair{1, "3-D, marks"}}) {
-      const std::string suffix = "/" + std::to_string(arg);
-      auto ratio = [&](const char* benchmarkName) {
-        const auto it = times_.find(benchmarkName + suffix);
-        return it == times_.end() ? 0.0 : it->second / scan->second;
-      };
-      std::printf("%-16s %12.4f %12.4f %12.4f %12.4f\n", name, ratio("NavigationStep"), ratio("MonthLoad"),
-                  ratio("MonthDraw"), ratio("YearStep"));
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
@@ -166,9 +144,9 @@ int main(int argc, char** argv) {
     bench->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  bench::TimeCollector times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+  PrintRatios(times);
   benchmark::Shutdown();
   return 0;
 }

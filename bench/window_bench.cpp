@@ -20,6 +20,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_services.h"
 #include "bench/bench_files.h"
+#include "bench/scan_ratios.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ struct Run {
 void PlainScan(benchmark::State& state) {
   SilentMessages messages;
   LogReader reader(messages);
-  const auto text = reader.GetLogText(BillingFile()).text;
-  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
-  for (auto _ : state) benchmark::DoNotOptimize(text->bytes().find(key));
+  bench::RunPlainScan(state, *reader.GetLogText(BillingFile()).text);
 }
 
 void StartToFirstPaint(benchmark::State& state) {
@@ -79,27 +78,16 @@ void ArrowStep(benchmark::State& state) {
   run.window.hide();
 }
 
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration) micros_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatios() const {
-    const auto scan = micros_.find("PlainScan");
-    if (scan == micros_.end()) return;
-    std::printf("\nOn the 30-year file, as a multiple of one plain scan (%.1f us):\n", scan->second);
-    for (const char* name : {"StartToFirstPaint", "ArrowStep"}) {
-      const auto it = micros_.find(name);
-      if (it != micros_.end()) std::printf("  %-18s %10.1f us  %8.2f scans\n", name, it->second, it->second / scan->second);
+void PrintRatios(const bench::TimeCollector& times) {
+  const auto scan = times.TimeOf("PlainScan");
+  if (!scan) return;
+  std::printf("\nOn the 30-year file, as a multiple of one plain scan (%.1f us):\n", *scan);
+  for (const char* name : {"StartToFirstPaint", "ArrowStep"}) {
+    if (const auto time = times.TimeOf(name)) {
+      std::printf("  %-18s %10.1f us  %8.2f scans\n", name, *time, times.Ratio(name, "PlainScan"));
     }
   }
-
- private:
-  std::map<std::string, double> micros_;
-};
+}
 
 }  // namespace
 
@@ -113,9 +101,9 @@ int main(int argc, char** argv) {
     bench->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  bench::TimeCollector times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+  PrintRatios(times);
   benchmark::Shutdown();
   return 0;
 }
