@@ -12,6 +12,7 @@
 #include "dialogs/fom_mins_set.h"
 #include "dialogs/fom_version.h"
 #include "graph/graph_state.h"
+#include "graph/panel_layout.h"
 #include "graph/view_panel.h"
 #include "platform/form.h"
 #include "platform/random_source.h"
@@ -46,7 +47,7 @@ class fomMain : public platform::FormHandlers {
   static constexpr int kPicRightButton = 4;
   static constexpr int kPicPosOption = 5;
   // The canvas's left edge within the view panel, pixels; never changed.
-  static constexpr int kGrafLeft = 112;
+  static constexpr int kGrafLeft = kovarine::kGrafLeft;
 
   // argumentText: the command line less the program's own name. now: the present date and time.
   // files: where the billing reader reads (tests make files unreadable through it).

@@ -6,16 +6,9 @@
 
 #include "app/command_line.h"
 #include "base/rounding.h"
+#include "graph/panel_layout.h"
 
 namespace kovarine {
-namespace {
-
-// Below this client height the panel keeps its height and the buttons their places, pixels.
-constexpr int kLeastLayoutHeight = 68;
-// The buttons never stand higher than this inner panel height less a button and its margin.
-constexpr int kLeastButtonBase = 94;
-
-}  // namespace
 
 platform::FormDesign fomMain::Design() const {
   platform::FormDesign design;
@@ -29,11 +22,16 @@ platform::FormDesign fomMain::Design() const {
   design.closeBox = true;
   design.showInTaskbar = false;
   design.controls = {
-      {.id = kPicView, .parent = -1, .left = 0, .top = 0, .width = 337, .height = 129, .border = true},
-      {.id = kPicGraf, .parent = kPicView, .left = kGrafLeft, .top = 0, .width = 218, .height = 105},
-      {.id = kPicLeftButton, .parent = kPicView, .left = 8, .top = 80, .width = 16, .height = 16},
-      {.id = kPicRightButton, .parent = kPicView, .left = 32, .top = 80, .width = 16, .height = 16},
-      {.id = kPicPosOption, .parent = kPicView, .left = 56, .top = 80, .width = 16, .height = 16},
+      {.id = kPicView, .parent = -1, .left = 0, .top = 0, .width = kDesignViewWidth, .height = kDesignViewHeight,
+       .border = true},
+      {.id = kPicGraf, .parent = kPicView, .left = kGrafLeft, .top = 0, .width = kDesignGrafWidth,
+       .height = kDesignGrafHeight},
+      {.id = kPicLeftButton, .parent = kPicView, .left = 8, .top = kDesignButtonTop, .width = kButtonSize,
+       .height = kButtonSize},
+      {.id = kPicRightButton, .parent = kPicView, .left = 32, .top = kDesignButtonTop, .width = kButtonSize,
+       .height = kButtonSize},
+      {.id = kPicPosOption, .parent = kPicView, .left = kPosOptionLeft, .top = kDesignButtonTop,
+       .width = kButtonSize, .height = kButtonSize},
   };
   return design;
 }
@@ -46,12 +44,12 @@ void fomMain::Resize() {
   platform::PictureControl& graf = host_->control(kPicGraf);
 
   // Narrower than twice the text strip, the panel keeps its width and is cut off by the window.
-  if (2 * kGrafLeft < client.width) {
+  if (WidthRuleApplies(client.width)) {
     view.Move(0, 0, client.width, view.Height());
     graf.Move(kGrafLeft, 0, view.surface().Width() - kGrafLeft, graf.Height());
   }
 
-  if (client.height > kLeastLayoutHeight) {
+  if (HeightRuleApplies(client.height)) {
     view.Move(0, 0, view.Width(), client.height);
     const int innerHeight = view.surface().Height();
     graf.Move(kGrafLeft, 0, graf.Width(), innerHeight);
@@ -60,7 +58,7 @@ void fomMain::Resize() {
     platform::PictureControl& right = host_->control(kPicRightButton);
     platform::PictureControl& posOption = host_->control(kPicPosOption);
     const int margin = static_cast<int>(RoundHalfEven(left.Width() / 2.0));
-    const int top = (innerHeight > kLeastButtonBase ? innerHeight : kLeastButtonBase) - left.Height() - margin;
+    const int top = ButtonTop(innerHeight, left.Height(), margin);
     left.Move(margin, top, left.Width(), left.Height());
     right.Move(left.Left() + left.Width() + margin, top, right.Width(), right.Height());
     posOption.Move(right.Left() + right.Width() + margin, top, posOption.Width(), posOption.Height());

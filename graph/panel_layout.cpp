@@ -1,21 +1,19 @@
 #include "graph/panel_layout.h"
 
-#include <algorithm>
-
 namespace kovarine {
 
 PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight) {
   PanelLayout layout;
-  if (2 * kGrafLeft < clientWidth) {
+  if (WidthRuleApplies(clientWidth)) {
     layout.viewWidth = clientWidth;
     layout.innerWidth = clientWidth - 2 * kViewBorder;
     layout.grafWidth = layout.innerWidth - kGrafLeft;
   }
-  if (clientHeight > 68) {
+  if (HeightRuleApplies(clientHeight)) {
     layout.viewHeight = clientHeight;
     layout.innerHeight = clientHeight - 2 * kViewBorder;
     layout.grafHeight = layout.innerHeight;
-    layout.buttonTop = std::max(layout.innerHeight, 94) - kButtonSize - kButtonSize / 2;
+    layout.buttonTop = ButtonTop(layout.innerHeight, kButtonSize, kButtonSize / 2);
   }
   return layout;
 }

@@ -2,6 +2,8 @@
 // area, starting from the window's design layout.
 #pragma once
 
+#include <algorithm>
+
 namespace kovarine {
 
 // The view panel's standard sunken border, pixels on each side.
@@ -19,6 +21,17 @@ inline constexpr int kDesignButtonTop = 80;
 inline constexpr int kButtonSize = 16;
 // The position-option button's left edge, the third button's: 8 + 16 + 8 + 16 + 8.
 inline constexpr int kPosOptionLeft = 3 * (kButtonSize / 2) + 2 * kButtonSize;
+
+// The resize step's rules, shared by the main window and the pictures of its view panel.
+// Width rule: the panel takes the client area's width only when 2 × kGrafLeft < clientWidth.
+constexpr bool WidthRuleApplies(int clientWidth) { return 2 * kGrafLeft < clientWidth; }
+// Height rule: the panel takes the client area's height only when clientHeight > 68.
+constexpr bool HeightRuleApplies(int clientHeight) { return clientHeight > 68; }
+// The buttons' top edge for the panel's inner height: `margin` above the inner bottom edge, but
+// never higher than 94 − buttonHeight − margin (70 for the 16-pixel buttons).
+constexpr int ButtonTop(int innerHeight, int buttonHeight, int margin) {
+  return std::max(innerHeight, 94) - buttonHeight - margin;
+}
 
 struct PanelLayout {
   int viewWidth = kDesignViewWidth;    // the panel's outer size, pixels
