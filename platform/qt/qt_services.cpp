@@ -90,6 +90,9 @@ void QtServices::RunModal(FormHandlers& dialog) {
 
 void QtServices::FormClosed(QtFormWindow* window) {
   if (window == modalWindow_ && modalLoop_ != nullptr) modalLoop_->quit();
+  // The program ends with its main window. Qt's quit on the last window closed does not count a
+  // Qt::Tool window, which the main window is when it has no task-bar button.
+  if (window == mainWindow_ && mainLoopRunning_ && !ended_) QCoreApplication::quit();
 }
 
 bool QtServices::StartProgram(std::string_view commandLine) {
