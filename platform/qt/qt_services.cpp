@@ -69,10 +69,7 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
 void QtServices::RunModal(FormHandlers& dialog) {
   QtFormWindow window(dialog, *this, mainWindow_);
   if (!window.LoadForm()) return;
-  if (mainWindow_ != nullptr && dialog.Design().centredOnOwner) {
-    const QRect owner = mainWindow_->geometry();
-    window.move(owner.center() - QPoint(window.width() / 2, window.height() / 2));
-  }
+  if (mainWindow_ != nullptr && dialog.Design().centredOnOwner) window.CentreOnOwner();
   window.show();
   window.activateWindow();
   window.setFocus();
