@@ -53,11 +53,20 @@
 #   desk_wm_move WID X Y W H   EWMH move and resize (wmctrl -e), frame position
 #   desk_wm_minimize WID       iconifies the window (WM_CHANGE_STATE)
 #   desk_window_of_title REGEX prints the id of a visible window whose title matches; 1 if none
+#   desk_wait_popup PID        prints the id of a viewable override-redirect window of PID (a popup
+#                              menu, a tool tip); 1 after 10 s
+#   desk_wait_no_popup PID     waits until PID shows no such window
+#   desk_popups_of PID         prints the ids of those windows, one a line
 #
 # Pixels
 #   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
 #   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
 #   desk_count_not_black FILE [WxH+X+Y]      prints how many pixels are not black
+#   desk_find_image FILE PART [MAX_DIFFERING]   prints "X Y" where the picture PART stands in FILE
+#                              with at most MAX_DIFFERING pixels unlike (default 0); 1 if nowhere
+#   desk_same_pixels A B       succeeds when two pictures have the same size and pixels
+#   desk_highlighted_row FILE  prints the middle row of the band that stands out in blue (a menu's
+#                              highlighted item); 1 if none
 #
 # The Windows program (Wine's X11 driver, in a virtual desktop of its own prefix)
 #   desk_wine_env              the prefix build/wine-prefix-desktop with a default virtual desktop
@@ -232,6 +241,29 @@ desk_window_of_title() {
   [ -n "$wid" ] && echo "$wid"
 }
 
+# The viewable override-redirect windows of a process (popup menus, tool tips), one id a line.
+desk_popups_of() {
+  local wid
+  for wid in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$wid"
+  done
+  return 0
+}
+
+desk_wait_popup() {
+  local end=$(($(date +%s%N) + 10000000000)) found
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    found=$(desk_popups_of "$1" | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.05
+  done
+  desk_log "no popup window of process $1"
+  return 1
+}
+
+desk_no_popup() { [ -z "$(desk_popups_of "$1")" ]; }
+desk_wait_no_popup() { desk_wait_for 10 desk_no_popup "$1"; }
+
 desk_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 desk_not_viewable() { ! desk_viewable "$1"; }
 desk_wait_mapped() { desk_wait_for 10 desk_viewable "$1"; }
@@ -351,6 +383,30 @@ desk_count_not_black() {
   local file=$1 crop=${2:-}
   convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white +opaque black \
     -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+desk_find_image() {
+  local out ae at
+  out=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1)
+  ae=$(echo "$out" | awk '{ print int($1) }')
+  at=$(echo "$out" | sed -n 's/.*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  [ -n "$at" ] && [ -n "$ae" ] && [ "$ae" -le "${3:-0}" ] || return 1
+  echo "$at"
+}
+
+desk_highlighted_row() {
+  local height
+  height=$(identify -format %h "$1") || return 1
+  convert "$1" -alpha off -scale "1x$height!" -depth 8 txt:- |
+    sed -n 's/^0,\([0-9]*\): *(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \4/p' | awk '
+      { if ($3 - $2 > 40) { if (first == "") first = $1; last = $1 } }
+      END { if (first == "") exit 1; print int((first + last) / 2) }'
+}
+
+desk_same_pixels() {
+  local ae
+  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "$ae" = 0 ]
 }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
