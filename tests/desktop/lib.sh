@@ -48,6 +48,7 @@
 #   desk_key WID KEY...        focuses the window and types the keys (xdotool key names)
 #   desk_click WID X Y [BUTTON]     moves the pointer to X, Y within the window and clicks
 #   desk_move_pointer WID X Y  moves the pointer to X, Y within the window
+#   desk_pointer_to X Y        moves the pointer to X, Y of the screen (and waits until it is there)
 #   desk_wm_close WID          the window manager's close (_NET_CLOSE_WINDOW, as the close box)
 #   desk_wm_state WID add|remove|toggle PROPS   EWMH state request (maximized_vert,maximized_horz ...)
 #   desk_wm_move WID X Y W H   EWMH move and resize (wmctrl -e), frame position
@@ -74,6 +75,14 @@
 #   desk_wine_start EXE ARGS...     starts the Windows program through scripts/wine-run; $DESK_PID
 #   desk_wine_desktop_window   prints the X window id of the virtual desktop (waits for it)
 #   desk_wine_stop             stops the prefix's Wine server and its helpers
+#   desk_wine_run EXE ARGS...  runs a Windows program in the prefix and waits for it (a tool)
+#   desk_wine_where FILE       lists the meter's windows on the virtual desktop into FILE with the
+#                              program in $KOVARINE_WHERE (form HWND L T R B CL CT CR CB CAPTION,
+#                              picture FORM ID L T R B, menu L T R B, ...; see its source)
+#   desk_wine_wait_where FILE REGEX   lists until a line matches REGEX (20 s); prints that line
+#   desk_wine_activate L T     points at desktop position L + 40, T + 10 (a form's caption) and
+#                              clicks: with no window manager the keys go to the window under the
+#                              pointer
 #   desk_winpath PATH          prints the Windows form of a Linux path (drive Z:)
 
 DESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -357,7 +366,20 @@ desk_key() {
   xdotool key --delay 30 "$@"
 }
 
-desk_move_pointer() { xdotool mousemove --sync --window "$1" "$2" "$3"; }
+# xdotool's --sync waits for the pointer to move: not when it stands there already.
+desk_pointer_to() {
+  local x y
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=')"
+  [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+  : "$x$y"
+}
+
+desk_move_pointer() {
+  local x y w h
+  read -r x y w h < <(desk_client_geometry "$1")
+  desk_pointer_to $((x + $2)) $((y + $3))
+}
 
 desk_click() {
   desk_move_pointer "$1" "$2" "$3"
@@ -443,6 +465,31 @@ desk_wine_desktop_window() {
   done
   desk_log "no Wine desktop window"
   return 1
+}
+
+desk_wine_run() { "$DESK_ROOT/scripts/wine-run" "$@"; }
+
+desk_wine_where() {
+  rm -f "$1"
+  desk_wine_run "$KOVARINE_WHERE" "$(desk_winpath "$1")" >/dev/null 2>&1
+  [ -e "$1" ] || : >"$1"
+}
+
+desk_wine_wait_where() {
+  local end=$(($(date +%s%N) + 20000000000)) line
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    desk_wine_where "$1"
+    line=$(grep -E "$2" "$1" | head -n 1)
+    [ -n "$line" ] && { echo "$line"; return 0; }
+    sleep 0.1
+  done
+  desk_log "no window /$2/ on the Wine desktop"
+  return 1
+}
+
+desk_wine_activate() {
+  desk_pointer_to $(($1 + 40)) $(($2 + 10))
+  xdotool click 1
 }
 
 desk_wine_stop() { "$DESK_ROOT/scripts/wine-run" --stop >/dev/null 2>&1 || true; }
