@@ -221,6 +221,7 @@ desk_start() {
 desk_windows_of() {
   local pid=$1 regex=${2:-} wid
   for wid in $(xdotool search --pid "$pid" 2>/dev/null); do
+    desk_top_level "$wid" || continue
     desk_viewable "$wid" || xprop -id "$wid" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' || continue
     if [ -n "$regex" ]; then
       xprop -id "$wid" _NET_WM_NAME 2>/dev/null | grep -Eq "$regex" || continue
@@ -272,6 +273,12 @@ desk_wait_popup() {
 
 desk_no_popup() { [ -z "$(desk_popups_of "$1")" ]; }
 desk_wait_no_popup() { desk_wait_for 10 desk_no_popup "$1"; }
+
+# A top-level window: a child of the root, or a window the window manager manages (WM_STATE).
+desk_top_level() {
+  xwininfo -id "$1" -tree 2>/dev/null | grep -q 'Parent window id: .*(the root window)' && return 0
+  xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'
+}
 
 desk_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 desk_not_viewable() { ! desk_viewable "$1"; }
