@@ -73,28 +73,72 @@ std::string MakeYearKey(const Date& date) {
 }
 
 SearchText SearchText::Cut(std::size_t size) const {
-  if (size >= bytes.size()) return *this;
-  // Openings past the cut stay in the span; FindKey never matches beyond bytes.size().
-  return SearchText{bytes.substr(0, size), openings};
+  SearchText cut = *this;
+  // The index stays that of the whole text; no search matches beyond bytes.size().
+  if (size < bytes.size()) cut.bytes = bytes.substr(0, size);
+  return cut;
 }
+
+namespace {
+
+void Count(const SearchText& text, std::size_t bytes) {
+  if (text.searched != nullptr) text.searched->bytes += bytes;
+}
+
+bool Indexed(const SearchText& text, std::string_view key) {
+  return text.index != nullptr && HeadIndex::Indexes(key.size()) && key.starts_with(HeadOpening());
+}
+
+// Whether two occurrences of key can overlap: some proper suffix of key is also its prefix.
+bool CanOverlap(std::string_view key) {
+  for (std::size_t shift = 1; shift < key.size(); ++shift) {
+    if (key.substr(shift) == key.substr(0, key.size() - shift)) return true;
+  }
+  return false;
+}
+
+std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, std::string_view key) {
+  if (start > text.bytes.size()) return std::nullopt;
+  const auto at = text.bytes.find(key, start);
+  Count(text, (at == std::string_view::npos ? text.bytes.size() : at + key.size()) - start);
+  return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
+}
+
+}  // namespace
 
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
   if (key.empty()) return std::nullopt;
-  if (!key.starts_with(HeadOpening())) {
-    const auto at = text.bytes.find(key, start);
-    return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
+  if (text.index == nullptr || !key.starts_with(HeadOpening())) return PlainFind(text, start, key);
+  if (HeadIndex::Indexes(key.size())) {
+    const auto positions = text.index->Positions(key);
+    Count(text, key.size());
+    const auto it = std::lower_bound(positions.begin(), positions.end(), start);
+    if (it == positions.end() || *it + key.size() > text.bytes.size()) return std::nullopt;
+    return *it;
   }
-  // Every match of a key that starts with the header opening starts at an opening.
-  auto it = std::lower_bound(text.openings.begin(), text.openings.end(), start);
-  for (; it != text.openings.end(); ++it) {
+  // Any other key that starts with the header opening matches only where an opening stands.
+  const auto openings = text.index->openings();
+  for (auto it = std::lower_bound(openings.begin(), openings.end(), start); it != openings.end(); ++it) {
     const std::size_t at = *it;
     if (at + key.size() > text.bytes.size()) break;
+    Count(text, key.size());
     if (text.bytes.compare(at, key.size(), key) == 0) return at;
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
+  if (Indexed(text, key) && !CanOverlap(key)) {
+    // Occurrences of such a key never overlap, so the search from the byte after each one meets
+    // every later one: the last is the last indexed position that fits in the bytes.
+    if (key.size() > text.bytes.size()) return std::nullopt;
+    const auto positions = text.index->Positions(key);
+    Count(text, key.size());
+    const auto first = std::lower_bound(positions.begin(), positions.end(), start);
+    const auto end = std::upper_bound(first, positions.end(), text.bytes.size() - key.size());
+    if (first == end) return std::nullopt;
+    return *(end - 1);
+  }
   std::optional<std::size_t> last;
   while (const auto found = FindKey(text, start, key)) {
     last = found;

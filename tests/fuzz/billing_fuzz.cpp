@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadYear(text.View(), view, table);
   if (table.DatCount < 0 || table.DatCount > 12) std::abort();
 
-  for (const std::size_t at : text.View().openings) {
+  for (const std::size_t at : text.index().openings()) {
     for (int column = 0; column < 3; ++column) {
       UsageRecord record;
       if (GetRecord(record, at, text.bytes(), column) == kDone && !IsValidDate(record.date.year, record.date.month, record.date.day)) {
