@@ -1,6 +1,7 @@
 #include "billing/head_index.h"
 
-#include <cstring>
+#include <algorithm>
+#include <functional>
 
 #include "billing/report_format.h"
 
@@ -10,29 +11,38 @@ namespace {
 // Every position of opening in bytes, overlapping ones included.
 std::vector<std::size_t> FindOpenings(std::string_view bytes, std::string_view opening) {
   std::vector<std::size_t> openings;
-  if (opening.empty() || bytes.size() < opening.size()) return openings;
-  const char first = opening.front();
-  const char* const begin = bytes.data();
-  const char* const last = begin + (bytes.size() - opening.size());  // the last place one fits
-  for (const char* at = begin; at <= last;) {
-    const void* hit = std::memchr(at, first, static_cast<std::size_t>(last - at) + 1);
-    if (hit == nullptr) break;
-    const char* const candidate = static_cast<const char*>(hit);
-    if (std::memcmp(candidate + 1, opening.data() + 1, opening.size() - 1) == 0) {
-      openings.push_back(static_cast<std::size_t>(candidate - begin));
-    }
-    at = candidate + 1;
+  for (auto at = bytes.find(opening); at != std::string_view::npos; at = bytes.find(opening, at + 1)) {
+    openings.push_back(at);
   }
   return openings;
 }
 
 }  // namespace
 
+std::size_t HeadIndex::KeyHash::operator()(std::string_view key) const {
+  // Every indexed key starts with the same opening: only the bytes after it tell keys apart.
+  const std::size_t skip = std::min(key.size(), HeadOpening().size());
+  return std::hash<std::string_view>()(key.substr(skip));
+}
+
+
+// Appends at to the positions of the key that stands there. Runs of headers with one key are
+// common (the reports of one month), so the key of the last header is tried before the map.
+void HeadIndex::Add(KeyMap& keys, Run& last, std::string_view key, std::size_t at) {
+  if (last.positions == nullptr || key != last.key) {
+    last.key = key;
+    last.positions = &keys[key];
+  }
+  last.positions->push_back(at);
+}
+
 HeadIndex::HeadIndex(std::string_view bytes) : openings_(FindOpenings(bytes, HeadOpening())) {
+  Run lastMonth;
+  Run lastYear;
   for (const std::size_t at : openings_) {
     if (at + kYearKeyBytes > bytes.size()) break;
-    yearKeys_[bytes.substr(at, kYearKeyBytes)].push_back(at);
-    if (at + kMonthKeyBytes <= bytes.size()) monthKeys_[bytes.substr(at, kMonthKeyBytes)].push_back(at);
+    Add(yearKeys_, lastYear, bytes.substr(at, kYearKeyBytes), at);
+    if (at + kMonthKeyBytes <= bytes.size()) Add(monthKeys_, lastMonth, bytes.substr(at, kMonthKeyBytes), at);
   }
 }
 

@@ -33,7 +33,17 @@ class HeadIndex {
   std::span<const std::size_t> Positions(std::string_view key) const;
 
  private:
-  using KeyMap = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+  struct KeyHash {
+    std::size_t operator()(std::string_view key) const;
+  };
+  using KeyMap = std::unordered_map<std::string_view, std::vector<std::size_t>, KeyHash>;
+  // The key of the header indexed last and its positions.
+  struct Run {
+    std::string_view key;
+    std::vector<std::size_t>* positions = nullptr;
+  };
+
+  static void Add(KeyMap& keys, Run& last, std::string_view key, std::size_t at);
 
   std::vector<std::size_t> openings_;
   KeyMap monthKeys_;
