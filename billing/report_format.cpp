@@ -33,6 +33,20 @@ std::string Cell(std::string_view text, std::size_t at, std::size_t length) {
   return std::string(TrimBlanks(decoded));
 }
 
+// Whether the bytes [at, at + length) of text, cut short at its end and less their trailing
+// blanks, end with the cp932 bytes of mark. A cell whose decoded, trimmed text ends with mark
+// always does (the marks' bytes decode to them alone, and only the byte 0x20 decodes to a
+// blank), so a cell that does not is rejected without decoding it.
+bool MayEndWith(std::string_view text, std::size_t at, std::size_t length, std::string_view mark) {
+  static const std::string calls = platform::EncodeCp932(kCallsMark);
+  static const std::string minutes = platform::EncodeCp932(kMinutesMark);
+  const std::string& encoded = mark == kCallsMark ? calls : minutes;
+  if (at >= text.size()) return false;
+  std::string_view cell = text.substr(at, length);
+  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+  return cell.ends_with(encoded);
+}
+
 // The number in front of a cell's marker ("  12回" -> 12), or nothing when it does not read as
 // a 32-bit integer.
 std::optional<std::int32_t> CellNumber(std::string_view cell, std::string_view mark) {
@@ -151,9 +165,14 @@ Status GetRecord(UsageRecord& record, std::size_t headerPos, std::string_view te
   if (column < 0 || column > 2) return kFailed;
   const auto c = static_cast<std::size_t>(column);
 
+  const std::size_t cellAt = headerPos + kCellOffset[c];
+  if (!MayEndWith(text, cellAt + 2 * kLineBytes, kCellBytes, kCallsMark) ||
+      !MayEndWith(text, cellAt + 3 * kLineBytes, kCellBytes, kMinutesMark)) {
+    return kFailed;
+  }
+
   std::string dateText = Cell(text, headerPos + kHeadCellOffset[c], kHeadCellBytes[c]);
   if (c < 2) dateText += "01日";
-  const std::size_t cellAt = headerPos + kCellOffset[c];
   std::string plan = Cell(text, cellAt + 1 * kLineBytes, kCellBytes);
   const std::string calls = Cell(text, cellAt + 2 * kLineBytes, kCellBytes);
   const std::string minutes = Cell(text, cellAt + 3 * kLineBytes, kCellBytes);
