@@ -136,7 +136,7 @@ class RealReaderFaultTest : public ::testing::Test {
 
 TEST_F(RealReaderFaultTest, ASparseFileOfATerabyteIsAReadFailure) {
   const std::string path = dir.Write("usage.log", "");
-  std::filesystem::resize_file(platform::ToFsPath(path), std::uintmax_t{1} << 40);
+  test::SetFileLength(platform::ToFsPath(path), std::uintmax_t{1} << 40);
   const auto result = Read(path);
   EXPECT_EQ(result.status, kFailed);
   EXPECT_TRUE(result.text->bytes().empty());

@@ -221,7 +221,7 @@ TEST_F(MainWindowE2e, AnUnreadableFileEndsTheRunWithoutSettings) {
 
 TEST_F(MainWindowE2e, AFileLargerThanMemoryEndsTheRunWithItsMessage) {
   const std::string big = dir.Write("huge.log", "");
-  std::filesystem::resize_file(platform::ToFsPath(big), std::uintmax_t{1} << 40);  // sparse
+  test::SetFileLength(platform::ToFsPath(big), std::uintmax_t{1} << 40);  // sparse
   MeterRun run(Arguments(big, settings), kNow);
   EXPECT_FALSE(run.Start());
   ASSERT_EQ(run.messages.size(), 1u);

@@ -383,7 +383,7 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartIsPlacedFromThem) {
 
 TEST_F(MainWindowE2e, AFileLargerThanMemoryEndsTheRunWithItsMessage) {
   const std::string big = dir.Write("huge.log", "");
-  std::filesystem::resize_file(platform::ToFsPath(big), std::uintmax_t{1} << 40);  // sparse
+  test::SetFileLength(platform::ToFsPath(big), std::uintmax_t{1} << 40);  // sparse
   MeterRun run(Arguments(big, settings), kNow);
   EXPECT_FALSE(run.Start());
   EXPECT_EQ(run.messages, std::vector<std::string>{big + " の読取に失敗しました"});
