@@ -66,8 +66,10 @@ class LogReader {
                      platform::FileAccess& files = platform::RealFileAccess());
 
   // The text of the billing file at path followed by its continuation files. The empty text with
-  // kDone when no ordinary file is there; kFailed, after the message
-  // "<path> の読取に失敗しました", when the files cannot be read.
+  // kDone when no ordinary file is there (nothing at the path, or no folder on the way); kFailed,
+  // after the message "<path> の読取に失敗しました", when the files cannot be read: a path the
+  // system rejects, a file that does not open, is no ordinary file once open or fails a read, or
+  // more bytes than memory can hold. A cache hit opens no file and copies nothing.
   LogTextResult GetLogText(std::string_view path);
 
   // Number of continuation files that exist without a gap, counting from number 0.

@@ -141,7 +141,9 @@ double PlainScan(int repetitions) {
   LogReader reader(messages);
   const auto text = reader.GetLogText(BillingFile()).text;
   if (text == nullptr || text->bytes().empty()) Fail("the billing file could not be read");
-  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
+  // A key in no billing file: a letter for a digit of its first year.
+  std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
+  key[HeadOpening().size() + 2] = 'X';
   std::vector<double> times;
   volatile std::size_t found = 0;
   for (int i = -1; i < repetitions; ++i) {
