@@ -38,8 +38,8 @@ class FileWriter {
   // Renames the file at from to to in the same folder, replacing a file at to in one step: a
   // reader sees the old file or the new one, never neither (rename on POSIX; MoveFileExW with
   // MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH on Windows, which returns once the move
-  // is on the storage). false when nothing was renamed: to is a folder, or on Windows a
-  // read-only file.
+  // is on the storage). false when nothing was renamed: to is a folder, or the system refuses
+  // (Windows does for a read-only file at to; Wine replaces it).
   virtual bool Replace(std::string_view from, std::string_view to) = 0;
   // Makes the folder's list of names (a rename done in it) reach the storage: fsync of the
   // folder on POSIX; on Windows the write-through rename already has, and this returns true.

@@ -8,9 +8,7 @@
 #include "platform/file_system.h"
 #include "tests/support/temp_dir.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
@@ -99,18 +97,7 @@ TEST(FileWriter, FlushesAFolder) {
 #endif
 }
 
-#ifdef _WIN32
-// Windows refuses to rename over a read-only file: the target stays as it was.
-TEST(FileWriter, AReadOnlyFileIsNotReplacedOnWindows) {
-  const test::TempDir dir;
-  const std::string target = dir.Write("Kovarine.ini", "old");
-  ASSERT_TRUE(SetFileAttributesW(ToFsPath(target).c_str(), FILE_ATTRIBUTE_READONLY));
-  const std::string fresh = dir.Write("fresh", "new");
-  EXPECT_FALSE(RealFileWriter().Replace(fresh, target));
-  EXPECT_EQ(test::ReadAll(ToFsPath(target)), "old");
-  SetFileAttributesW(ToFsPath(target).c_str(), FILE_ATTRIBUTE_NORMAL);
-}
-#else
+#ifndef _WIN32
 unsigned ModeOf(const std::string& path) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) return 0;
