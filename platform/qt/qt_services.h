@@ -24,6 +24,8 @@ class QtServices : public Services {
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override;
   Size ScreenSize() override;
+  // The primary screen's available geometry.
+  ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override;
 

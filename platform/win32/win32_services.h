@@ -28,6 +28,8 @@ class Win32Services final : public Services {
   // GetModuleFileNameW less the file name, without a trailing separator.
   std::string ProgramFolder() override;
   Size ScreenSize() override;
+  // SystemParametersInfoW(SPI_GETWORKAREA).
+  ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
   void EndProgram() override;
