@@ -167,6 +167,16 @@ TEST_F(ReplaceTest, LeftoverTemporariesDoNotStopSavingAndAreRemoved) {
   EXPECT_EQ(test::Snapshot(dir_.path()), expected);
 }
 
+TEST_F(ReplaceTest, LeftoversThatCannotBeRemovedDoNotStopSaving) {
+  const std::string path = dir_.Write("Kovarine.ini", kOldFile);
+  const std::string leftover = TemporaryName("Kovarine.ini", 42);
+  dir_.Write(leftover, "half a");
+  files_.failing = WriterStep::Remove;
+  ASSERT_EQ(PutPara(Other(), path, files_), kDone);
+  EXPECT_EQ(test::ReadAll(path), FormatSettings(Other()));
+  EXPECT_EQ(test::ReadAll(dir_.path() / leftover), "half a");
+}
+
 #ifndef _WIN32
 mode_t ModeOf(const std::string& path) {
   struct stat status {};
@@ -194,6 +204,54 @@ TEST_F(ReplaceTest, ANewFileGetsTheDefaultPermissionBits) {
   EXPECT_EQ(ModeOf(dir_.File("Kovarine.ini")), 0640U);
 }
 
+// A child process that saves for ever; killed and reaped however the test ends.
+class SavingChild {
+ public:
+  SavingChild(const Settings (&versions)[2], const std::string& path) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      for (unsigned saves = 0;; ++saves) {
+        if (PutPara(versions[(saves + 1) % 2], path) != kDone) ::_exit(3);
+        const char done = 'x';
+        if (::write(fds[1], &done, 1) != 1) ::_exit(4);
+      }
+    }
+    ::close(fds[1]);
+    done_ = fds[0];
+  }
+  ~SavingChild() {
+    Kill();
+    if (done_ >= 0) ::close(done_);
+  }
+  SavingChild(const SavingChild&) = delete;
+  SavingChild& operator=(const SavingChild&) = delete;
+
+  // Waits until the child has finished this many saves; false when it stopped before.
+  bool AwaitSaves(int count) {
+    char done = 0;
+    for (int saves = 0; saves < count; ++saves) {
+      if (done_ < 0 || ::read(done_, &done, 1) != 1) return false;
+    }
+    return true;
+  }
+  // SIGKILL; the status it ended with.
+  int Kill() {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return status;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int done_ = -1;
+};
+
 // A process killed at any moment of its saves leaves the old file or the new one, whole; the
 // next save clears what it left behind.
 TEST_F(ReplaceTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
@@ -203,27 +261,11 @@ TEST_F(ReplaceTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
   ASSERT_EQ(PutPara(versions[0], path), kDone);
   int interrupted = 0;
   for (int round = 0; round < 40; ++round) {
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeFds[0]);
-      for (unsigned saves = 0;; ++saves) {
-        if (PutPara(versions[(saves + 1) % 2], path) != kDone) ::_exit(3);
-        const char done = 'x';
-        if (::write(pipeFds[1], &done, 1) != 1) ::_exit(4);
-      }
-    }
-    ::close(pipeFds[1]);
-    // Killed once it has finished a number of saves that grows with the round, so the signal
-    // lands at a different moment of the next one.
-    char done = 0;
-    for (int saves = 0; saves <= round % 7; ++saves) ASSERT_EQ(::read(pipeFds[0], &done, 1), 1);
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(pipeFds[0]);
+    SavingChild child(versions, path);
+    // Killed once it has finished a number of saves that changes with the round, so that the
+    // signal lands at a different moment of the next one.
+    ASSERT_TRUE(child.AwaitSaves(1 + round % 7)) << "round " << round;
+    const int status = child.Kill();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
     const std::string text = test::ReadAll(path);
