@@ -81,13 +81,15 @@ BENCHMARK(BM_PlainWriteAndRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PutPara)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PutParaClearing150Leftovers)->Unit(benchmark::kMicrosecond);
 
-// Collects each benchmark's real time per iteration for the ratios.
+// Collects each benchmark's real time per iteration (the median of repetitions) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.iterations > 0) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      // With repetitions, the median stands for the benchmark.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      if (run.iterations > 0) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
   }
   void PrintRatios() const {
