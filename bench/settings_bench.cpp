@@ -7,11 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
-#include <vector>
 
+#include "bench/scan_ratios.h"
 #include "platform/file_system.h"
 #include "settings/file_replace.h"
 #include "settings/settings_writer.h"
@@ -81,36 +80,15 @@ BENCHMARK(BM_PlainWriteAndRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PutPara)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PutParaClearing150Leftovers)->Unit(benchmark::kMicrosecond);
 
-// Collects each benchmark's real time per iteration (the median of repetitions) for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // With repetitions, the median stands for the benchmark.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      if (run.iterations > 0) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  void PrintRatios() const {
-    const auto plain = times_.find("BM_PlainWriteAndRename");
-    if (plain == times_.end() || plain->second <= 0) return;
-    for (const auto& [name, time] : times_) {
-      std::printf("%-34s %8.2f x the plain write and rename\n", name.c_str(), time / plain->second);
-    }
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  bench::TimeCollector reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  for (const char* name : {"BM_PutPara", "BM_PutParaClearing150Leftovers"}) {
+    std::printf("%-32s %6.2f x the plain write and rename\n", name, reporter.Ratio(name, "BM_PlainWriteAndRename"));
+  }
   benchmark::Shutdown();
   return 0;
 }
