@@ -1,6 +1,6 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
-// modal dialogs, starting a program, the program's folder, the screen, file attributes, and
-// ending the program at once.
+// modal dialogs, starting a program, the program's folder, the screen and its work area, file
+// attributes, and ending the program at once.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,7 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
-// own message loop, CreateProcessW, the program's folder, the screen, file attributes and
-// ending the program at once.
+// own message loop, CreateProcessW, the program's folder, the screen and its work area, file
+// attributes and ending the program at once.
 #pragma once
 
 #include <functional>
