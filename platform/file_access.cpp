@@ -1,7 +1,6 @@
 #include "platform/file_access.h"
 
 #include <cstring>
-#include <limits>
 #include <new>
 #include <system_error>
 
@@ -67,7 +66,6 @@ class RealFiles final : public FileAccess {
   }
 
   PathProbe Probe(std::string_view path) override { return ProbePath(path); }
-  ByteBuffer Allocate(std::uintmax_t size) override { return AllocateBytes(size); }
   std::unique_ptr<OpenedFile> OpenForReading(std::string_view path) override { return OpenFileForReading(path); }
 };
 
@@ -81,10 +79,7 @@ PathProbe FileAccess::Probe(std::string_view path) {
   return PathProbe{PathKind::kOrdinary, *time, *size};
 }
 
-ByteBuffer FileAccess::Allocate(std::uintmax_t size) {
-  if (size > std::numeric_limits<std::size_t>::max()) return {};
-  return ByteBuffer::FromHeap(static_cast<std::size_t>(size));
-}
+ByteBuffer FileAccess::Allocate(std::uintmax_t size) { return AllocateBytes(size); }
 
 std::unique_ptr<OpenedFile> FileAccess::OpenForReading(std::string_view path) {
   return std::make_unique<WholeFileRead>(*this, std::string(path));
