@@ -119,6 +119,16 @@ void YearStep(benchmark::State& state) {
   }
 }
 
+// 200 one-pixel lines on the canvas's surface, the primitive a graph is made of most.
+void SurfaceLines(benchmark::State& state) {
+  platform::QImageSurface surface(222, 108);
+  const platform::Pen pen{Rgb{0, 127, 0}};
+  for (auto _ : state) {
+    for (int i = 0; i < 200; ++i) surface.DrawLine(0, i % 108, 221, (i * 7) % 108, pen);
+    benchmark::DoNotOptimize(surface.GetPixel(0, 0));
+  }
+}
+
 void PrintRatios(const bench::TimeCollector& times) {
   const auto scan = times.TimeOf("PlainScan");
   if (!scan) return;
@@ -137,6 +147,7 @@ void PrintRatios(const bench::TimeCollector& times) {
 int main(int argc, char** argv) {
   platform::GuiSession session;  // fonts for the surfaces
   benchmark::RegisterBenchmark("PlainScan", PlainScan)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("SurfaceLines", SurfaceLines)->Unit(benchmark::kMicrosecond);
   for (auto* bench : {benchmark::RegisterBenchmark("NavigationStep", NavigationStep),
                       benchmark::RegisterBenchmark("MonthLoad", MonthLoad),
                       benchmark::RegisterBenchmark("MonthDraw", MonthDraw),

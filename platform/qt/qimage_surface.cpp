@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QString>
-#include <QStringList>
 
 namespace kovarine::platform {
 namespace {
-
-// The Japanese face that fills in what the user-interface font lacks.
-constexpr const char* kCjkFamily = "IPAGothic";
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
@@ -43,19 +37,6 @@ const QImage& MetricsDevice(const QImage& image) {
 }
 
 }  // namespace
-
-QFont UiFont(const Font& font) {
-  // The application font names a fontconfig alias ("Sans Serif") on Linux; the face it
-  // resolves to is the platform's user-interface font.
-  static const QString uiFamily = QFontInfo(QGuiApplication::font()).family();
-  QFont result;
-  result.setFamilies(QStringList{uiFamily, QString::fromLatin1(kCjkFamily)});
-  result.setPointSizeF(font.points);
-  result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
-  result.setStyleStrategy(QFont::NoAntialias);
-  result.setHintingPreference(QFont::PreferFullHinting);
-  return result;
-}
 
 QImageSurface::QImageSurface(int width, int height)
     : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {

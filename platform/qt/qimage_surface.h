@@ -5,18 +5,13 @@
 #include <QFont>
 #include <QImage>
 
+#include "platform/qt/ui_font.h"
 #include "platform/surface.h"
 
 namespace kovarine::platform {
 
 // The dots per metre of 96 dots per inch, which QPainter turns into a logical DPI of 96.
 inline constexpr int kDotsPerMeter96Dpi = 3780;
-
-// The platform's user-interface font (the application font's family, as resolved when first
-// asked for) at the points and weight, with IPA Gothic behind it for the Japanese characters it
-// lacks; never antialiased. Needs a QGuiApplication; under a GuiSession the family is the
-// Japanese desktop's.
-QFont UiFont(const Font& font);
 
 class QImageSurface final : public Surface {
  public:
