@@ -45,12 +45,40 @@ QImageSurface::QImageSurface(int width, int height)
   image_.fill(Qt::black);
 }
 
-void QImageSurface::Clear(Rgb color) { image_.fill(ToQColor(color)); }
+QImageSurface::QImageSurface(const QImageSurface& other) : image_(other.image()) {}
+
+QImageSurface& QImageSurface::operator=(const QImageSurface& other) {
+  if (this == &other) return *this;
+  EndPainting();
+  image_ = other.image();
+  return *this;
+}
+
+QImageSurface::~QImageSurface() { EndPainting(); }
+
+const QImage& QImageSurface::image() const {
+  EndPainting();
+  return image_;
+}
+
+QPainter& QImageSurface::Painter() {
+  if (painter_ == nullptr) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    PlainHints(*painter_);
+  }
+  return *painter_;
+}
+
+void QImageSurface::EndPainting() const { painter_.reset(); }
+
+void QImageSurface::Clear(Rgb color) {
+  EndPainting();
+  image_.fill(ToQColor(color));
+}
 
 void QImageSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
   if (image_.isNull()) return;
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   const int width = std::max(pen.width, 1);
   QPen qpen(ToQColor(pen.color));
   qpen.setWidth(width);
@@ -73,8 +101,7 @@ void QImageSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool fill
   const int right = std::max(x1, x2);
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   const QColor qcolor = ToQColor(color);
   if (filled) {
     painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), qcolor);
@@ -92,8 +119,7 @@ void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::opt
     SetPixel(cx, cy, outline);
     return;
   }
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   QPen qpen(ToQColor(outline));
   qpen.setWidth(1);
   painter.setPen(qpen);
@@ -103,8 +129,7 @@ void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::opt
 
 void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) {
   if (image_.isNull() || text.empty()) return;
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   const QFont qfont = UiFont(font);
   painter.setFont(qfont);
   painter.setPen(ToQColor(color));
@@ -120,11 +145,13 @@ TextSize QImageSurface::MeasureText(std::string_view text, const Font& font) con
 
 void QImageSurface::SetPixel(int x, int y, Rgb color) {
   if (!image_.valid(x, y)) return;
+  EndPainting();
   image_.setPixel(x, y, qRgb(color.r, color.g, color.b));
 }
 
 Rgb QImageSurface::GetPixel(int x, int y) const {
   if (!image_.valid(x, y)) return kBlack;
+  EndPainting();
   const QRgb pixel = image_.pixel(x, y);
   return Rgb{static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
              static_cast<std::uint8_t>(qBlue(pixel))};
@@ -142,14 +169,14 @@ void QImageSurface::CopyFrom(const Surface& source, int sourceX, int sourceY, in
   const QRect wanted(sourceX, sourceY, width, height);
   const QRect available = wanted.intersected(qsource->image_.rect());
   // A copy first, so that a copy within this surface reads the pixels from before it.
-  const QImage pixels = qsource->image_.copy(available);
-  QPainter painter(&image_);
-  PlainHints(painter);
+  const QImage pixels = qsource->image().copy(available);
+  QPainter& painter = Painter();
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.fillRect(QRect(x, y, width, height), Qt::black);
   if (!available.isEmpty()) {
     painter.drawImage(QPoint(x + available.left() - sourceX, y + available.top() - sourceY), pixels);
   }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 }  // namespace kovarine::platform

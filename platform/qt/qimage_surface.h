@@ -1,9 +1,14 @@
 // A platform::Surface on a QImage, drawn without antialiasing at 96 dots per inch so that it
-// matches the meter's pixels on Windows at the usual setting (9 points = 12 pixels).
+// matches the meter's pixels on Windows at the usual setting (9 points = 12 pixels). The drawing
+// calls of a batch share one QPainter, which ends when the pixels are read (image(), GetPixel,
+// SetPixel, Clear, a copy of the surface).
 #pragma once
+
+#include <memory>
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/qt/ui_font.h"
 #include "platform/surface.h"
@@ -17,8 +22,12 @@ class QImageSurface final : public Surface {
  public:
   // A black surface of width × height pixels (at least 0 each).
   QImageSurface(int width, int height);
+  QImageSurface(const QImageSurface& other);
+  QImageSurface& operator=(const QImageSurface& other);
+  ~QImageSurface() override;
 
-  const QImage& image() const { return image_; }
+  // The pixels drawn so far.
+  const QImage& image() const;
 
   int Width() const override { return image_.width(); }
   int Height() const override { return image_.height(); }
@@ -41,7 +50,12 @@ class QImageSurface final : public Surface {
   void CopyFrom(const Surface& source, int sourceX, int sourceY, int width, int height, int x, int y) override;
 
  private:
+  // The painter of the present batch, begun on the first drawing call after the pixels were read.
+  QPainter& Painter();
+  void EndPainting() const;
+
   QImage image_;
+  mutable std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace kovarine::platform
