@@ -40,25 +40,28 @@ void fomMain::Resize() {
   // The adapter may size the window before Load has run, or after the program has ended.
   if (host_ == nullptr || end_ != ProgramEnd::Running) return;
   const platform::Size client = host_->window().ClientSize();
+  // The design's places in the display's pixels.
+  const double scale = host_->window().Scale();
+  const int grafLeft = platform::ScalePixels(kGrafLeft, scale);
   platform::PictureControl& view = host_->control(kPicView);
   platform::PictureControl& graf = host_->control(kPicGraf);
 
   // Narrower than twice the text strip, the panel keeps its width and is cut off by the window.
-  if (WidthRuleApplies(client.width)) {
+  if (WidthRuleApplies(client.width, scale)) {
     view.Move(0, 0, client.width, view.Height());
-    graf.Move(kGrafLeft, 0, view.surface().Width() - kGrafLeft, graf.Height());
+    graf.Move(grafLeft, 0, view.surface().Width() - grafLeft, graf.Height());
   }
 
-  if (HeightRuleApplies(client.height)) {
+  if (HeightRuleApplies(client.height, scale)) {
     view.Move(0, 0, view.Width(), client.height);
     const int innerHeight = view.surface().Height();
-    graf.Move(kGrafLeft, 0, graf.Width(), innerHeight);
+    graf.Move(grafLeft, 0, graf.Width(), innerHeight);
 
     platform::PictureControl& left = host_->control(kPicLeftButton);
     platform::PictureControl& right = host_->control(kPicRightButton);
     platform::PictureControl& posOption = host_->control(kPicPosOption);
     const int margin = static_cast<int>(RoundHalfEven(left.Width() / 2.0));
-    const int top = ButtonTop(innerHeight, left.Height(), margin);
+    const int top = ButtonTop(innerHeight, left.Height(), margin, scale);
     left.Move(margin, top, left.Width(), left.Height());
     right.Move(left.Left() + left.Width() + margin, top, right.Width(), right.Height());
     posOption.Move(right.Left() + right.Width() + margin, top, posOption.Width(), posOption.Height());

@@ -1,15 +1,21 @@
 #include "tests/support/fake_platform.h"
 
+#include "platform/scale.h"
+
 #include "platform/file_system.h"
 
 namespace kovarine::test {
 
-FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services) : services_(services) {
+FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale)
+    : services_(services) {
+  using platform::ScalePixels;
   window_.caption = design.caption;
-  window_.clientSize = {design.clientWidth, design.clientHeight};
+  window_.scale = scale;
+  window_.clientSize = {ScalePixels(design.clientWidth, scale), ScalePixels(design.clientHeight, scale)};
   for (const platform::ControlDesign& control : design.controls) {
-    auto picture = std::make_unique<FakePicture>(control.left, control.top, control.width, control.height,
-                                                 control.border ? 2 : 0);
+    auto picture = std::make_unique<FakePicture>(
+        ScalePixels(control.left, scale), ScalePixels(control.top, scale), ScalePixels(control.width, scale),
+        ScalePixels(control.height, scale), control.border ? ScalePixels(2, scale) : 0, scale);
     picture->SetVisible(control.visible);
     controls_[control.id] = std::move(picture);
   }

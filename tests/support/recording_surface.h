@@ -2,7 +2,8 @@
 // the pixels that
 // Clear, SetPixel, CopyFrom and DrawImage set. Text is measured with fixed metrics:
 // an ASCII character is ceil(0.75 × points) pixels wide, any other character twice that, and a
-// line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels).
+// line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels), the points multiplied
+// by the surface's scale.
 #pragma once
 
 #include <optional>
@@ -27,10 +28,11 @@ struct DrawCall {
 
 class RecordingSurface : public platform::Surface {
  public:
-  RecordingSurface(int width, int height);
+  RecordingSurface(int width, int height, double scale = 1.0);
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  double Scale() const override { return scale_; }
   void Clear(Rgb color) override;
   void DrawLine(int x1, int y1, int x2, int y2, const platform::Pen& pen) override;
   void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
@@ -54,6 +56,7 @@ class RecordingSurface : public platform::Surface {
  private:
   int width_;
   int height_;
+  double scale_;
   std::vector<Rgb> pixels_;
 };
 
@@ -61,8 +64,8 @@ class RecordingSurface : public platform::Surface {
 // the outer size less the border on every side.
 class FakePicture : public platform::PictureControl {
  public:
-  FakePicture(int left, int top, int width, int height, int border = 0)
-      : left_(left), top_(top), border_(border), surface_(width - 2 * border, height - 2 * border) {}
+  FakePicture(int left, int top, int width, int height, int border = 0, double scale = 1.0)
+      : left_(left), top_(top), border_(border), surface_(width - 2 * border, height - 2 * border, scale) {}
 
   platform::Surface& surface() override { return surface_; }
   const platform::Surface& surface() const override { return surface_; }
