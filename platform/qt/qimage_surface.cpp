@@ -1,11 +1,14 @@
 #include "platform/qt/qimage_surface.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <QString>
+
+#include "platform/scale.h"
 
 namespace kovarine::platform {
 namespace {
@@ -23,34 +26,33 @@ void PlainHints(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-// The device text is measured on: the surface's image, or for an empty surface (whose null image
-// has no resolution) a one-pixel image at the same 96 dots per inch.
-const QImage& MetricsDevice(const QImage& image) {
-  if (!image.isNull()) return image;
-  static const QImage pixel = [] {
-    QImage one(1, 1, QImage::Format_RGB32);
-    one.setDotsPerMeterX(kDotsPerMeter96Dpi);
-    one.setDotsPerMeterY(kDotsPerMeter96Dpi);
-    return one;
-  }();
-  return pixel;
+int DotsPerMeter(double scale) { return static_cast<int>(std::lround(kDotsPerMeter96Dpi * scale)); }
+
+// A one-pixel image at the scale's dots per inch, to measure text for an empty surface, whose
+// null image has no resolution.
+QImage OnePixel(double scale) {
+  QImage one(1, 1, QImage::Format_RGB32);
+  one.setDotsPerMeterX(DotsPerMeter(scale));
+  one.setDotsPerMeterY(DotsPerMeter(scale));
+  return one;
 }
 
 }  // namespace
 
-QImageSurface::QImageSurface(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
-  image_.setDotsPerMeterX(kDotsPerMeter96Dpi);
-  image_.setDotsPerMeterY(kDotsPerMeter96Dpi);
+QImageSurface::QImageSurface(int width, int height, double scale)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), scale_(scale) {
+  image_.setDotsPerMeterX(DotsPerMeter(scale));
+  image_.setDotsPerMeterY(DotsPerMeter(scale));
   image_.fill(Qt::black);
 }
 
-QImageSurface::QImageSurface(const QImageSurface& other) : image_(other.image()) {}
+QImageSurface::QImageSurface(const QImageSurface& other) : image_(other.image()), scale_(other.scale_) {}
 
 QImageSurface& QImageSurface::operator=(const QImageSurface& other) {
   if (this == &other) return *this;
   EndPainting();
   image_ = other.image();
+  scale_ = other.scale_;
   return *this;
 }
 
@@ -79,11 +81,11 @@ void QImageSurface::Clear(Rgb color) {
 void QImageSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
   if (image_.isNull()) return;
   QPainter& painter = Painter();
-  const int width = std::max(pen.width, 1);
+  const int width = ScaleLineWidth(std::max(pen.width, 1), scale_);
   QPen qpen(ToQColor(pen.color));
   qpen.setWidth(width);
-  if (width == 1) {
-    // A one-pixel square-capped pen covers both end points.
+  if (pen.width <= 1) {
+    // A square-capped pen covers both end points; a pen of one pixel ends exactly there.
     qpen.setStyle(pen.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     qpen.setCapStyle(Qt::SquareCap);
   } else {
@@ -103,14 +105,16 @@ void QImageSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool fill
   const int bottom = std::max(y1, y2);
   QPainter& painter = Painter();
   const QColor qcolor = ToQColor(color);
-  if (filled) {
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), qcolor);
+  const QRect box(QPoint(left, top), QPoint(right, bottom));
+  const int line = ScaleLineWidth(1, scale_);
+  if (filled || box.width() <= 2 * line || box.height() <= 2 * line) {
+    painter.fillRect(box, qcolor);
     return;
   }
-  painter.fillRect(QRect(QPoint(left, top), QPoint(right, top)), qcolor);
-  painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), qcolor);
-  painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), qcolor);
-  painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom)), qcolor);
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), line), qcolor);
+  painter.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), qcolor);
+  painter.fillRect(QRect(box.left(), box.top(), line, box.height()), qcolor);
+  painter.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), qcolor);
 }
 
 void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) {
@@ -121,7 +125,7 @@ void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::opt
   }
   QPainter& painter = Painter();
   QPen qpen(ToQColor(outline));
-  qpen.setWidth(1);
+  qpen.setWidth(ScaleLineWidth(1, scale_));
   painter.setPen(qpen);
   painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
   painter.drawEllipse(QPoint(cx, cy), radius, radius);
@@ -139,7 +143,8 @@ void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, con
 }
 
 TextSize QImageSurface::MeasureText(std::string_view text, const Font& font) const {
-  const QFontMetrics metrics(UiFont(font), &MetricsDevice(image_));
+  const QImage fallback = image_.isNull() ? OnePixel(scale_) : QImage();
+  const QFontMetrics metrics(UiFont(font), image_.isNull() ? &fallback : &image_);
   return TextSize{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 

@@ -1,5 +1,5 @@
-// A platform::Surface on a QImage, drawn without antialiasing at 96 dots per inch so that it
-// matches the meter's pixels on Windows at the usual setting (9 points = 12 pixels). The drawing
+// A platform::Surface on a QImage, drawn without antialiasing at 96 × scale dots per inch so that
+// it matches the meter's pixels on Windows at the same setting (9 points = 12 pixels at 96). The drawing
 // calls of a batch share one QPainter, which ends when the pixels are read (image(), GetPixel,
 // SetPixel, Clear, a copy of the surface).
 #pragma once
@@ -20,8 +20,8 @@ inline constexpr int kDotsPerMeter96Dpi = 3780;
 
 class QImageSurface final : public Surface {
  public:
-  // A black surface of width × height pixels (at least 0 each).
-  QImageSurface(int width, int height);
+  // A black surface of width × height pixels (at least 0 each) at the scale (platform/scale.h).
+  QImageSurface(int width, int height, double scale = 1.0);
   QImageSurface(const QImageSurface& other);
   QImageSurface& operator=(const QImageSurface& other);
   ~QImageSurface() override;
@@ -31,10 +31,12 @@ class QImageSurface final : public Surface {
 
   int Width() const override { return image_.width(); }
   int Height() const override { return image_.height(); }
+  double Scale() const override { return scale_; }
 
   void Clear(Rgb color) override;
-  // The dotted style is Qt::DotLine (one pixel on, two off) at width 1; a wider pen draws solid,
-  // as a wide dotted pen does on Windows. Wide pens have round caps and joins.
+  // The dotted style is Qt::DotLine (one pen width on, two off) for a pen of one design pixel; a
+  // wider pen draws solid, as a wide dotted pen does on Windows. Wide pens have round caps and
+  // joins.
   void DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) override;
   void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
   // A radius of 0 or less sets the centre pixel in the outline colour.
@@ -55,6 +57,7 @@ class QImageSurface final : public Surface {
   void EndPainting() const;
 
   QImage image_;
+  double scale_;
   mutable std::unique_ptr<QPainter> painter_;
 };
 

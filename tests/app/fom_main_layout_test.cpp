@@ -115,6 +115,42 @@ TEST_F(LayoutStepTest, ShrinkingBelowTheRulesKeepsTheLastLayout) {
   EXPECT_EQ(window.picture(fomMain::kPicLeftButton).Top(), 296 - 24);
 }
 
+// At 200 % every place and size of the design is twice as many display pixels, the rules' limits
+// too, and the buttons show their frames with every pixel a 2 × 2 block.
+TEST_F(LayoutStepTest, AtTwiceTheDensityTheDesignIsTwiceAsManyPixels) {
+  MeterWindow window(BothArguments(), test::meter::kPresent, files, 2.0);
+  ASSERT_TRUE(window.Load());
+  const struct {
+    int clientWidth, clientHeight;
+    Rect view, graf;
+    int buttonTop;
+  } cases[] = {
+      {676, 224, {0, 0, 676, 224}, {224, 0, 444, 216}, 168},
+      {448, 224, {0, 0, 676, 224}, {224, 0, 444, 216}, 168},  // 448 = 2 × 224: the width stays
+      {900, 600, {0, 0, 900, 600}, {224, 0, 668, 592}, 544},
+      {900, 136, {0, 0, 900, 600}, {224, 0, 668, 592}, 544},  // 136 = 2 × 68: the height stays
+      {900, 137, {0, 0, 900, 137}, {224, 0, 668, 129}, 140},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clientWidth << " x " << c.clientHeight);
+    window.window().clientSize = {c.clientWidth, c.clientHeight};
+    window.form.Resize();
+    EXPECT_EQ(Place(window.picture(fomMain::kPicView)), c.view);
+    EXPECT_EQ(window.picture(fomMain::kPicView).surface().Width(), c.view.width - 8) << "a border of 4";
+    EXPECT_EQ(Place(window.picture(fomMain::kPicGraf)), c.graf);
+    EXPECT_EQ(Place(window.picture(fomMain::kPicLeftButton)), (Rect{16, c.buttonTop, 32, 32}));
+    EXPECT_EQ(Place(window.picture(fomMain::kPicRightButton)), (Rect{64, c.buttonTop, 32, 32}));
+    EXPECT_EQ(Place(window.picture(fomMain::kPicPosOption)), (Rect{112, c.buttonTop, 32, 32}));
+  }
+  const platform::Surface& left = window.picture(fomMain::kPicLeftButton).surface();
+  const Image& strip = MinButtonStrip();
+  int differing = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) differing += left.GetPixel(x, y) != strip.At(x / 2, y / 2).value_or(kBlack);
+  }
+  EXPECT_EQ(differing, 0) << "frame 0, the left triangle at rest";
+}
+
 TEST_F(LayoutStepTest, ASizeChangeBeforeLoadIsIgnored) {
   MeterWindow window(BothArguments(), test::meter::kPresent, files);
   window.window().clientSize = {600, 300};

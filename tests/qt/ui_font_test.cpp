@@ -15,6 +15,7 @@
 #include "graph/view_panel.h"
 #include "platform/qt/qimage_picture.h"
 #include "platform/qt/ui_font.h"
+#include "platform/scale.h"
 
 namespace kovarine {
 namespace {
@@ -61,12 +62,20 @@ std::vector<std::set<Point>> RowBands(const std::set<Point>& ink) {
   return bands;
 }
 
-// The meter's view panel at its default client area, 338 × 112.
+// The display scales the meter is drawn at.
+constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
+
+// The meter's view panel at its default client area, 338 × 112 design pixels, at the scale.
 struct Panel {
-  const PanelLayout layout = DefaultPanelLayout(338, 112);
-  QImagePicture picView{0, 0, layout.innerWidth, layout.innerHeight};
-  QImagePicture picGraf{layout.grafLeft, 0, layout.grafWidth, layout.grafHeight};
-  QImagePicture picPosOption{kPosOptionLeft, layout.buttonTop, kButtonSize, kButtonSize};
+  explicit Panel(double scale) : layout(DefaultPanelLayout(platform::ScalePixels(338, scale),
+                                                           platform::ScalePixels(112, scale), scale)),
+        picView(0, 0, layout.innerWidth, layout.innerHeight, scale),
+        picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale),
+        picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale) {}
+  const PanelLayout layout;
+  QImagePicture picView;
+  QImagePicture picGraf;
+  QImagePicture picPosOption;
   ViewPanel view{picView, picGraf, picPosOption};
 };
 
@@ -108,8 +117,10 @@ TEST(UiFont, IsTheProportionalGothicTheStripIsMadeFor) {
   EXPECT_EQ(surface.MeasureText("W", kViewFont).height, 13) << "about the 12-pixel line at 9 points";
 }
 
-TEST(UiFont, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
-  Panel panel;
+// At the scale, a 130-hour axis labels its line of 114 hours with all three digits and a blank
+// column before them.
+void ExpectWholeLabel(double scale) {
+  Panel panel(scale);
   GraphState state = MonthState("10時間コース", 600);
   state.axis = AxisSettings{2, 130 * 60, false};
   GrafView(state, panel.view);
@@ -122,11 +133,10 @@ TEST(UiFont, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
   const int labelColumn = probe.PixelX(0.0);
   ASSERT_GT(labelColumn, 0);
 
-  QImageSurface alone(80, 30);
+  QImageSurface alone(160, 60, scale);
   alone.DrawText(20, 5, "114", kCyan, kViewFont);
   const std::set<Point> expected = Normalized(InkOf(alone, kCyan, 0, alone.Width()));
   ASSERT_FALSE(expected.empty());
-
   const std::vector<std::set<Point>> bands = RowBands(InkOf(graf, kCyan, 0, labelColumn));
   bool whole = false;
   for (const auto& band : bands) {
@@ -137,6 +147,13 @@ TEST(UiFont, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
   EXPECT_TRUE(whole) << "none of the " << bands.size() << " labels is \"114\" with a blank column before it";
 }
 
+TEST(UiFont, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
+  for (const double scale : kScales) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    ExpectWholeLabel(scale);
+  }
+}
+
 struct StripCase {
   const char* name;
   GraphState state;
@@ -144,23 +161,30 @@ struct StripCase {
 
 void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
 
-class PanelLines : public ::testing::TestWithParam<StripCase> {};
-
-TEST_P(PanelLines, EndInsideTheTextStrip) {
-  Panel panel;
-  GraphState state = GetParam().state;
+// The panel's text lines of the state drawn at the scale: none of their ink lies under the
+// canvas, whose label column starts at its left edge.
+void ExpectInsideStrip(GraphState state, double scale) {
+  Panel panel(scale);
   GrafView(state, panel.view);
   const Surface& view = panel.picView.surface();
-  // The text lines (cyan and yellow) are drawn, and none of their ink lies under the canvas,
-  // whose label column starts at its left edge.
   std::set<Point> text = InkOf(view, kCyan, 0, view.Width());
   const std::set<Point> yellow = InkOf(view, kYellow, 0, view.Width());
   text.insert(yellow.begin(), yellow.end());
-  ASSERT_GT(text.size(), 100u);
+  ASSERT_GT(text.size(), 100u * static_cast<std::size_t>(scale * scale));
   int right = 0;
   for (const auto& point : text) right = std::max(right, point.first);
-  EXPECT_LT(right, kGrafLeft) << "text ink reaches x " << right;
-  EXPECT_GT(right, kGrafLeft - 30) << "the longest line fills most of the strip";
+  EXPECT_LT(right, panel.layout.grafLeft) << "text ink reaches x " << right;
+  EXPECT_GT(right, panel.layout.grafLeft - platform::ScalePixels(30, scale))
+      << "the longest line fills most of the strip";
+}
+
+class PanelLines : public ::testing::TestWithParam<StripCase> {};
+
+TEST_P(PanelLines, EndInsideTheTextStripAtEveryScale) {
+  for (const double scale : kScales) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    ExpectInsideStrip(GetParam().state, scale);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,7 +35,7 @@ int WritePicture(const kovarine::report::ReportData& data, const kovarine::repor
   const std::string note = kovarine::platform::UiFontNote();
   if (!note.empty()) std::fprintf(stderr, "kovarine-report: %s\n", note.c_str());
   kovarine::GraphState state = kovarine::report::MakeGraphState(data, options);
-  const QImage image = kovarine::report::RenderViewPanel(state, options.png->width, options.png->height);
+  const QImage image = kovarine::report::RenderViewPanel(state, options.png->width, options.png->height, options.png->scale);
   if (kovarine::report::WritePng(image, options.png->path) != kovarine::kDone) {
     std::fprintf(stderr, "kovarine-report: cannot write %s\n", options.png->path.c_str());
     return 1;
