@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "base/rounding.h"
 #include "graph/panel_layout.h"
+#include "resources/button_frames.h"
 
 namespace kovarine {
 
@@ -34,6 +35,13 @@ platform::FormDesign fomMain::Design() const {
        .width = kButtonSize, .height = kButtonSize},
   };
   return design;
+}
+
+void fomMain::ScaleChanged() {
+  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  PutMinButton(host_->control(kPicLeftButton), 0);
+  PutMinButton(host_->control(kPicRightButton), 2);
+  PutMinButton(host_->control(kPicPosOption), state_.graph.PosMode != 0 ? 4 : 6);
 }
 
 void fomMain::Resize() {

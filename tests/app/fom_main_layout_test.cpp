@@ -151,6 +151,22 @@ TEST_F(LayoutStepTest, AtTwiceTheDensityTheDesignIsTwiceAsManyPixels) {
   EXPECT_EQ(differing, 0) << "frame 0, the left triangle at rest";
 }
 
+// Moved to a display of 150 %: the buttons are painted again at 24 × 24 and the view redrawn at
+// the new places.
+TEST_F(LayoutStepTest, AChangeOfScaleRepaintsTheButtonsAndRedraws) {
+  MeterWindow& window = Start();
+  window.host.ChangeScale(1.5, window.form);
+  EXPECT_EQ(window.window().ClientSize(), (platform::Size{507, 168}));
+  EXPECT_EQ(Place(window.picture(fomMain::kPicGraf)), (Rect{168, 0, 333, 162}));
+  for (const int id : {fomMain::kPicLeftButton, fomMain::kPicRightButton, fomMain::kPicPosOption}) {
+    const FakePicture& button = window.picture(id);
+    EXPECT_EQ(button.Width(), 24) << id;
+    EXPECT_NE(button.surface().GetPixel(12, 12), kBlack) << id << ": painted";
+  }
+  EXPECT_EQ(window.picture(fomMain::kPicLeftButton).Left(), 12);
+  EXPECT_TRUE(window.picture(fomMain::kPicView).recording().TextCall(" 2000年 1月").has_value());
+}
+
 TEST_F(LayoutStepTest, ASizeChangeBeforeLoadIsIgnored) {
   MeterWindow window(BothArguments(), test::meter::kPresent, files);
   window.window().clientSize = {600, 300};

@@ -1,5 +1,7 @@
 #include "tests/support/fake_platform.h"
 
+#include <cmath>
+
 #include "platform/scale.h"
 
 #include "platform/file_system.h"
@@ -21,6 +23,16 @@ FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& ser
   }
 }
 
+void FakeFormHost::ChangeScale(double scale, platform::FormHandlers& form) {
+  const double from = window_.scale;
+  const auto rescaled = [&](int pixels) { return static_cast<int>(std::lround(pixels / from * scale)); };
+  window_.clientSize = {rescaled(window_.clientSize.width), rescaled(window_.clientSize.height)};
+  window_.scale = scale;
+  for (auto& [id, picture] : controls_) picture->ChangeScale(from, scale);
+  form.ScaleChanged();
+  form.Resize();
+}
+
 platform::PictureControl& FakeFormHost::control(int id) { return *controls_.at(id); }
 
 platform::Services& FakeFormHost::services() { return services_; }
@@ -36,7 +48,7 @@ std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuI
 
 void FakeServices::RunModal(platform::FormHandlers& dialog) {
   ++modalRuns;
-  FakeFormHost host(dialog.Design(), *this);
+  FakeFormHost host(dialog.Design(), *this, dialogScale);
   host.fakeWindow().form = &dialog;
   if (!dialog.Load(host)) return;
   if (onModal) onModal(dialog, host);

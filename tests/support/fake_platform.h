@@ -57,6 +57,9 @@ class FakeServices;
 class FakeFormHost : public platform::FormHost {
  public:
   FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale = 1.0);
+  // The window moves to a display of another scale: the client area and every picture are
+  // rescaled (FakePicture::ChangeScale), then the form's ScaleChanged and Resize run.
+  void ChangeScale(double scale, platform::FormHandlers& form);
   platform::Window& window() override { return window_; }
   platform::PictureControl& control(int id) override;
   platform::Services& services() override;
@@ -90,6 +93,7 @@ class FakeServices : public platform::Services {
   // when it returns (a dialog that closed itself has called its window's Close).
   std::function<void(platform::FormHandlers&, FakeFormHost&)> onModal;
   int modalRuns = 0;
+  double dialogScale = 1.0;  // the scale of the dialogs' windows
   std::vector<std::string> programsStarted;
   bool startProgramSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";

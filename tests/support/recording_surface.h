@@ -6,6 +6,7 @@
 // by the surface's scale.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ class RecordingSurface : public platform::Surface {
 
   // A new size; the pixels go black and the record is emptied.
   void Resize(int width, int height);
+  void SetScale(double scale) { scale_ = scale; }
 
   std::vector<DrawCall> calls;
 
@@ -85,6 +87,18 @@ class FakePicture : public platform::PictureControl {
     ++moves;
   }
   void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
+  // As an adapter does when its window moves to a display of another scale: the place, the size
+  // and the border in the new scale's pixels, and an empty surface.
+  void ChangeScale(double from, double to) {
+    const auto rescaled = [&](int pixels) { return static_cast<int>(std::lround(pixels / from * to)); };
+    const int width = rescaled(Width());
+    const int height = rescaled(Height());
+    left_ = rescaled(left_);
+    top_ = rescaled(top_);
+    border_ = rescaled(border_);
+    surface_.SetScale(to);
+    surface_.Resize(width - 2 * border_, height - 2 * border_);
+  }
 
   RecordingSurface& recording() { return surface_; }
   int repaints = 0;
