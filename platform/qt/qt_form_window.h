@@ -32,7 +32,10 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   Placement GetPlacement() const override;
   void SetState(WindowState state) override;
   WindowState State() const override;
+  // Display pixels: Qt's size times the scale.
   Size ClientSize() const override;
+  // The device pixel ratio of the window's screen (with QT_SCALE_FACTOR in it).
+  double Scale() const override { return scale_; }
   void Hide() override { hide(); }
   void Close() override { close(); }
   void SetTopMost() override;
@@ -72,6 +75,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // Takes the restored placement from the window as it stands, while it is normal and framed.
   void TakeRestoredPlacement();
   void ScheduleTakePlacement();
+  // After a move to a screen of another device pixel ratio: the pictures at the new scale, then
+  // the form's ScaleChanged and Resize.
+  void FollowScreenScale();
 
   FormHandlers& form_;
   QtServices& services_;
@@ -87,6 +93,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   WindowState state_ = WindowState::Normal;
   bool unloaded_ = false;
   bool busy_ = false;
+  double scale_ = 1.0;
+  QWindow* watchedWindow_ = nullptr;
 };
 
 }  // namespace kovarine::platform

@@ -6,6 +6,7 @@
 
 #include "graph/figures.h"
 #include "settings/settings_reader.h"
+#include "platform/scale.h"
 #include "tests/qt_e2e/meter_run.h"
 #include "tests/qt_e2e/sample_files.h"
 
@@ -154,13 +155,15 @@ TEST_F(MainWindowE2e, ResizingFollowsTheWidthAndHeightRules) {
   ASSERT_TRUE(run.Start());
   auto& view = run.picture(fomMain::kPicView);
   auto& graf = run.picture(fomMain::kPicGraf);
+  // Qt's sizes are the design's pixels; the core's are the display's (QT_SCALE_FACTOR).
+  const auto pixels = [&](int design) { return platform::ScalePixels(design, run.window().Scale()); };
   run.window().resize(500, 200);
   QTest::qWait(10);
   EXPECT_EQ(view.width(), 500);
   EXPECT_EQ(view.height(), 200);
-  EXPECT_EQ(graf.width(), 500 - 4 - fomMain::kGrafLeft);
-  EXPECT_EQ(graf.height(), 200 - 4);
-  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), 200 - 4 - 16 - 8);
+  EXPECT_EQ(graf.Width(), pixels(500) - 2 * pixels(2) - pixels(fomMain::kGrafLeft));
+  EXPECT_EQ(graf.Height(), pixels(200) - 2 * pixels(2));
+  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), pixels(200) - 2 * pixels(2) - pixels(16) - pixels(8));
   // Too narrow and too low: nothing moves.
   run.window().resize(224, 68);
   QTest::qWait(10);
@@ -170,7 +173,7 @@ TEST_F(MainWindowE2e, ResizingFollowsTheWidthAndHeightRules) {
   QTest::qWait(10);
   EXPECT_EQ(view.width(), 225);
   EXPECT_EQ(view.height(), 69);
-  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), 70);
+  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), pixels(70));
 }
 
 TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartReadsThem) {
