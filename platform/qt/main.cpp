@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   platform::PreferJapaneseFonts();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kovarine"));
+  // Menus, tool tips and message boxes in the meter's face too.
+  QApplication::setFont(platform::UiFont(platform::Font{9.0, false}));
   if (const std::string note = platform::UiFontNote(); !note.empty()) std::fprintf(stderr, "kovarine: %s\n", note.c_str());
 
   std::vector<std::string> arguments;
