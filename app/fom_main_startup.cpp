@@ -32,9 +32,9 @@ bool OverlapsScreen(const platform::Placement& placement, platform::Size screen)
 // a size of 0 or less takes the default size, and a window that would lie wholly off the screen
 // (a screen since made smaller, a hand-edited file) takes the default place: otherwise the user
 // could never reach it.
-platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen) {
+platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen, double placementScale) {
   Settings defaults{};
-  RegDatInit(defaults, ScreenSize{screen.width, screen.height});
+  RegDatInit(defaults, ScreenSize{screen.width, screen.height, placementScale});
   platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
   if (placement.width <= 0 || placement.height <= 0) {
     placement.width = defaults.Width;
@@ -91,7 +91,9 @@ bool fomMain::Load(platform::FormHost& host) {
 
   const platform::Size screen = services.ScreenSize();
   Settings& settings = state_.settings;
-  GetPara(settings, state_.settingsPath, ScreenSize{screen.width, screen.height});
+  // The default size is the design's, in the window system's coordinates.
+  const double placementScale = window.PlacementScale();
+  GetPara(settings, state_.settingsPath, ScreenSize{screen.width, screen.height, placementScale});
   GraphState& graph = state_.graph;
   graph.PosMode = settings.PosMode;
   graph.axis.AxisMode = settings.AxisMode;
@@ -100,7 +102,7 @@ bool fomMain::Load(platform::FormHost& host) {
   graph.ViewMode = settings.ViewMode;
   graph.GrafType = settings.GrafType;
 
-  window.SetPlacement(PlacementFromSettings(settings, screen));
+  window.SetPlacement(PlacementFromSettings(settings, screen, placementScale));
   window.SetState(WindowStateFromSettings(settings.State));
 
   PutMinButton(host.control(kPicLeftButton), 0);

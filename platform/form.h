@@ -80,6 +80,9 @@ class Window {
   // Display pixels per design pixel on the monitor the window is on (platform/scale.h): 1 at
   // 96 dots per inch, 2 at 192. It changes only before a ScaleChanged.
   virtual double Scale() const { return 1.0; }
+  // Placement's coordinates per design pixel: 1 where they are device-independent (Qt), Scale()
+  // where they are the display's pixels (Win32), so that a default size can be the design's.
+  virtual double PlacementScale() const { return 1.0; }
   virtual void Hide() = 0;
   // Unloads the window: the main window's Unload handler runs and the program ends with it; a
   // dialog's modal run returns.

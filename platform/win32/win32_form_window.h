@@ -52,6 +52,8 @@ class Win32FormWindow final : public Window, public FormHost {
   Size ClientSize() const override;
   // The window's dots per inch ÷ 96.
   double Scale() const override { return ScaleOfDpi(dpi_); }
+  // The placement is in physical pixels.
+  double PlacementScale() const override { return Scale(); }
   void Hide() override;
   void Close() override;
   void SetTopMost() override;

@@ -27,6 +27,7 @@ class FakeWindow : public platform::Window {
   platform::WindowState State() const override { return state; }
   platform::Size ClientSize() const override { return clientSize; }
   double Scale() const override { return scale; }
+  double PlacementScale() const override { return placementScale; }
   void Hide() override { hidden = true; }
   // Unloads once: the form's Unload handler runs, as the window system's close does.
   void Close() override {
@@ -42,6 +43,7 @@ class FakeWindow : public platform::Window {
   platform::WindowState state = platform::WindowState::Normal;
   platform::Size clientSize;
   double scale = 1.0;
+  double placementScale = 1.0;
   bool hidden = false;
   bool closed = false;
   int topMostCalls = 0;
