@@ -212,6 +212,12 @@ TEST_F(Win32FormWindowTest, AChangeOfDensityRescalesTheWindowAndItsPictures) {
   Pump();
 
   EXPECT_EQ(window.Scale(), 2.0);
+  // The placement stays in the window system's (physical) pixels, and round-trips.
+  const Placement placed = window.GetPlacement();
+  EXPECT_EQ(placed, (Placement{suggested.left, suggested.top, suggested.right - suggested.left,
+                               suggested.bottom - suggested.top}));
+  window.SetPlacement(placed);
+  EXPECT_EQ(window.GetPlacement(), placed);
   const Events events = form.Take();
   const auto scaleChanged = std::find(events.begin(), events.end(), "ScaleChanged");
   ASSERT_NE(scaleChanged, events.end());
