@@ -65,7 +65,8 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   int width_;   // outer, display pixels
   int height_;
   bool visible_;
-  bool painting_ = false;
+  bool painting_ = false;    // the form's Paint runs
+  bool repainting_ = false;  // Repaint shows the surface
 };
 
 }  // namespace kovarine::platform

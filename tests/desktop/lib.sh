@@ -24,8 +24,9 @@
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
 #   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
 #                              $DESK_TMP/program-N.log
-#   desk_wait_window PID [NAME_REGEX]   prints the id of the visible top-level window of PID
-#                              (whose title matches NAME_REGEX, if given); 1 after 10 s
+#   desk_wait_window PID [NAME_REGEX]   prints the id of a shown (viewable or iconified) top-level
+#                              window of PID (whose title matches NAME_REGEX, if given); 1 after
+#                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
 #                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
@@ -38,6 +39,8 @@
 #   desk_frame_extents WID     prints "L R T B" of _NET_FRAME_EXTENTS; "0 0 0 0" when unset
 #   desk_outer_geometry WID    prints "X Y W H" of the frame: client plus frame extents
 #   desk_wait_framed WID       waits until the window manager has set _NET_FRAME_EXTENTS
+#   desk_wait_settled WID [OLD]     waits until the outer geometry differs from OLD (if given) and
+#                              stays the same for 0.2 s; prints it
 #   desk_net_wm_state WID      prints the _NET_WM_STATE atoms, one a line
 #   desk_has_state WID ATOM    succeeds when _NET_WM_STATE holds ATOM (_NET_WM_STATE_ABOVE ...)
 #   desk_window_type WID       prints _NET_WM_WINDOW_TYPE
@@ -195,10 +198,12 @@ desk_start() {
   DESK_STARTED+=("$DESK_PID")
 }
 
-# The viewable top-level windows of a process (by _NET_WM_PID), one id a line.
+# The shown top-level windows of a process (by _NET_WM_PID): viewable, or iconified by the window
+# manager; one id a line.
 desk_windows_of() {
   local pid=$1 regex=${2:-} wid
-  for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+  for wid in $(xdotool search --pid "$pid" 2>/dev/null); do
+    desk_viewable "$wid" || xprop -id "$wid" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' || continue
     if [ -n "$regex" ]; then
       xprop -id "$wid" _NET_WM_NAME 2>/dev/null | grep -Eq "$regex" || continue
     fi
@@ -272,6 +277,26 @@ desk_outer_geometry() {
   read -r x y w h < <(desk_client_geometry "$1")
   read -r l r t b < <(desk_frame_extents "$1")
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+desk_wait_settled() {
+  local wid=$1 old=${2:-} now last="" since=0
+  local end=$(($(date +%s%N) + 10000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    now=$(desk_outer_geometry "$wid")
+    if [ "$now" != "$old" ] && [ "$now" = "$last" ]; then
+      if [ $(($(date +%s%N) - since)) -ge 200000000 ]; then
+        echo "$now"
+        return 0
+      fi
+    else
+      last=$now
+      since=$(date +%s%N)
+    fi
+    sleep 0.05
+  done
+  echo "$now"
+  return 1
 }
 
 desk_framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }

@@ -47,7 +47,7 @@ TEST(ScaledPart, EveryDisplayPixelTakesTheDesignPixelUnderItsCentre) {
 TEST(ScaledPart, ButtonsAtAScaleShowTheirFrameInBlocks) {
   for (const double scale : {1.25, 1.5, 2.0}) {
     SCOPED_TRACE(testing::Message() << "scale " << scale);
-    test::FakePicture button(3, 4, 1, 1, 0, scale);
+    test::FakePicture button(3, 4, 1, 1, 0, true, scale);
     PutMidButton(button, 2);
     const int width = platform::ScalePixels(kMidButtonWidth, scale);
     const int height = platform::ScalePixels(kMidButtonHeight, scale);

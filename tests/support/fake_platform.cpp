@@ -18,7 +18,7 @@ FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& ser
   for (const platform::ControlDesign& control : design.controls) {
     auto picture = std::make_unique<FakePicture>(
         ScalePixels(control.left, scale), ScalePixels(control.top, scale), ScalePixels(control.width, scale),
-        ScalePixels(control.height, scale), control.border ? ScalePixels(2, scale) : 0, scale);
+        ScalePixels(control.height, scale), control.border ? ScalePixels(2, scale) : 0, control.keepsDrawing, scale);
     picture->SetVisible(control.visible);
     controls_[control.id] = std::move(picture);
   }
@@ -35,6 +35,12 @@ void FakeFormHost::ChangeScale(double scale, platform::FormHandlers& form) {
 }
 
 platform::PictureControl& FakeFormHost::control(int id) { return *controls_.at(id); }
+
+void FakeFormHost::PaintRequest(int id) {
+  FakePicture& picture = *controls_.at(id);
+  if (!picture.keepsDrawing() && window_.form != nullptr) window_.form->Paint(id);
+  picture.Show();
+}
 
 platform::Services& FakeFormHost::services() { return services_; }
 
