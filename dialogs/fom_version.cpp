@@ -64,6 +64,13 @@ platform::ControlDesign Canvas(int id, bool visible, bool keepsDrawing) {
 
 std::size_t Index(int value) { return static_cast<std::size_t>(value); }
 
+// A star: one design pixel, a square of size × size display pixels at (x, y).
+void PutStar(platform::Surface& surface, int x, int y, int size, Rgb color) {
+  for (int dy = 0; dy < size; ++dy) {
+    for (int dx = 0; dx < size; ++dx) surface.SetPixel(x + dx, y + dy, color);
+  }
+}
+
 }  // namespace
 
 Rgb fomVersion::StarShade(int slot, int kind) {
@@ -140,11 +147,9 @@ int fomVersion::Width() { return host_->control(kPicBack).surface().Width(); }
 
 int fomVersion::Height() { return host_->control(kPicBack).surface().Height(); }
 
-double fomVersion::Scale() { return host_->control(kPicBack).surface().Scale(); }
-
+// The sky starts afresh at the new density.
 void fomVersion::ScaleChanged() {
   if (host_ == nullptr) return;
-  // The sky starts afresh at the new density.
   Init();
   PaintBack();
 }
@@ -287,19 +292,11 @@ void fomVersion::StarDust() {
   StarX[0] = ToInt16(x);
   StarY[0] = ToInt16(y);
   StarCol[0] = ToInt16(kind);
-  // A star is one design pixel: a square of whole display pixels.
   const int size = platform::ScaleLineWidth(1, Scale());
   for (int j = 0; j <= StarCount; ++j) {
     const Rgb color = StarColor[Index(j)][Index(StarCol[Index(j)])];
-    const int sx = StarX[Index(j)];
-    const int sy = StarY[Index(j)];
-    if (size == 1) {
-      work.SetPixel(sx, sy, color);
-      back.SetPixel(sx, sy, color);
-    } else {
-      work.DrawBox(sx, sy, sx + size - 1, sy + size - 1, color, true);
-      back.DrawBox(sx, sy, sx + size - 1, sy + size - 1, color, true);
-    }
+    PutStar(work, StarX[Index(j)], StarY[Index(j)], size, color);
+    PutStar(back, StarX[Index(j)], StarY[Index(j)], size, color);
   }
   if (StarCount < kMaxStarCount) StarCount += 1;
 }

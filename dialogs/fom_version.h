@@ -72,7 +72,7 @@ class fomVersion : public platform::FormHandlers {
   int RandomBelow(int count);
   int Width();   // W: picBack's width, pixels
   int Height();  // H: picBack's height, pixels
-  double Scale();  // picBack's display pixels per design pixel
+  double Scale() { return host_->control(kPicBack).surface().Scale(); }  // picBack's, platform/scale.h
 
   platform::RandomSource& random_;
   platform::Font font_;

@@ -124,38 +124,8 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
     HWND parent = control.parent >= 0 ? pictures_.at(control.parent)->hwnd() : hwnd_;
     pictures_[control.id] = std::make_unique<Win32Picture>(control, parent, form_, dpi_);
   }
-  // Made on a monitor of another density than the system's: its own from the start.
-  const UINT windowDpi = DpiOfWindow(hwnd_);
-  if (windowDpi != dpi_) {
-    RECT client{0, 0, ScalePixels(design_.clientWidth, ScaleOfDpi(windowDpi)),
-                ScalePixels(design_.clientHeight, ScaleOfDpi(windowDpi))};
-    AdjustWindowRectForDpi(client, styles.style, styles.exStyle, windowDpi);
-    ChangeDpi(windowDpi, nullptr);
-    SetWindowPos(hwnd_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  AdoptMonitorDpi();
   built_ = true;
-}
-
-void Win32FormWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
-  if (dpi == 0 || dpi == dpi_) {
-    if (suggested != nullptr) {
-      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    return;
-  }
-  dpi_ = dpi;
-  // Parents come before their children in a design, and a child's place lies inside its
-  // parent's new border.
-  for (const ControlDesign& control : design_.controls) pictures_.at(control.id)->ChangeDpi(dpi_);
-  if (built_) form_.ScaleChanged();
-  if (suggested != nullptr) {
-    // The size Windows suggests keeps the window's size in design pixels; WM_SIZE follows.
-    SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  if (built_) form_.Resize();
 }
 
 Win32FormWindow::~Win32FormWindow() {

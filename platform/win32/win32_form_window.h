@@ -87,6 +87,8 @@ class Win32FormWindow final : public Window, public FormHost {
   // The window's monitor has a new density: the pictures at it, the form's ScaleChanged, the
   // window to the suggested outer rectangle (if any), and the form's Resize.
   void ChangeDpi(UINT dpi, const RECT* suggested);
+  // Once the pictures exist: the monitor's density where it is not the system's.
+  void AdoptMonitorDpi();
 
   FormHandlers& form_;
   Win32Services& services_;
