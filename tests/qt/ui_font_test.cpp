@@ -16,6 +16,7 @@
 #include "platform/qt/qimage_picture.h"
 #include "platform/qt/ui_font.h"
 #include "platform/scale.h"
+#include "tests/support/ink.h"
 
 namespace kovarine {
 namespace {
@@ -24,43 +25,9 @@ using platform::QImagePicture;
 using platform::QImageSurface;
 using platform::Surface;
 
-using Point = std::pair<int, int>;  // x, y
-
-// The pixels of the colour within columns [left, right) of the surface.
-std::set<Point> InkOf(const Surface& surface, Rgb color, int left, int right) {
-  std::set<Point> ink;
-  for (int y = 0; y < surface.Height(); ++y) {
-    for (int x = std::max(left, 0); x < std::min(right, surface.Width()); ++x) {
-      if (surface.GetPixel(x, y) == color) ink.insert({x, y});
-    }
-  }
-  return ink;
-}
-
-// The points moved so that the smallest x and the smallest y are 0.
-std::set<Point> Normalized(const std::set<Point>& points) {
-  int minX = 1 << 30, minY = 1 << 30;
-  for (const auto& [x, y] : points) minX = std::min(minX, x), minY = std::min(minY, y);
-  std::set<Point> moved;
-  for (const auto& [x, y] : points) moved.insert({x - minX, y - minY});
-  return moved;
-}
-
-// The ink split into bands of rows with ink, separated by rows without.
-std::vector<std::set<Point>> RowBands(const std::set<Point>& ink) {
-  std::set<int> rows;
-  for (const auto& point : ink) rows.insert(point.second);
-  std::vector<std::set<Point>> bands;
-  int previous = -2;
-  for (const int row : rows) {
-    if (row != previous + 1) bands.emplace_back();
-    for (const auto& point : ink) {
-      if (point.second == row) bands.back().insert(point);
-    }
-    previous = row;
-  }
-  return bands;
-}
+using Point = test::InkPoint;
+using test::InkOf;
+using test::Normalized;
 
 // The display scales the meter is drawn at.
 constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
@@ -137,14 +104,9 @@ void ExpectWholeLabel(double scale) {
   alone.DrawText(20, 5, "114", kCyan, kViewFont);
   const std::set<Point> expected = Normalized(InkOf(alone, kCyan, 0, alone.Width()));
   ASSERT_FALSE(expected.empty());
-  const std::vector<std::set<Point>> bands = RowBands(InkOf(graf, kCyan, 0, labelColumn));
-  bool whole = false;
-  for (const auto& band : bands) {
-    int minX = graf.Width();
-    for (const auto& point : band) minX = std::min(minX, point.first);
-    whole = whole || (Normalized(band) == expected && minX > 0);
-  }
-  EXPECT_TRUE(whole) << "none of the " << bands.size() << " labels is \"114\" with a blank column before it";
+  const std::set<Point> labels = InkOf(graf, kCyan, 0, labelColumn);
+  EXPECT_TRUE(test::HasWholeBand(labels, expected))
+      << "none of the " << test::RowBands(labels).size() << " labels is \"114\" with a blank column before it";
 }
 
 TEST(UiFont, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
