@@ -15,7 +15,8 @@
 #   desk_check DESCRIPTION CMD...   runs CMD; a failure is counted and reported, the case goes on
 #   desk_expect_eq WHAT EXPECTED ACTUAL   compares two texts the same way
 #   desk_fail MESSAGE          counts a failure
-#   desk_finish                ends the case: status 0 when nothing failed
+#   desk_finish                ends the case: status 0 when nothing failed, else 1 after the
+#                              programs' output
 #   desk_wait_for SECONDS CMD...    runs CMD every 50 ms until it succeeds; 1 after the deadline
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
 #
@@ -153,6 +154,12 @@ desk_init() {
 desk_finish() {
   if [ "$DESK_FAILURES" -gt 0 ]; then
     desk_log "$DESK_FAILURES check(s) failed"
+    local log
+    for log in "$DESK_TMP"/program-*.log; do
+      [ -s "$log" ] || continue
+      echo "--- $(basename "$log") (last lines)" >&2
+      tail -n 20 "$log" >&2
+    done
     exit 1
   fi
   exit 0
