@@ -21,6 +21,7 @@ platform::Services& FakeFormHost::services() { return services_; }
 
 void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon) {
   messages.push_back({std::string(text), icon});
+  if (onMessage) onMessage();
 }
 
 std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {

@@ -1,0 +1,26 @@
+#include "app/live_rules.h"
+
+namespace kovarine {
+
+FileKey CurrentFileKey(std::string_view path, platform::FileAccess& files, const LogReader& reader) {
+  if (!files.IsOrdinaryFile(path)) return FileKey{};
+  return FileKey{true, files.LastWriteTime(path), reader.GetLogParts(path)};
+}
+
+FileKey LoadedFileKey(bool present, const LogCache& cache) {
+  if (!present) return FileKey{};
+  return FileKey{true, cache.timeStamp, cache.partCount};
+}
+
+bool ShowsPeriodOf(std::int32_t viewMode, const Date& viewDate, const Date& day) {
+  if (viewDate.year != day.year) return false;
+  return viewMode == 0 || viewDate.month == day.month;
+}
+
+std::optional<Date> CalendarMove(std::int32_t viewMode, const Date& viewDate, const Date& before, const Date& today) {
+  if (ShowsPeriodOf(viewMode, today, before)) return std::nullopt;
+  if (!ShowsPeriodOf(viewMode, viewDate, before)) return std::nullopt;
+  return today;
+}
+
+}  // namespace kovarine
