@@ -180,6 +180,19 @@ TEST_F(LiveTest, AContinuationFileThatAppearsIsRead) {
   EXPECT_TRUE(Redrawn());
 }
 
+TEST_F(LiveTest, AContinuationFileThatGrowsWhileTheMainFileStaysIsNotReadAgain) {
+  const std::string part = billing.substr(0, billing.size() - 3) + "g00";
+  Append(part, Date{2000, 3, 6}, Date{2000, 3, 6});
+  Start();
+  ASSERT_EQ(Records(), 6);
+  Append(part, Date{2000, 3, 7}, Date{2000, 3, 7});
+  services.fileWatch.Fire(part);
+  services.timers.Advance(kLookedAgain);
+  EXPECT_EQ(files.mainReads, 0);
+  EXPECT_EQ(Records(), 6);
+  EXPECT_FALSE(Redrawn());
+}
+
 TEST_F(LiveTest, AFileReplacedInABurstIsReadOnceTheNewOneIsThere) {
   Start();
   // A writer that removes the old file and puts the longer one in its place.
