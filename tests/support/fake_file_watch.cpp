@@ -1,6 +1,7 @@
 #include "tests/support/fake_file_watch.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/file_system.h"
 
@@ -25,7 +26,8 @@ class FakeFileWatch::Handle final : public platform::WatchHandle {
 
 std::unique_ptr<platform::WatchHandle> FakeFileWatch::Watch(std::string_view path, std::function<void()> changed) {
   ++watchCalls;
-  if (!watchable) return nullptr;
+  std::error_code error;
+  if (!watchable || !std::filesystem::is_directory(FolderOf(path), error)) return nullptr;
   const int id = nextId_++;
   watches_[id] = Entry{std::string(path), std::move(changed)};
   return std::make_unique<Handle>(*this, id);

@@ -16,7 +16,8 @@ namespace kovarine::test {
 
 class FakeFileWatch final : public platform::FileWatch {
  public:
-  // A watch on the path's folder; nothing when `watchable` is false (no notifications).
+  // A watch on the path's folder; nothing when the folder does not exist or `watchable` is
+  // false (no notifications).
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
 
   // A file was written, created, removed or renamed: every watch on its folder is called back,
