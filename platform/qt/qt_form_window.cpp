@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_services.h"
@@ -35,7 +36,7 @@ Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
 }  // namespace
 
 QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* owner)
-    : QWidget(owner), form_(form), services_(services), design_(form.Design()) {
+    : QWidget(owner), form_(form), services_(services), design_(form.Design()), owner_(owner) {
   setWindowFlags(FlagsOf(design_, owner != nullptr));
   setWindowTitle(QString::fromStdString(design_.caption));
   setFocusPolicy(Qt::StrongFocus);
@@ -84,13 +85,7 @@ void QtFormWindow::SetCaption(std::string_view caption) {
 }
 
 QMargins QtFormWindow::FrameMargins() const {
-  if (isVisible()) {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins measured(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                            outer.bottom() - inner.bottom());
-    if (!measured.isNull()) return measured;
-  }
+  if (frame_) return *frame_;
   switch (design_.frame) {
     case FrameKind::Sizable: return kSizableFrame;
     case FrameKind::Dialog: return kDialogFrame;
@@ -99,8 +94,19 @@ QMargins QtFormWindow::FrameMargins() const {
   return kSizableFrame;
 }
 
+void QtFormWindow::NoteFrame() {
+  if (frame_ || windowHandle() == nullptr) return;
+  frame_ = windowHandle()->frameMargins();
+  if (design_.centredOnOwner && owner_ != nullptr) {
+    CentreOnOwner();
+  } else if (state_ == WindowState::Normal) {
+    ApplyRestoredPlacement();
+  }
+}
+
 void QtFormWindow::SetPlacement(const Placement& placement) {
   restored_ = placement;
+  placementDue_ = false;
   if (state_ == WindowState::Normal) ApplyRestoredPlacement();
 }
 
@@ -112,16 +118,42 @@ void QtFormWindow::ApplyRestoredPlacement() {
   resize(width, height);
 }
 
+void QtFormWindow::TakeRestoredPlacement() {
+  placementDue_ = false;
+  if (!frame_ || !isVisible() || state_ != WindowState::Normal || windowState() != Qt::WindowNoState) return;
+  const QMargins frame = *frame_;
+  const QPoint outer = frameGeometry().topLeft();
+  restored_ = Placement{outer.x(), outer.y(), width() + frame.left() + frame.right(),
+                        height() + frame.top() + frame.bottom()};
+}
+
+void QtFormWindow::ScheduleTakePlacement() {
+  // A window manager that maximizes or minimizes may send the new geometry before the new state:
+  // the placement is taken once the window system's pending events have been handled.
+  if (placementDue_ || !frame_) return;
+  placementDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (placementDue_) TakeRestoredPlacement();
+  });
+}
+
 Placement QtFormWindow::GetPlacement() const {
-  if (state_ != WindowState::Normal || !isVisible()) return restored_;
+  if (placementDue_) const_cast<QtFormWindow*>(this)->TakeRestoredPlacement();
+  return restored_;
+}
+
+void QtFormWindow::CentreOnOwner() {
+  if (owner_ == nullptr) return;
+  const QRect owner = owner_->frameGeometry();
   const QMargins frame = FrameMargins();
-  const QRect inner = geometry();
-  return Placement{inner.left() - frame.left(), inner.top() - frame.top(),
-                   inner.width() + frame.left() + frame.right(), inner.height() + frame.top() + frame.bottom()};
+  const int width = this->width() + frame.left() + frame.right();
+  const int height = this->height() + frame.top() + frame.bottom();
+  const QPoint centre((owner.left() + owner.left() + owner.width()) / 2, (owner.top() + owner.top() + owner.height()) / 2);
+  move(centre.x() - width / 2, centre.y() - height / 2);
 }
 
 void QtFormWindow::SetState(WindowState state) {
-  if (state_ == WindowState::Normal && isVisible()) restored_ = GetPlacement();
+  if (placementDue_) TakeRestoredPlacement();
   state_ = state;
   if (!isVisible()) return;
   switch (state) {
@@ -148,11 +180,7 @@ Size QtFormWindow::ClientSize() const {
 
 void QtFormWindow::ShowAsPlaced() {
   switch (state_) {
-    case WindowState::Normal:
-      show();
-      // The frame is known once the window is shown: place the restored window again with it.
-      ApplyRestoredPlacement();
-      break;
+    case WindowState::Normal: show(); break;
     case WindowState::Minimized: showMinimized(); break;
     case WindowState::Maximized: showMaximized(); break;
   }
@@ -201,21 +229,39 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (state_ == WindowState::Normal && isVisible() && !isMaximized() && !isMinimized()) restored_ = GetPlacement();
+  if (isVisible()) ScheduleTakePlacement();
   form_.Resize();
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) ScheduleTakePlacement();
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
+    const WindowState was = state_;
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
+    if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) {
+      // Restored by the window manager: back to the restored placement, which the window
+      // manager may not know exactly (a window first shown maximized, before it was framed).
+      placementDue_ = false;
+      ApplyRestoredPlacement();
+    }
     form_.Resize();
   }
 }
 
 void QtFormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
   setFocus();
+}
+
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) NoteFrame();
+  return QWidget::eventFilter(watched, event);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {

@@ -3,10 +3,12 @@
 // every key before its controls, and keeps the restored placement in outer (frame) pixels.
 #pragma once
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/form.h"
 #include "platform/qt/qt_picture_widget.h"
@@ -45,27 +47,43 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   bool unloaded() const { return unloaded_; }
   // Shows the window in the state and placement the form last set.
   void ShowAsPlaced();
+  // Places the outer frame centred on the owner's outer frame; again once the window manager has
+  // framed the window, when the frame is known.
+  void CentreOnOwner();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Outer frame less client area, pixels: measured once the window is shown, else the Windows
-  // frame the design sizes assume.
+  // Outer frame less client area in Qt's window coordinates: the real extents once the window
+  // is framed, else the Windows frame the design sizes assume.
   QMargins FrameMargins() const;
+  // At the first expose the window manager has framed the window (or there is none, and no
+  // frame): keeps the real extents and places the window again with them.
+  void NoteFrame();
   void ApplyRestoredPlacement();
+  // Takes the restored placement from the window as it stands, while it is normal and framed.
+  void TakeRestoredPlacement();
+  void ScheduleTakePlacement();
 
   FormHandlers& form_;
   QtServices& services_;
   FormDesign design_;
   std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;
   QTimer timer_;
+  QWidget* owner_;
+  // The restored window's outer placement: as set, and as the user moves and sizes the normal
+  // window once it is framed.
   Placement restored_;
+  std::optional<QMargins> frame_;
+  bool placementDue_ = false;
   WindowState state_ = WindowState::Normal;
   bool unloaded_ = false;
   bool busy_ = false;
