@@ -19,7 +19,7 @@ namespace kovarine {
 struct FileKey {
   bool present = false;  // an ordinary file at the billing path
   std::optional<std::filesystem::file_time_type> timeStamp;  // the main file's; nothing when absent
-  std::int16_t partCount = 0;                                 // continuation files; 0 when absent
+  decltype(LogCache::partCount) partCount = 0;               // continuation files; 0 when absent
   friend bool operator==(const FileKey&, const FileKey&) = default;
 };
 
