@@ -3,8 +3,18 @@
 namespace kovarine {
 
 FileKey CurrentFileKey(std::string_view path, platform::FileAccess& files, const LogReader& reader) {
-  if (!files.IsOrdinaryFile(path)) return FileKey{};
-  return FileKey{true, files.LastWriteTime(path), reader.GetLogParts(path)};
+  const platform::PathProbe probe = files.Probe(path);
+  switch (probe.kind) {
+    case platform::PathKind::kMissing:
+      return FileKey{};
+    case platform::PathKind::kRejected:
+      // A path the system refuses matches no loaded key: every look tries a load, which fails
+      // quietly and opens nothing.
+      return FileKey{true, std::nullopt, 0};
+    case platform::PathKind::kOrdinary:
+      break;
+  }
+  return FileKey{true, probe.lastWrite, reader.GetLogParts(path)};
 }
 
 FileKey LoadedFileKey(bool present, const LogCache& cache) {

@@ -23,9 +23,9 @@ struct FileKey {
   friend bool operator==(const FileKey&, const FileKey&) = default;
 };
 
-// The billing file's key as the files stand now: its time stamp and continuation count, or the
-// key of no file. One existence probe, one time-stamp query and one probe per continuation file
-// plus one; no file is opened.
+// The billing file's key as the files stand now, taken as the reader takes it (Probe): its time
+// stamp and continuation count, or the key of no file. One probe of the main file and one per
+// continuation file plus one; no file is opened.
 FileKey CurrentFileKey(std::string_view path, platform::FileAccess& files, const LogReader& reader);
 
 // The key of the text a load delivered: the cache's time stamp and part count when a file was

@@ -79,6 +79,8 @@ class FakeServices : public platform::Services {
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override { return programFolder; }
   platform::Size ScreenSize() override { return screenSize; }
+  // workArea as it is, or the whole screen when it is empty (as the adapters answer).
+  platform::ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override { ++endProgramCalls; }
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override {
@@ -102,6 +104,7 @@ class FakeServices : public platform::Services {
   bool startProgramSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";
   platform::Size screenSize{1024, 768};
+  platform::ScreenRect workArea;  // empty: the whole screen
   int endProgramCalls = 0;
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out
