@@ -45,7 +45,7 @@ struct ControlDesign {
   int width = 0, height = 0; // outer pixels
   bool border = false;       // the standard single 3-D border of the window system
   bool visible = true;       // false: never shown (a hidden picture, e.g. a frame strip)
-  bool keepsDrawing = true;  // false: painted on request through FormHandlers::Paint
+  bool keepsDrawing = true;  // false: the window system's paint requests run FormHandlers::Paint
 };
 
 struct FormDesign {
@@ -117,7 +117,8 @@ class FormHandlers {
   }
   virtual void DoubleClick(int control) { (void)control; }
   virtual void Timer() {}
-  // A control that does not keep its drawing is to be painted now.
+  // The window system asks to paint a control that does not keep its drawing: draw its surface
+  // now; the adapter shows the surface when this returns. Never called from Repaint.
   virtual void Paint(int control) { (void)control; }
   // The window is being unloaded (close box, or Window::Close); the form's closing step.
   virtual void Unload() {}

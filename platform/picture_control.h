@@ -1,6 +1,11 @@
 // A picture control as the core sees it: its surface (the inner area, in pixels), its place and
 // outer size within its parent, its visibility and its tool tip. The adapter repaints the control
 // from the surface when asked.
+//
+// Two ways reach the screen: Repaint, the core's, shows the surface as it stands; the window
+// system's own paint requests (the control shown or uncovered) show it too, but for a control
+// that does not keep its drawing (ControlDesign::keepsDrawing false) the form's Paint handler
+// runs first and draws the surface afresh.
 #pragma once
 
 #include <string_view>
@@ -26,7 +31,9 @@ class PictureControl {
   virtual void Move(int left, int top, int width, int height) { (void)left, (void)top, (void)width, (void)height; }
   virtual bool IsVisible() const = 0;
   virtual void SetVisible(bool visible) = 0;
-  // Shows the surface's present drawing on the screen at once.
+  // Shows the surface's present drawing on the screen at once, as it stands. It never runs the
+  // form's Paint handler, not even for a control that does not keep its drawing: what was drawn
+  // on the surface since the last Paint (a sprite, a star) is shown, not painted over.
   virtual void Repaint() = 0;
   // The text the window system shows beside the pointer while it rests over the control;
   // empty for no tip.

@@ -8,14 +8,10 @@
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/x11_window_state.h"
 
 namespace kovarine::platform {
 namespace {
-
-// The frame of a sizable Windows window at 96 dpi: 4-pixel borders and a 19-pixel caption.
-constexpr QMargins kSizableFrame(4, 23, 4, 4);
-constexpr QMargins kDialogFrame(3, 22, 3, 3);
-constexpr QMargins kToolFrame(3, 18, 3, 3);
 
 Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -24,7 +20,8 @@ Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
     case FrameKind::ToolWindow: flags |= Qt::Tool; break;
     case FrameKind::Dialog: flags |= Qt::Dialog; break;
   }
-  // A main window without a task-bar button is a tool window to the window manager.
+  // A main window without a task-bar button is a tool window to the window manager (and says so
+  // in its state, SetSkipTaskbar).
   if (!owned && !design.showInTaskbar) flags |= Qt::Tool;
   if (design.systemMenu) flags |= Qt::WindowSystemMenuHint;
   if (design.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -84,88 +81,6 @@ void QtFormWindow::SetCaption(std::string_view caption) {
   setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-QMargins QtFormWindow::FrameMargins() const {
-  if (frame_) return *frame_;
-  switch (design_.frame) {
-    case FrameKind::Sizable: return kSizableFrame;
-    case FrameKind::Dialog: return kDialogFrame;
-    case FrameKind::ToolWindow: return kToolFrame;
-  }
-  return kSizableFrame;
-}
-
-void QtFormWindow::NoteFrame() {
-  if (frame_ || windowHandle() == nullptr) return;
-  frame_ = windowHandle()->frameMargins();
-  if (design_.centredOnOwner && owner_ != nullptr) {
-    CentreOnOwner();
-  } else if (state_ == WindowState::Normal) {
-    ApplyRestoredPlacement();
-  }
-}
-
-void QtFormWindow::SetPlacement(const Placement& placement) {
-  restored_ = placement;
-  placementDue_ = false;
-  if (state_ == WindowState::Normal) ApplyRestoredPlacement();
-}
-
-void QtFormWindow::ApplyRestoredPlacement() {
-  const QMargins frame = FrameMargins();
-  const int width = std::max(0, restored_.width - frame.left() - frame.right());
-  const int height = std::max(0, restored_.height - frame.top() - frame.bottom());
-  move(restored_.left, restored_.top);  // a top-level window's position is that of its frame
-  resize(width, height);
-}
-
-void QtFormWindow::TakeRestoredPlacement() {
-  placementDue_ = false;
-  if (!frame_ || !isVisible() || state_ != WindowState::Normal || windowState() != Qt::WindowNoState) return;
-  const QMargins frame = *frame_;
-  const QPoint outer = frameGeometry().topLeft();
-  restored_ = Placement{outer.x(), outer.y(), width() + frame.left() + frame.right(),
-                        height() + frame.top() + frame.bottom()};
-}
-
-void QtFormWindow::ScheduleTakePlacement() {
-  // A window manager that maximizes or minimizes may send the new geometry before the new state:
-  // the placement is taken once the window system's pending events have been handled.
-  if (placementDue_ || !frame_) return;
-  placementDue_ = true;
-  QTimer::singleShot(0, this, [this] {
-    if (placementDue_) TakeRestoredPlacement();
-  });
-}
-
-Placement QtFormWindow::GetPlacement() const {
-  if (placementDue_) const_cast<QtFormWindow*>(this)->TakeRestoredPlacement();
-  return restored_;
-}
-
-void QtFormWindow::CentreOnOwner() {
-  if (owner_ == nullptr) return;
-  const QRect owner = owner_->frameGeometry();
-  const QMargins frame = FrameMargins();
-  const int width = this->width() + frame.left() + frame.right();
-  const int height = this->height() + frame.top() + frame.bottom();
-  const QPoint centre((owner.left() + owner.left() + owner.width()) / 2, (owner.top() + owner.top() + owner.height()) / 2);
-  move(centre.x() - width / 2, centre.y() - height / 2);
-}
-
-void QtFormWindow::SetState(WindowState state) {
-  if (placementDue_) TakeRestoredPlacement();
-  state_ = state;
-  if (!isVisible()) return;
-  switch (state) {
-    case WindowState::Normal:
-      showNormal();
-      ApplyRestoredPlacement();
-      break;
-    case WindowState::Minimized: showMinimized(); break;
-    case WindowState::Maximized: showMaximized(); break;
-  }
-}
-
 WindowState QtFormWindow::State() const {
   if (!isVisible()) return state_;
   if (isMinimized()) return WindowState::Minimized;
@@ -180,9 +95,19 @@ Size QtFormWindow::ClientSize() const {
 
 void QtFormWindow::ShowAsPlaced() {
   switch (state_) {
-    case WindowState::Normal: show(); break;
-    case WindowState::Minimized: showMinimized(); break;
-    case WindowState::Maximized: showMaximized(); break;
+    case WindowState::Normal:
+      LearnFrame();
+      show();
+      break;
+    case WindowState::Minimized:
+      // Qt gives a window its iconic initial state only when it creates the native window while
+      // showing it minimized, so the frame is learnt when the window is first exposed.
+      showMinimized();
+      return;  // asked to activate, a window manager restores a minimized window
+    case WindowState::Maximized:
+      LearnFrame();
+      showMaximized();
+      break;
   }
   activateWindow();
   setFocus();
@@ -229,13 +154,13 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (isVisible()) ScheduleTakePlacement();
+  if (isVisible()) ScheduleSettle();
   form_.Resize();
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (isVisible()) ScheduleTakePlacement();
+  if (isVisible()) ScheduleSettle();
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
@@ -243,18 +168,14 @@ void QtFormWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::WindowStateChange) {
     const WindowState was = state_;
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
-    if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) {
-      // Restored by the window manager: back to the restored placement, which the window
-      // manager may not know exactly (a window first shown maximized, before it was framed).
-      placementDue_ = false;
-      ApplyRestoredPlacement();
-    }
+    if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) RestoredByUser();
     form_.Resize();
   }
 }
 
 void QtFormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!design_.showInTaskbar) SetSkipTaskbar(*this);
   if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
   setFocus();
 }

@@ -47,6 +47,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   bool unloaded() const { return unloaded_; }
   // Shows the window in the state and placement the form last set.
   void ShowAsPlaced();
+  // Asks the window manager for the frame it will put around the window, before it is shown,
+  // and places the window with it.
+  void LearnFrame();
   // Places the outer frame centred on the owner's outer frame; again once the window manager has
   // framed the window, when the frame is known.
   void CentreOnOwner();
@@ -69,9 +72,16 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // frame): keeps the real extents and places the window again with them.
   void NoteFrame();
   void ApplyRestoredPlacement();
-  // Takes the restored placement from the window as it stands, while it is normal and framed.
-  void TakeRestoredPlacement();
-  void ScheduleTakePlacement();
+  // Places the outer frame's top-left corner.
+  void MoveFrame(QPoint topLeft);
+  // The restored placement as the window stands, while it is normal and its frame is known.
+  std::optional<Placement> Measured() const;
+  // Takes the placement the user gave the normal window (or, just after a restore, insists on the
+  // one kept here).
+  void Settle();
+  void ScheduleSettle();
+  // The window manager has restored the window from maximized or minimized.
+  void RestoredByUser();
 
   FormHandlers& form_;
   QtServices& services_;
@@ -83,7 +93,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // window once it is framed.
   Placement restored_;
   std::optional<QMargins> frame_;
-  bool placementDue_ = false;
+  bool settleDue_ = false;
+  int restoreRequests_ = 0;
   WindowState state_ = WindowState::Normal;
   bool unloaded_ = false;
   bool busy_ = false;

@@ -73,7 +73,9 @@ void QtPictureWidget::SetVisible(bool visible) {
 
 void QtPictureWidget::Repaint() {
   if (painting_ || !everShown_) return;
+  repainting_ = true;
   repaint();
+  repainting_ = false;
 }
 
 void QtPictureWidget::SetToolTip(std::string_view text) {
@@ -88,7 +90,8 @@ void QtPictureWidget::SetToolTip(std::string_view text) {
 }
 
 void QtPictureWidget::paintEvent(QPaintEvent*) {
-  if (!keepsDrawing_) {
+  // Only the window system's own requests paint afresh; Repaint shows the surface as it stands.
+  if (!keepsDrawing_ && !repainting_) {
     painting_ = true;
     form_.Paint(id_);
     painting_ = false;

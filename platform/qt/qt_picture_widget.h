@@ -49,7 +49,8 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   int left_;
   int top_;
   bool visible_;
-  bool painting_ = false;
+  bool painting_ = false;    // the form's Paint runs
+  bool repainting_ = false;  // Repaint shows the surface
 };
 
 }  // namespace kovarine::platform

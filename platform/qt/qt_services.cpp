@@ -70,6 +70,7 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
 void QtServices::RunModal(FormHandlers& dialog) {
   QtFormWindow window(dialog, *this, mainWindow_);
   if (!window.LoadForm()) return;
+  window.LearnFrame();
   if (mainWindow_ != nullptr && dialog.Design().centredOnOwner) window.CentreOnOwner();
   window.show();
   window.activateWindow();

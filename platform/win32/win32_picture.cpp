@@ -79,8 +79,24 @@ void Win32Picture::SetVisible(bool visible) {
 void Win32Picture::Repaint() {
   // Asked for while the form paints this control on request, the paint under way shows it.
   if (painting_ || !everShown_ || hwnd_ == nullptr) return;
-  InvalidateRect(hwnd_, nullptr, FALSE);
-  UpdateWindow(hwnd_);
+  // Straight to the window, without WM_PAINT: only the system's paint requests run the form's
+  // Paint; a pending one still comes.
+  HDC dc = GetDC(hwnd_);
+  if (dc == nullptr) return;
+  Show(dc);
+  ReleaseDC(hwnd_, dc);
+}
+
+void Win32Picture::Show(HDC dc) {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  BitBlt(dc, 0, 0, surface_->Width(), surface_->Height(), surface_->dc(), 0, 0, SRCCOPY);
+  // The client area can outgrow the surface only for an instant during a move.
+  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  const RECT right{surface_->Width(), 0, client.right, client.bottom};
+  const RECT below{0, surface_->Height(), surface_->Width(), client.bottom};
+  if (right.left < right.right) FillRect(dc, &right, black);
+  if (below.top < below.bottom) FillRect(dc, &below, black);
 }
 
 void Win32Picture::CreateToolTip() {
@@ -126,15 +142,7 @@ void Win32Picture::Paint() {
   }
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  BitBlt(dc, 0, 0, surface_->Width(), surface_->Height(), surface_->dc(), 0, 0, SRCCOPY);
-  // The client area can outgrow the surface only for an instant during a move.
-  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  const RECT right{surface_->Width(), 0, client.right, client.bottom};
-  const RECT below{0, surface_->Height(), surface_->Width(), client.bottom};
-  if (right.left < right.right) FillRect(dc, &right, black);
-  if (below.top < below.bottom) FillRect(dc, &below, black);
+  Show(dc);
   EndPaint(hwnd_, &paint);
 }
 

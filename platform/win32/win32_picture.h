@@ -53,7 +53,10 @@ class Win32Picture final : public PictureControl {
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_PAINT: the form's Paint for a control that does not keep its drawing, then the surface.
   void Paint();
+  // Copies the surface to the window's device context.
+  void Show(HDC dc);
   void CreateToolTip();
 
   int id_;

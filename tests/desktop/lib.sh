@@ -24,8 +24,9 @@
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
 #   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
 #                              $DESK_TMP/program-N.log
-#   desk_wait_window PID [NAME_REGEX]   prints the id of the visible top-level window of PID
-#                              (whose title matches NAME_REGEX, if given); 1 after 10 s
+#   desk_wait_window PID [NAME_REGEX]   prints the id of a shown (viewable or iconified) top-level
+#                              window of PID (whose title matches NAME_REGEX, if given); 1 after
+#                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
 #                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
@@ -38,6 +39,8 @@
 #   desk_frame_extents WID     prints "L R T B" of _NET_FRAME_EXTENTS; "0 0 0 0" when unset
 #   desk_outer_geometry WID    prints "X Y W H" of the frame: client plus frame extents
 #   desk_wait_framed WID       waits until the window manager has set _NET_FRAME_EXTENTS
+#   desk_wait_settled WID [OLD]     waits until the outer geometry differs from OLD (if given) and
+#                              stays the same for 0.2 s; prints it
 #   desk_net_wm_state WID      prints the _NET_WM_STATE atoms, one a line
 #   desk_has_state WID ATOM    succeeds when _NET_WM_STATE holds ATOM (_NET_WM_STATE_ABOVE ...)
 #   desk_window_type WID       prints _NET_WM_WINDOW_TYPE
@@ -45,16 +48,26 @@
 #   desk_key WID KEY...        focuses the window and types the keys (xdotool key names)
 #   desk_click WID X Y [BUTTON]     moves the pointer to X, Y within the window and clicks
 #   desk_move_pointer WID X Y  moves the pointer to X, Y within the window
+#   desk_pointer_to X Y        moves the pointer to X, Y of the screen (and waits until it is there)
 #   desk_wm_close WID          the window manager's close (_NET_CLOSE_WINDOW, as the close box)
 #   desk_wm_state WID add|remove|toggle PROPS   EWMH state request (maximized_vert,maximized_horz ...)
 #   desk_wm_move WID X Y W H   EWMH move and resize (wmctrl -e), frame position
 #   desk_wm_minimize WID       iconifies the window (WM_CHANGE_STATE)
 #   desk_window_of_title REGEX prints the id of a visible window whose title matches; 1 if none
+#   desk_wait_popup PID        prints the id of a viewable override-redirect window of PID (a popup
+#                              menu, a tool tip); 1 after 10 s
+#   desk_wait_no_popup PID     waits until PID shows no such window
+#   desk_popups_of PID         prints the ids of those windows, one a line
 #
 # Pixels
 #   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
 #   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
 #   desk_count_not_black FILE [WxH+X+Y]      prints how many pixels are not black
+#   desk_find_image FILE PART [MAX_DIFFERING]   prints "X Y" where the picture PART stands in FILE
+#                              with at most MAX_DIFFERING pixels unlike (default 0); 1 if nowhere
+#   desk_same_pixels A B       succeeds when two pictures have the same size and pixels
+#   desk_highlighted_row FILE  prints the middle row of the band that stands out in blue (a menu's
+#                              highlighted item); 1 if none
 #
 # The Windows program (Wine's X11 driver, in a virtual desktop of its own prefix)
 #   desk_wine_env              the prefix build/wine-prefix-desktop with a default virtual desktop
@@ -62,6 +75,14 @@
 #   desk_wine_start EXE ARGS...     starts the Windows program through scripts/wine-run; $DESK_PID
 #   desk_wine_desktop_window   prints the X window id of the virtual desktop (waits for it)
 #   desk_wine_stop             stops the prefix's Wine server and its helpers
+#   desk_wine_run EXE ARGS...  runs a Windows program in the prefix and waits for it (a tool)
+#   desk_wine_where FILE       lists the meter's windows on the virtual desktop into FILE with the
+#                              program in $KOVARINE_WHERE (form HWND L T R B CL CT CR CB CAPTION,
+#                              picture FORM ID L T R B, menu L T R B, ...; see its source)
+#   desk_wine_wait_where FILE REGEX   lists until a line matches REGEX (20 s); prints that line
+#   desk_wine_activate L T     points at desktop position L + 40, T + 10 (a form's caption) and
+#                              clicks: with no window manager the keys go to the window under the
+#                              pointer
 #   desk_winpath PATH          prints the Windows form of a Linux path (drive Z:)
 
 DESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -195,10 +216,12 @@ desk_start() {
   DESK_STARTED+=("$DESK_PID")
 }
 
-# The viewable top-level windows of a process (by _NET_WM_PID), one id a line.
+# The shown top-level windows of a process (by _NET_WM_PID): viewable, or iconified by the window
+# manager; one id a line.
 desk_windows_of() {
   local pid=$1 regex=${2:-} wid
-  for wid in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+  for wid in $(xdotool search --pid "$pid" 2>/dev/null); do
+    desk_viewable "$wid" || xprop -id "$wid" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' || continue
     if [ -n "$regex" ]; then
       xprop -id "$wid" _NET_WM_NAME 2>/dev/null | grep -Eq "$regex" || continue
     fi
@@ -226,6 +249,29 @@ desk_window_of_title() {
   wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
   [ -n "$wid" ] && echo "$wid"
 }
+
+# The viewable override-redirect windows of a process (popup menus, tool tips), one id a line.
+desk_popups_of() {
+  local wid
+  for wid in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$wid"
+  done
+  return 0
+}
+
+desk_wait_popup() {
+  local end=$(($(date +%s%N) + 10000000000)) found
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    found=$(desk_popups_of "$1" | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.05
+  done
+  desk_log "no popup window of process $1"
+  return 1
+}
+
+desk_no_popup() { [ -z "$(desk_popups_of "$1")" ]; }
+desk_wait_no_popup() { desk_wait_for 10 desk_no_popup "$1"; }
 
 desk_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 desk_not_viewable() { ! desk_viewable "$1"; }
@@ -274,6 +320,26 @@ desk_outer_geometry() {
   echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+desk_wait_settled() {
+  local wid=$1 old=${2:-} now last="" since=0
+  local end=$(($(date +%s%N) + 10000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    now=$(desk_outer_geometry "$wid")
+    if [ "$now" != "$old" ] && [ "$now" = "$last" ]; then
+      if [ $(($(date +%s%N) - since)) -ge 200000000 ]; then
+        echo "$now"
+        return 0
+      fi
+    else
+      last=$now
+      since=$(date +%s%N)
+    fi
+    sleep 0.05
+  done
+  echo "$now"
+  return 1
+}
+
 desk_framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
 desk_wait_framed() { desk_wait_for 10 desk_framed "$1"; }
 
@@ -300,7 +366,20 @@ desk_key() {
   xdotool key --delay 30 "$@"
 }
 
-desk_move_pointer() { xdotool mousemove --sync --window "$1" "$2" "$3"; }
+# xdotool's --sync waits for the pointer to move: not when it stands there already.
+desk_pointer_to() {
+  local x y
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=')"
+  [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+  : "$x$y"
+}
+
+desk_move_pointer() {
+  local x y w h
+  read -r x y w h < <(desk_client_geometry "$1")
+  desk_pointer_to $((x + $2)) $((y + $3))
+}
 
 desk_click() {
   desk_move_pointer "$1" "$2" "$3"
@@ -326,6 +405,30 @@ desk_count_not_black() {
   local file=$1 crop=${2:-}
   convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white +opaque black \
     -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+desk_find_image() {
+  local out ae at
+  out=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1)
+  ae=$(echo "$out" | awk '{ print int($1) }')
+  at=$(echo "$out" | sed -n 's/.*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  [ -n "$at" ] && [ -n "$ae" ] && [ "$ae" -le "${3:-0}" ] || return 1
+  echo "$at"
+}
+
+desk_highlighted_row() {
+  local height
+  height=$(identify -format %h "$1") || return 1
+  convert "$1" -alpha off -scale "1x$height!" -depth 8 txt:- |
+    sed -n 's/^0,\([0-9]*\): *(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \4/p' | awk '
+      { if ($3 - $2 > 40) { if (first == "") first = $1; last = $1 } }
+      END { if (first == "") exit 1; print int((first + last) / 2) }'
+}
+
+desk_same_pixels() {
+  local ae
+  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "$ae" = 0 ]
 }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -362,6 +465,31 @@ desk_wine_desktop_window() {
   done
   desk_log "no Wine desktop window"
   return 1
+}
+
+desk_wine_run() { "$DESK_ROOT/scripts/wine-run" "$@"; }
+
+desk_wine_where() {
+  rm -f "$1"
+  desk_wine_run "$KOVARINE_WHERE" "$(desk_winpath "$1")" >/dev/null 2>&1
+  [ -e "$1" ] || : >"$1"
+}
+
+desk_wine_wait_where() {
+  local end=$(($(date +%s%N) + 20000000000)) line
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    desk_wine_where "$1"
+    line=$(grep -E "$2" "$1" | head -n 1)
+    [ -n "$line" ] && { echo "$line"; return 0; }
+    sleep 0.1
+  done
+  desk_log "no window /$2/ on the Wine desktop"
+  return 1
+}
+
+desk_wine_activate() {
+  desk_pointer_to $(($1 + 40)) $(($2 + 10))
+  xdotool click 1
 }
 
 desk_wine_stop() { "$DESK_ROOT/scripts/wine-run" --stop >/dev/null 2>&1 || true; }

@@ -18,7 +18,8 @@ close_window() {
     wm) desk_wm_close "$wid" ;;
     button)
       read -r x y w h < <(desk_outer_geometry "$wid")
-      xdotool mousemove --sync $((x + w - 10)) $((y + 10)) click 1 ;;
+      desk_pointer_to $((x + w - 10)) $((y + 10))
+      xdotool click 1 ;;
   esac
 }
 

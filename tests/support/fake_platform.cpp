@@ -11,13 +11,19 @@ FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& ser
   window_.clientSize = {design.clientWidth, design.clientHeight};
   for (const platform::ControlDesign& control : design.controls) {
     auto picture = std::make_unique<FakePicture>(control.left, control.top, control.width, control.height,
-                                                 control.border ? 2 : 0);
+                                                 control.border ? 2 : 0, control.keepsDrawing);
     picture->SetVisible(control.visible);
     controls_[control.id] = std::move(picture);
   }
 }
 
 platform::PictureControl& FakeFormHost::control(int id) { return *controls_.at(id); }
+
+void FakeFormHost::PaintRequest(int id) {
+  FakePicture& picture = *controls_.at(id);
+  if (!picture.keepsDrawing() && window_.form != nullptr) window_.form->Paint(id);
+  picture.Show();
+}
 
 platform::Services& FakeFormHost::services() { return services_; }
 

@@ -63,6 +63,9 @@ class FakeFormHost : public platform::FormHost {
 
   FakeWindow& fakeWindow() { return window_; }
   FakePicture& picture(int id) { return *controls_.at(id); }
+  // The window system asks to paint the control (shown, uncovered), as the adapters answer it:
+  // the form's Paint for a control that does not keep its drawing, then the surface is shown.
+  void PaintRequest(int id);
 
  private:
   FakeWindow window_;

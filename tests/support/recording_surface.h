@@ -42,6 +42,8 @@ class RecordingSurface : public platform::Surface {
 
   // A new size; the pixels go black and the record is emptied.
   void Resize(int width, int height);
+  // Every pixel, row by row.
+  const std::vector<Rgb>& pixels() const { return pixels_; }
 
   std::vector<DrawCall> calls;
 
@@ -58,11 +60,15 @@ class RecordingSurface : public platform::Surface {
 };
 
 // A picture control over a recording surface. With a border, the surface is the inner area:
-// the outer size less the border on every side.
+// the outer size less the border on every side. What the screen shows is kept apart, as the
+// adapters keep it: Repaint shows the surface as it stands (and never runs the form's Paint);
+// FakeFormHost::PaintRequest is the window system's request, which runs Paint first for a
+// control that does not keep its drawing.
 class FakePicture : public platform::PictureControl {
  public:
-  FakePicture(int left, int top, int width, int height, int border = 0)
-      : left_(left), top_(top), border_(border), surface_(width - 2 * border, height - 2 * border) {}
+  FakePicture(int left, int top, int width, int height, int border = 0, bool keepsDrawing = true)
+      : left_(left), top_(top), border_(border), keepsDrawing_(keepsDrawing),
+        surface_(width - 2 * border, height - 2 * border) {}
 
   platform::Surface& surface() override { return surface_; }
   const platform::Surface& surface() const override { return surface_; }
@@ -70,7 +76,10 @@ class FakePicture : public platform::PictureControl {
   int Top() const override { return top_; }
   bool IsVisible() const override { return visible_; }
   void SetVisible(bool visible) override { visible_ = visible; }
-  void Repaint() override { ++repaints; }
+  void Repaint() override {
+    ++repaints;
+    Show();
+  }
   int Width() const override { return surface_.Width() + 2 * border_; }
   int Height() const override { return surface_.Height() + 2 * border_; }
   void Move(int left, int top, int width, int height) override {
@@ -84,6 +93,19 @@ class FakePicture : public platform::PictureControl {
   void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
 
   RecordingSurface& recording() { return surface_; }
+  bool keepsDrawing() const { return keepsDrawing_; }
+  // The surface goes to the screen as it stands.
+  void Show() {
+    shown_ = surface_.pixels();
+    shownWidth_ = surface_.Width();
+  }
+  // A pixel of the screen's picture of the control (inner area) as last shown; black outside it
+  // and before the first showing.
+  Rgb ShownPixel(int x, int y) const {
+    const int height = shownWidth_ > 0 ? static_cast<int>(shown_.size()) / shownWidth_ : 0;
+    if (x < 0 || y < 0 || x >= shownWidth_ || y >= height) return Rgb{};
+    return shown_[static_cast<std::size_t>(y * shownWidth_ + x)];
+  }
   int repaints = 0;
   int moves = 0;
   std::string toolTip;
@@ -92,8 +114,11 @@ class FakePicture : public platform::PictureControl {
   int left_;
   int top_;
   int border_;
+  bool keepsDrawing_;
   bool visible_ = true;
   RecordingSurface surface_;
+  std::vector<Rgb> shown_;
+  int shownWidth_ = 0;
 };
 
 }  // namespace kovarine::test

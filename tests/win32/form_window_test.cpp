@@ -366,16 +366,25 @@ TEST_F(Win32FormWindowTest, PicturesPaintFromTheirSurfaceAndOnRequest) {
   paintedWindow.ShowAsPlaced();
   Pump();
   PictureControl& onRequest = paintedWindow.control(5);
-  // Paint draws, and its own Repaint call does not paint again.
+  const HWND hwnd = paintedWindow.picture(5)->hwnd();
   painted.onPaint = [&](int) {
     onRequest.surface().Clear(kCyan);
     onRequest.Repaint();
   };
   painted.Take();
+  // Repaint shows the surface as it stands and never runs Paint, even for a control painted on
+  // request: what was drawn since (a sprite) stays on the screen.
+  onRequest.surface().Clear(kRed);
   onRequest.Repaint();
-  EXPECT_EQ(painted.Take(), Events{"Paint 5"});
-  const HWND hwnd = paintedWindow.picture(5)->hwnd();
+  EXPECT_EQ(painted.Take(), Events{});
   HDC dc = GetDC(hwnd);
+  EXPECT_EQ(GetPixel(dc, 3, 3), RGB(255, 0, 0));
+  ReleaseDC(hwnd, dc);
+  // The window system's paint request runs Paint, and its own Repaint call does not paint again.
+  InvalidateRect(hwnd, nullptr, FALSE);
+  UpdateWindow(hwnd);
+  EXPECT_EQ(painted.Take(), Events{"Paint 5"});
+  dc = GetDC(hwnd);
   EXPECT_EQ(GetPixel(dc, 3, 3), RGB(0, 255, 255));
   ReleaseDC(hwnd, dc);
 
