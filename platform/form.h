@@ -17,7 +17,10 @@ class Services;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
-// Outer place and size of a window in screen pixels, frame and caption included.
+// Outer place and size of a window, frame and caption included, in the platform's window
+// coordinates (Qt's device-independent pixels: at a scale factor of 2 one unit is two screen
+// pixels; Win32, not DPI-aware, screen pixels). The frame is the one the window system really
+// puts around the window, once it has framed it: a placement read back unchanged is the one set.
 struct Placement {
   int left = 0;
   int top = 0;
@@ -68,7 +71,9 @@ class Window {
  public:
   virtual ~Window() = default;
   virtual void SetCaption(std::string_view caption) = 0;
-  // Place and size of the restored (normal) window, whatever its present state.
+  // Place and size of the restored (normal) window, whatever its present state. GetPlacement
+  // answers what was set until the user moves or sizes the normal window; a window maximized or
+  // minimized keeps the restored placement it had.
   virtual void SetPlacement(const Placement& placement) = 0;
   virtual Placement GetPlacement() const = 0;
   virtual void SetState(WindowState state) = 0;

@@ -3,10 +3,15 @@
 # pixels, files written). Source it from a bash case script; every case runs in its own private
 # folder and on its own display, both removed when the script ends.
 #
-# Function names are stable; other cases build on them.
+# Function names are stable; other cases build on them. CTest hands a case the programs in the
+# environment: KOVARINE_PROGRAM (kovarine, or Kovarine.exe in the Windows build), KOVARINE_SAMPLE
+# (the sample billing-file writer), KOVARINE_SPRITES (writes the button strips, icons and sprites
+# as PNG files into a folder) and, for the Windows build, KOVARINE_WHERE (kovarine-win32-where).
+# DESK_KEEP=1 keeps the private folder for a look afterwards.
 #
 # Set-up and checks
-#   desk_init NAME             private folder $DESK_TMP, log $DESK_TMP/case.log, exit trap; call first
+#   desk_init NAME             private folder $DESK_TMP and the exit trap that ends what the case
+#                              started; call first
 #   desk_check DESCRIPTION CMD...   runs CMD; a failure is counted and reported, the case goes on
 #   desk_expect_eq WHAT EXPECTED ACTUAL   compares two texts the same way
 #   desk_fail MESSAGE          counts a failure
@@ -51,7 +56,8 @@
 #   desk_pointer_to X Y        moves the pointer to X, Y of the screen (and waits until it is there)
 #   desk_wm_close WID          the window manager's close (_NET_CLOSE_WINDOW, as the close box)
 #   desk_wm_state WID add|remove|toggle PROPS   EWMH state request (maximized_vert,maximized_horz ...)
-#   desk_wm_move WID X Y W H   EWMH move and resize (wmctrl -e), frame position
+#   desk_wm_move WID X Y W H   EWMH move and resize (wmctrl -e; -1 keeps a value); openbox puts
+#                              the client's corner at X, Y and gives the client W × H
 #   desk_wm_minimize WID       iconifies the window (WM_CHANGE_STATE)
 #   desk_window_of_title REGEX prints the id of a visible window whose title matches; 1 if none
 #   desk_wait_popup PID        prints the id of a viewable override-redirect window of PID (a popup
@@ -221,6 +227,7 @@ desk_start() {
 desk_windows_of() {
   local pid=$1 regex=${2:-} wid
   for wid in $(xdotool search --pid "$pid" 2>/dev/null); do
+    desk_top_level "$wid" || continue
     desk_viewable "$wid" || xprop -id "$wid" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' || continue
     if [ -n "$regex" ]; then
       xprop -id "$wid" _NET_WM_NAME 2>/dev/null | grep -Eq "$regex" || continue
@@ -272,6 +279,12 @@ desk_wait_popup() {
 
 desk_no_popup() { [ -z "$(desk_popups_of "$1")" ]; }
 desk_wait_no_popup() { desk_wait_for 10 desk_no_popup "$1"; }
+
+# A top-level window: a child of the root, or a window the window manager manages (WM_STATE).
+desk_top_level() {
+  xwininfo -id "$1" -tree 2>/dev/null | grep -q 'Parent window id: .*(the root window)' && return 0
+  xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'
+}
 
 desk_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 desk_not_viewable() { ! desk_viewable "$1"; }
@@ -368,11 +381,10 @@ desk_key() {
 
 # xdotool's --sync waits for the pointer to move: not when it stands there already.
 desk_pointer_to() {
-  local x y
-  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=')"
-  [ "${X:-}" = "$1" ] && [ "${Y:-}" = "$2" ] && return 0
+  local at
+  at=$(xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/p')
+  [ "$at" = "$1 $2" ] && return 0
   xdotool mousemove --sync "$1" "$2"
-  : "$x$y"
 }
 
 desk_move_pointer() {
@@ -392,19 +404,19 @@ desk_wm_move() { wmctrl -i -r "$1" -e "0,$2,$3,$4,$5"; }
 desk_wm_minimize() { xdotool windowminimize --sync "$1"; }
 
 desk_pixel() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
 }
 
 desk_count_colour() {
   local file=$1 crop=${5:-}
   convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white -opaque "rgb($2,$3,$4)" \
-    -fill black +opaque white -format '%[fx:int(mean*w*h+0.5)]' info:
+    -fill black +opaque white -format "%[fx:int(mean*w*h+0.5)]\n" info:
 }
 
 desk_count_not_black() {
   local file=$1 crop=${2:-}
   convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white +opaque black \
-    -format '%[fx:int(mean*w*h+0.5)]' info:
+    -format "%[fx:int(mean*w*h+0.5)]\n" info:
 }
 
 desk_find_image() {

@@ -2,8 +2,8 @@
 # The Qt program under real X input through openbox: the arrow keys and the image buttons step
 # the view and back (judged by the window's pixels), the space bar lights the marks lamp, the
 # right-button menu switches to the yearly graph, pointing at the graph shows a tool tip, and the
-# maximum-time dialog (centred on the main window) takes a new maximum. What closing writes
-# tells the options the run ended with.
+# maximum-time dialog (centred on the main window) takes a new maximum, and help hands the help
+# text to xdg-open. What closing writes tells the options the run ended with.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_input
 desk_qt_env
@@ -14,6 +14,11 @@ desk_start_wm
 shots="$DESK_ROOT/build/desktop-shots"
 mkdir -p "$shots"
 ini="$DESK_TMP/Kovarine.ini"
+# The user's xdg-open, first in the PATH: it notes what it is asked to open.
+mkdir -p "$DESK_TMP/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s/opened.txt"\n' "$DESK_TMP" >"$DESK_TMP/bin/xdg-open"
+chmod +x "$DESK_TMP/bin/xdg-open"
+export PATH="$DESK_TMP/bin:$PATH"
 
 # The image buttons' frames, cut from the button strip (16 × 16 each).
 for frame in 0 2 4 6; do
@@ -115,6 +120,15 @@ if [ -n "$dialog" ]; then
   xdotool key Return
   desk_check "the dialog closes" desk_wait_gone "$dialog"
 fi
+
+# Help: the help text beside the program goes to xdg-open; no message box appears.
+desk_click "$main" $((w - 60)) $((h / 2)) 3
+desk_wait_popup "$pid" >/dev/null || desk_fail "no popup menu"
+xdotool key --delay 80 Up Up Return
+desk_check "help: xdg-open asked to open the help text" \
+  desk_wait_for 5 grep -qx "$(dirname "$KOVARINE_PROGRAM")/Kovarine.txt" "$DESK_TMP/opened.txt"
+desk_wait_no_popup "$pid"
+desk_check "help: no message box" test "$(desk_windows_of "$pid" | paste -sd' ')" = "$main"
 
 desk_key "$main" Escape
 desk_wait_exit "$pid" 1

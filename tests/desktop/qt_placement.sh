@@ -2,7 +2,8 @@
 # qt_placement.sh openbox|none|scale2: the Qt program keeps its place and size. Five start and
 # close rounds without touching the window give byte-identical settings files; the first start
 # (no file) puts the default outer frame, 346 × 139, centred on the screen; a start from a file
-# puts the outer frame exactly where the file says. With openbox (frame extents from the window
+# puts the outer frame exactly where the file says; the window says in _NET_WM_STATE that it has
+# no task-bar button and stays above. With openbox (frame extents from the window
 # manager), with no window manager (no frame), and with openbox at QT_SCALE_FACTOR=2 (window
 # coordinates are half the screen's pixels).
 source "$(dirname "$0")/lib.sh"
@@ -66,6 +67,10 @@ default_top=$(awk -v s="$screen_h" 'BEGIN { v = (s - 139) / 2; r = int(v); if (v
 start_meter || desk_fail "round 1: no window"
 wait_outer "$wid" "$default_left $default_top 346 139"
 desk_expect_eq "round 1: outer frame from the defaults" "$default_left $default_top 346 139" "$(outer_in_window_units "$wid" "$default_left $default_top 346 139")"
+# No task-bar button and above other windows, said to the window manager in _NET_WM_STATE (with
+# no window manager the property is what the program set before mapping).
+desk_check "round 1: _NET_WM_STATE_SKIP_TASKBAR" desk_has_state "$wid" _NET_WM_STATE_SKIP_TASKBAR
+desk_check "round 1: _NET_WM_STATE_ABOVE" desk_has_state "$wid" _NET_WM_STATE_ABOVE
 close_meter 1
 desk_expect_eq "round 1: saved placement" "$default_left $default_top 346 139" "$(saved_placement)"
 cp "$ini" "$DESK_TMP/round-1.ini"
