@@ -282,6 +282,21 @@ TEST_F(LiveTest, NoRefreshRunsWhileADialogIsOpen) {
   EXPECT_TRUE(Redrawn());
 }
 
+TEST_F(LiveTest, NoRefreshRunsWhileThePopupMenuIsOpen) {
+  Start();
+  bool redrawnInside = true;
+  services.onMenu = [&] {
+    AppendReport(Date{2000, 3, 6});
+    services.timers.Advance(kLookedAgain);
+    redrawnInside = Redrawn() || Records() != 5;
+  };
+  form->ShowPopupMenu();  // dismissed
+  EXPECT_EQ(services.menusShown.size(), 1U);
+  EXPECT_FALSE(redrawnInside);
+  services.timers.Advance(kSettled);
+  EXPECT_EQ(Records(), 6);
+}
+
 TEST_F(LiveTest, NoRefreshRunsWhileAStepsMessageIsShown) {
   Start();
   // The step's read fails; while its message is up, the file changes and time passes.

@@ -34,6 +34,7 @@ void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon
 
 std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {
   menusShown.push_back(items);
+  if (onMenu) onMenu();
   return menuChoice;
 }
 

@@ -99,6 +99,8 @@ class FakeServices : public platform::Services {
   int beeps = 0;
   std::vector<std::vector<platform::MenuItem>> menusShown;
   std::optional<int> menuChoice;  // what the next popup menu returns
+  // Runs inside ShowPopupMenu, as the menu's own loop would run other events.
+  std::function<void()> onMenu;
   // Runs inside RunModal after the dialog's Load, with the dialog's host; the modal run ends
   // when it returns (a dialog that closed itself has called its window's Close).
   std::function<void(platform::FormHandlers&, FakeFormHost&)> onModal;
