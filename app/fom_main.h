@@ -159,6 +159,7 @@ class fomMain : public platform::FormHandlers {
   ReaderMessages readerMessages_{*this};
   std::unique_ptr<platform::WatchHandle> watch_;
   std::unique_ptr<platform::Timer> settleTimer_;
+  std::unique_ptr<platform::Timer> burstTimer_;
   std::unique_ptr<platform::Timer> lookTimer_;
   std::optional<LogReader> reader_;
   MainState state_;

@@ -8,8 +8,11 @@
 namespace kovarine {
 namespace {
 
-// A burst of notifications makes one refresh once the folder has been quiet this long.
+// A burst of notifications makes one refresh once the folder has been quiet this long,
 constexpr int kSettleMilliseconds = 300;
+// or this long after the burst's first notification, for a folder that is never quiet (another
+// file beside the billing file written again and again).
+constexpr int kLongestWaitMilliseconds = 1000;
 // The slow look at the billing file's time stamp and continuation count, and at the date.
 constexpr int kLookMilliseconds = 5000;
 
@@ -18,6 +21,7 @@ constexpr int kLookMilliseconds = 5000;
 void fomMain::StartLive() {
   platform::Services& services = host_->services();
   settleTimer_ = services.CreateTimer([this] { Refresh(); });
+  burstTimer_ = services.CreateTimer([this] { Refresh(); });
   lookTimer_ = services.CreateTimer([this] { LookAgain(); });
   // Without a watch (no folder, no notifications) the slow look alone follows the file.
   if (!state_.billingPath.empty()) watch_ = services.Watch(state_.billingPath, [this] { FileChanged(); });
@@ -27,16 +31,19 @@ void fomMain::StartLive() {
 void fomMain::StopLive() {
   watch_.reset();
   if (settleTimer_) settleTimer_->Stop();
+  if (burstTimer_) burstTimer_->Stop();
   if (lookTimer_) lookTimer_->Stop();
   state_.live.refreshPending = false;
 }
 
 Date fomMain::Today() const { return clock_ != nullptr ? clock_->Now() : now_; }
 
-// Every notification starts the quiet period again, so a burst of writes settles once.
+// Every notification starts the quiet period again, so a burst of writes settles once; the
+// burst's first one also sets the longest wait.
 void fomMain::FileChanged() {
   if (!Running() || !settleTimer_) return;
   settleTimer_->Start(kSettleMilliseconds);
+  if (!burstTimer_->IsActive()) burstTimer_->Start(kLongestWaitMilliseconds);
 }
 
 void fomMain::LookAgain() {
@@ -49,6 +56,9 @@ void fomMain::LookAgain() {
 
 void fomMain::Refresh() {
   if (!Running() || !reader_) return;
+  // This refresh ends the burst, whichever timer ran out.
+  if (settleTimer_) settleTimer_->Stop();
+  if (burstTimer_) burstTimer_->Stop();
   LiveState& live = state_.live;
   if (live.nestedLoops > 0) {
     live.refreshPending = true;

@@ -161,6 +161,27 @@ TEST_F(LiveTest, ABurstOfWritesMakesOneReload) {
   EXPECT_EQ(Records(), 9);
 }
 
+TEST_F(LiveTest, AFolderThatIsNeverQuietStillRefreshesWithinASecond) {
+  Start();
+  AppendReport(Date{2000, 3, 6});
+  // Another file of the folder written every 100 ms.
+  int waited = 0;
+  while (Records() == 5 && waited < 3000) {
+    services.fileWatch.Fire(dir.File("dialer.log"));
+    services.timers.Advance(100);
+    waited += 100;
+  }
+  EXPECT_EQ(Records(), 6);
+  EXPECT_LE(waited, 1100);
+  EXPECT_EQ(files.mainReads, 1);
+  // While the folder stays busy, the billing file is looked at about once a second, not read.
+  for (int i = 0; i < 30; ++i) {
+    services.fileWatch.Fire(dir.File("dialer.log"));
+    services.timers.Advance(100);
+  }
+  EXPECT_EQ(files.mainReads, 1);
+}
+
 TEST_F(LiveTest, ANotificationWithoutAChangeReadsAndDrawsNothing) {
   Start();
   dir.Write("other.txt", "a file beside the billing file");
