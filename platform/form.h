@@ -19,8 +19,9 @@ enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // Outer place and size of a window, frame and caption included, in the platform's window
 // coordinates (Qt's device-independent pixels: at a scale factor of 2 one unit is two screen
-// pixels; Win32, not DPI-aware, screen pixels). The frame is the one the window system really
-// puts around the window, once it has framed it: a placement read back unchanged is the one set.
+// pixels; Win32, per-monitor DPI aware, screen pixels), which the settings keep as they are at
+// any scale. The frame is the one the window system really puts around the window, once it has
+// framed it: a placement read back unchanged is the one set.
 struct Placement {
   int left = 0;
   int top = 0;
@@ -44,8 +45,8 @@ enum class FrameKind {
 struct ControlDesign {
   int id = 0;
   int parent = -1;           // id of the control it lies in; -1: the window's client area
-  int left = 0, top = 0;     // pixels within the parent's inner area
-  int width = 0, height = 0; // outer pixels
+  int left = 0, top = 0;     // design pixels within the parent's inner area
+  int width = 0, height = 0; // outer design pixels; the adapter scales them (platform/scale.h)
   bool border = false;       // the standard single 3-D border of the window system
   bool visible = true;       // false: never shown (a hidden picture, e.g. a frame strip)
   bool keepsDrawing = true;  // false: the window system's paint requests run FormHandlers::Paint
@@ -53,7 +54,7 @@ struct ControlDesign {
 
 struct FormDesign {
   std::string caption;
-  int clientWidth = 0;   // pixels at 96 dots per inch
+  int clientWidth = 0;   // design pixels (96 dots per inch); the adapter scales them
   int clientHeight = 0;
   FrameKind frame = FrameKind::Sizable;
   bool systemMenu = true;
@@ -78,7 +79,14 @@ class Window {
   virtual Placement GetPlacement() const = 0;
   virtual void SetState(WindowState state) = 0;
   virtual WindowState State() const = 0;
+  // The client area in display pixels, the unit of the controls' places, sizes and surfaces.
   virtual Size ClientSize() const = 0;
+  // Display pixels per design pixel on the monitor the window is on (platform/scale.h): 1 at
+  // 96 dots per inch, 2 at 192. It changes only before a ScaleChanged.
+  virtual double Scale() const { return 1.0; }
+  // Placement's coordinates per design pixel: 1 where they are device-independent (Qt), Scale()
+  // where they are the display's pixels (Win32), so that a default size can be the design's.
+  virtual double PlacementScale() const { return 1.0; }
   virtual void Hide() = 0;
   // Unloads the window: the main window's Unload handler runs and the program ends with it; a
   // dialog's modal run returns.
@@ -99,7 +107,7 @@ class FormHost {
   virtual Services& services() = 0;
 };
 
-// The events of a form. Positions are pixels within the control's inner area.
+// The events of a form. Positions are display pixels within the control's inner area.
 class FormHandlers {
  public:
   virtual ~FormHandlers() = default;
@@ -108,6 +116,10 @@ class FormHandlers {
   // window when Load returns true, and ends the form without showing it when it returns false.
   virtual bool Load(FormHost& host) = 0;
   virtual void Resize() {}
+  // The window's scale has changed (it moved to a monitor of another density): the adapter has
+  // scaled the window and the controls' design places and sizes and emptied the surfaces, at the
+  // new scale; Resize follows. The form paints what Resize does not.
+  virtual void ScaleChanged() {}
   virtual void KeyDown(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   virtual void KeyUp(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   // The release goes to the control that took the press, wherever the pointer is by then.

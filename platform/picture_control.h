@@ -20,14 +20,15 @@ class PictureControl {
   // The inner area: the outer size less the control's border, if it has one.
   virtual Surface& surface() = 0;
   virtual const Surface& surface() const = 0;
-  // Left and top edge within the parent's inner area, pixels.
+  // Left and top edge within the parent's inner area, display pixels (platform/scale.h).
   virtual int Left() const = 0;
   virtual int Top() const = 0;
   // Outer width and height, border included, pixels.
   virtual int Width() const { return surface().Width(); }
   virtual int Height() const { return surface().Height(); }
-  // Moves and sizes the control (outer pixels); the surface takes the new inner size. What was
-  // drawn stays where it fits.
+  // Moves and sizes the control (outer pixels); the surface takes the new inner size exactly (a
+  // window system of coarser coordinates, Qt at a fractional scale, may size the native control a
+  // pixel larger, which shows black). What was drawn stays where it fits.
   virtual void Move(int left, int top, int width, int height) { (void)left, (void)top, (void)width, (void)height; }
   virtual bool IsVisible() const = 0;
   virtual void SetVisible(bool visible) = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_services.h"
+#include "platform/scale.h"
 #include "platform/qt/x11_window_state.h"
 
 namespace kovarine::platform {
@@ -46,6 +47,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
   if (owner != nullptr) setWindowModality(Qt::ApplicationModal);
 
   // Parents come before their children in a design.
+  scale_ = devicePixelRatioF();
   for (const ControlDesign& control : design_.controls) {
     QWidget* parent = this;
     int parentBorder = 0;
@@ -54,7 +56,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
       parent = container;
       parentBorder = container->border();
     }
-    pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, form_, parent);
+    pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, scale_, form_, parent);
   }
   if (design_.timerMilliseconds > 0) {
     timer_.setInterval(design_.timerMilliseconds);
@@ -90,7 +92,20 @@ WindowState QtFormWindow::State() const {
 
 Size QtFormWindow::ClientSize() const {
   if (State() == WindowState::Minimized) return {0, 0};
-  return {width(), height()};
+  return {ScalePixels(width(), scale_), ScalePixels(height(), scale_)};
+}
+
+void QtFormWindow::FollowScreenScale() {
+  const double scale = devicePixelRatioF();
+  if (scale == scale_) return;
+  scale_ = scale;
+  // Parents come before their children in a design.
+  for (const ControlDesign& control : design_.controls) {
+    const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->border() : 0;
+    pictures_.at(control.id)->ChangeScale(scale_, parentBorder);
+  }
+  form_.ScaleChanged();
+  form_.Resize();
 }
 
 void QtFormWindow::ShowAsPlaced() {
@@ -177,6 +192,13 @@ void QtFormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!design_.showInTaskbar) SetSkipTaskbar(*this);
   if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+  // A move to a screen of another density changes the device pixel ratio. Changing the window's
+  // flags may give it a new native window.
+  if (windowHandle() != nullptr && windowHandle() != watchedWindow_) {
+    watchedWindow_ = windowHandle();
+    QObject::connect(watchedWindow_, &QWindow::screenChanged, this, [this] { FollowScreenScale(); });
+    FollowScreenScale();
+  }
   setFocus();
 }
 

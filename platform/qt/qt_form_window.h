@@ -32,7 +32,10 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   Placement GetPlacement() const override;
   void SetState(WindowState state) override;
   WindowState State() const override;
+  // Display pixels: Qt's size times the scale.
   Size ClientSize() const override;
+  // The device pixel ratio of the window's screen (with QT_SCALE_FACTOR in it).
+  double Scale() const override { return scale_; }
   void Hide() override { hide(); }
   void Close() override { close(); }
   void SetTopMost() override;
@@ -82,6 +85,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   void ScheduleSettle();
   // The window manager has restored the window from maximized or minimized.
   void RestoredByUser();
+  // After a move to a screen of another device pixel ratio: the pictures at the new scale, then
+  // the form's ScaleChanged and Resize.
+  void FollowScreenScale();
 
   FormHandlers& form_;
   QtServices& services_;
@@ -98,6 +104,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   WindowState state_ = WindowState::Normal;
   bool unloaded_ = false;
   bool busy_ = false;
+  double scale_ = 1.0;
+  QWindow* watchedWindow_ = nullptr;
 };
 
 }  // namespace kovarine::platform

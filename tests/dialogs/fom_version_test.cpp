@@ -493,6 +493,40 @@ TEST(VersionFlight, TheScreenShowsTheSpriteOnEveryFlightTick) {
   });
 }
 
+// At 200 % the dialog is 530 × 228 display pixels; the aeroplane is its sprite with every pixel
+// a 2 × 2 block, six pixels a tick; the text scrolls two pixels a tick and comes back to rest.
+TEST(VersionFlight, AtTwiceTheDensityEverythingIsTwiceAsLarge) {
+  ScriptedRandom random;
+  random.values = {ScriptedRandom::Picking(2, 3)};  // AirNo 2
+  fomVersion dialog(random);
+  const Image& sprite = AirSprite(2);
+  FakeServices services;
+  services.dialogScale = 2.0;
+  services.onModal = [&](platform::FormHandlers&, FakeFormHost& host) {
+    FakePicture& back = host.picture(fomVersion::kPicBack);
+    ASSERT_EQ(back.surface().Width(), 2 * kW);
+    ASSERT_EQ(back.surface().Height(), 2 * kH);
+    const int top = dialog.VersionY;
+    TickUntil(dialog, 210);
+    EXPECT_EQ(dialog.VersionY, top - 2 * 9) << "two pixels a tick from tick 200";
+    TickUntil(dialog, 260);
+    const int x = 2 * kW - 2 * 3 * 9;  // the tick that started with ClockCount 259
+    const int y = (2 * kH - 2 * sprite.height) / 2;
+    int differing = 0;
+    for (int py = 0; py < 2 * sprite.height; ++py) {
+      for (int px = 0; px < 2 * sprite.width && x + px < 2 * kW; ++px) {
+        const std::optional<Rgb> ink = sprite.At(px / 2, py / 2);
+        if (ink) differing += back.recording().GetPixel(x + px, y + py) != *ink;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    TickUntil(dialog, 420);
+    EXPECT_EQ(dialog.VersionY, top) << "back at rest by the end of the return phase";
+  };
+  dialog.Show(services);
+  EXPECT_EQ(services.modalRuns, 1);
+}
+
 TEST(VersionKeys, AnyKeyClosesAtOnce) {
   struct Press {
     int key;

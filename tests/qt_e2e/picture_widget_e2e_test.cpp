@@ -6,6 +6,7 @@
 
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_services.h"
+#include "platform/scale.h"
 
 namespace kovarine::platform {
 namespace {
@@ -60,8 +61,10 @@ TEST(QtPictureWidget, RepaintNeverRunsPaintButTheSystemsRequestsDo) {
   // control that does not keep its drawing.
   const QImage shown = window.grab().toImage();
   EXPECT_EQ(form.painted, std::vector<int>{kOnRequest});
-  EXPECT_EQ(shown.pixel(3, 3) & 0xFFFFFFu, 0x00FFFFu);
-  EXPECT_EQ(shown.pixel(63, 3) & 0xFFFFFFu, 0xFF0000u);
+  // The grab has the display's pixels (QT_SCALE_FACTOR).
+  const auto at = [&](int x, int y) { return shown.pixel(ScalePixels(x, window.Scale()), ScalePixels(y, window.Scale())); };
+  EXPECT_EQ(at(3, 3) & 0xFFFFFFu, 0x00FFFFu);
+  EXPECT_EQ(at(63, 3) & 0xFFFFFFu, 0xFF0000u);
 }
 
 }  // namespace

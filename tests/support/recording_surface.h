@@ -2,9 +2,11 @@
 // the pixels that
 // Clear, SetPixel, CopyFrom and DrawImage set. Text is measured with fixed metrics:
 // an ASCII character is ceil(0.75 × points) pixels wide, any other character twice that, and a
-// line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels).
+// line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels), the points multiplied
+// by the surface's scale.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +29,11 @@ struct DrawCall {
 
 class RecordingSurface : public platform::Surface {
  public:
-  RecordingSurface(int width, int height);
+  RecordingSurface(int width, int height, double scale = 1.0);
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  double Scale() const override { return scale_; }
   void Clear(Rgb color) override;
   void DrawLine(int x1, int y1, int x2, int y2, const platform::Pen& pen) override;
   void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
@@ -42,6 +45,7 @@ class RecordingSurface : public platform::Surface {
 
   // A new size; the pixels go black and the record is emptied.
   void Resize(int width, int height);
+  void SetScale(double scale) { scale_ = scale; }
   // Every pixel, row by row.
   const std::vector<Rgb>& pixels() const { return pixels_; }
 
@@ -56,6 +60,7 @@ class RecordingSurface : public platform::Surface {
  private:
   int width_;
   int height_;
+  double scale_;
   std::vector<Rgb> pixels_;
 };
 
@@ -66,9 +71,10 @@ class RecordingSurface : public platform::Surface {
 // control that does not keep its drawing.
 class FakePicture : public platform::PictureControl {
  public:
-  FakePicture(int left, int top, int width, int height, int border = 0, bool keepsDrawing = true)
+  FakePicture(int left, int top, int width, int height, int border = 0, bool keepsDrawing = true,
+              double scale = 1.0)
       : left_(left), top_(top), border_(border), keepsDrawing_(keepsDrawing),
-        surface_(width - 2 * border, height - 2 * border) {}
+        surface_(width - 2 * border, height - 2 * border, scale) {}
 
   platform::Surface& surface() override { return surface_; }
   const platform::Surface& surface() const override { return surface_; }
@@ -91,6 +97,18 @@ class FakePicture : public platform::PictureControl {
     ++moves;
   }
   void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
+  // As an adapter does when its window moves to a display of another scale: the place, the size
+  // and the border in the new scale's pixels, and an empty surface.
+  void ChangeScale(double from, double to) {
+    const auto rescaled = [&](int pixels) { return static_cast<int>(std::lround(pixels / from * to)); };
+    const int width = rescaled(Width());
+    const int height = rescaled(Height());
+    left_ = rescaled(left_);
+    top_ = rescaled(top_);
+    border_ = rescaled(border_);
+    surface_.SetScale(to);
+    surface_.Resize(width - 2 * border_, height - 2 * border_);
+  }
 
   RecordingSurface& recording() { return surface_; }
   bool keepsDrawing() const { return keepsDrawing_; }

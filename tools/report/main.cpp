@@ -14,6 +14,7 @@
 #ifdef KOVARINE_REPORT_PNG
 #include "platform/qt/gui_session.h"
 #include "tools/report/report_png.h"
+#include "platform/qt/ui_font.h"
 #include "tools/report/report_view.h"
 #endif
 
@@ -31,8 +32,10 @@ class StderrMessages final : public kovarine::platform::MessageService {
 // Writes the view panel's picture of the data; the exit status.
 int WritePicture(const kovarine::report::ReportData& data, const kovarine::report::ReportOptions& options) {
   kovarine::platform::GuiSession session;
+  const std::string note = kovarine::platform::UiFontNote();
+  if (!note.empty()) std::fprintf(stderr, "kovarine-report: %s\n", note.c_str());
   kovarine::GraphState state = kovarine::report::MakeGraphState(data, options);
-  const QImage image = kovarine::report::RenderViewPanel(state, options.png->width, options.png->height);
+  const QImage image = kovarine::report::RenderViewPanel(state, options.png->width, options.png->height, options.png->scale);
   if (kovarine::report::WritePng(image, options.png->path) != kovarine::kDone) {
     std::fprintf(stderr, "kovarine-report: cannot write %s\n", options.png->path.c_str());
     return 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "base/text.h"
 
@@ -40,13 +42,23 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// The scales a display has: 100, 125, 150 and 200 per cent.
+std::optional<double> ParseScale(const std::string& text) {
+  static constexpr std::pair<std::string_view, double> kScales[] = {{"1", 1.0}, {"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}};
+  for (const auto& [name, scale] : kScales) {
+    if (text == name) return scale;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string ReportUsage() {
   return "usage: kovarine-report BILLING_FILE [--year YYYY | --month YYYY-MM]\n"
          "                      [--format text|csv|json] [--axis auto|plan|fixed]\n"
          "                      [--axis-mins N] [--axis-over on|off]\n"
-         "                      [--png FILE [--style flat|3d] [--marks] [--size WxH]]\n";
+         "                      [--png FILE [--style flat|3d] [--marks] [--size WxH]\n"
+         "                                  [--scale 1|1.25|1.5|2]]\n";
 }
 
 ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
@@ -54,7 +66,7 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
   bool havePath = false;
   bool havePeriod = false;
   bool haveFormat = false;
-  bool wantsPng = false;  // --style, --marks or --size was given
+  bool wantsPng = false;  // --style, --marks, --size or --scale was given
   std::optional<std::string> pngPath;
   PngOptions png;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -71,7 +83,7 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
       continue;
     }
     static constexpr std::string_view kKnown[] = {"--year", "--month", "--format", "--axis", "--axis-mins",
-                                                  "--axis-over", "--png", "--style", "--size"};
+                                                  "--axis-over", "--png", "--style", "--size", "--scale"};
     if (std::find(std::begin(kKnown), std::end(kKnown), arg) == std::end(kKnown)) {
       return {std::nullopt, "unknown option: " + arg};
     }
@@ -115,15 +127,23 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
     } else if (arg == "--size") {
       if (!ParseSize(value, png.width, png.height)) return {std::nullopt, "bad size: " + value};
       wantsPng = true;
+    } else if (arg == "--scale") {
+      const auto scale = ParseScale(value);
+      if (!scale) return {std::nullopt, "bad scale (1, 1.25, 1.5 or 2): " + value};
+      png.scale = *scale;
+      wantsPng = true;
     }
   }
   if (!havePath) return {std::nullopt, "no billing file given"};
   if (pngPath) {
     if (haveFormat) return {std::nullopt, "--png and --format exclude each other"};
+    if (std::max(png.width, png.height) * png.scale > kLargestPngSide) {
+      return {std::nullopt, "the picture would be more than " + std::to_string(kLargestPngSide) + " pixels on a side"};
+    }
     png.path = *pngPath;
     options.png = png;
   } else if (wantsPng) {
-    return {std::nullopt, "--style, --marks and --size need --png"};
+    return {std::nullopt, "--style, --marks, --size and --scale need --png"};
   }
   return {options, {}};
 }
