@@ -39,11 +39,32 @@ check "marks" 0 "$report" "$dir/usage.log" --month 2000-02 --marks --png "$dir/m
 expect_png "marks" "$dir/marks.png" 338x112
 check "Japanese path" 0 "$report" "$dir/usage.log" --png "$dir/表示.png"
 expect_png "Japanese path" "$dir/表示.png" 338x112
-check "no data" 0 "$report" "$dir/absent.log" --png "$dir/none.png"
+check "no data" 0 "$report" "$dir/usage.log" --month 1990-01 --png "$dir/none.png"
 expect_png "no data" "$dir/none.png" 338x112
 
 check "unwritable" 1 "$report" "$dir/usage.log" --png "$dir/missing-folder/x.png"
-grep -qF 'cannot write' "$dir/err" || fail "unwritable: no message"
+grep -qF 'kovarine-report: cannot write' "$dir/err" || fail "unwritable: no message"
+
+# A full disk: a device that takes no byte, and a file size limit (writes fail with EFBIG once
+# the signal is ignored). Status 1, a message, and the old picture left whole with no temporary.
+check "full device" 1 "$report" "$dir/usage.log" --png /dev/full
+grep -qF 'kovarine-report: cannot write /dev/full: No space left on device' "$dir/err" || fail "full device: $(cat "$dir/err")"
+mkdir "$dir/limited"
+cp "$dir/month.png" "$dir/limited/old.png"
+check "size limit" 1 bash -c "trap '' XFSZ; ulimit -f 1; exec '$report' '$dir/usage.log' --png '$dir/limited/old.png' --size 1200x900"
+grep -qF "kovarine-report: cannot write $dir/limited/old.png" "$dir/err" || fail "size limit: $(cat "$dir/err")"
+cmp -s "$dir/month.png" "$dir/limited/old.png" || fail "size limit: the old picture was changed"
+[ "$(ls -A "$dir/limited")" = "old.png" ] || fail "size limit: left $(ls -A "$dir/limited")"
+check "replaces" 0 "$report" "$dir/usage.log" --png "$dir/limited/old.png" --size 400x150
+expect_png "replaces" "$dir/limited/old.png" 400x150
+[ "$(ls -A "$dir/limited")" = "old.png" ] || fail "replaces: left $(ls -A "$dir/limited")"
+# Through a symbolic link (/dev/stdout is one): written in place, the link kept.
+check "to standard output" 0 bash -c "'$report' '$dir/usage.log' --png /dev/stdout | cat >'$dir/piped.png'"
+expect_png "to standard output" "$dir/piped.png" 338x112
+ln -s "$dir/month.png" "$dir/link.png"
+check "through a link" 0 "$report" "$dir/usage.log" --png "$dir/link.png" --size 200x100
+[ -L "$dir/link.png" ] || fail "through a link: the link was replaced"
+expect_png "through a link" "$dir/month.png" 200x100
 
 for bad in "--style round" "--size 0x10" "--size 338" "--size 5000x100" "--size 10x-5" "--format json" \
            "--png"; do
