@@ -66,7 +66,9 @@ TEST_F(ReportHistoryTest, EveryMonthAgreesWithTheMonthLoaderAndEveryYearWithTheY
       EXPECT_EQ(month.plan, last.plan) << FormatIsoDate(month.date);
       EXPECT_EQ(month.date.year, last.date.year);
       EXPECT_EQ(month.date.month, last.date.month);
-      if (!month.isFinal) EXPECT_EQ(month.date, last.date);  // a running month's report day
+      if (!month.isFinal) {
+        EXPECT_EQ(month.date, last.date);  // a running month's report day
+      }
     }
     EXPECT_EQ(year.calls, calls) << year.year;
   }
