@@ -78,5 +78,12 @@ for lonely in "--marks" "--style 3d" "--size 400x200"; do
 done
 [ -e "$dir/bad.png" ] && fail "a picture was written for bad options"
 
+# Without its picture writer beside it (or installed), --png says so.
+mkdir "$dir/alone"
+cp "$report" "$dir/alone/"
+check "no picture writer" 1 "$dir/alone/$(basename "$report")" "$dir/usage.log" --png "$dir/alone.png"
+grep -qF 'kovarine-report: cannot start kovarine-report-png' "$dir/err" || fail "no picture writer: $(cat "$dir/err")"
+[ -e "$dir/alone.png" ] && fail "no picture writer: a picture was written"
+
 [ "$failures" -eq 0 ] && echo "report --png: all checks passed"
 exit "$failures"

@@ -48,6 +48,17 @@ printf 'x' >"$dir/ab"
 check "unreadable" 1 bash -c "cd '$dir' && '$report' ab"
 expect_in "unreadable" "$dir/err" 'kovarine-report: ab の読取に失敗しました'
 
+# The text, CSV, JSON and history forms never load the GUI libraries.
+for form in "--format text" "--format csv" "--format json" "--history"; do
+  # shellcheck disable=SC2086
+  LD_DEBUG=libs "$report" "$dir/usage.log" $form 2>"$dir/libs" >/dev/null
+  grep -q 'calling init' "$dir/libs" || { echo "FAIL $form: no loader trace"; failures=$((failures + 1)); }
+  if grep -qE 'calling init: .*lib(Qt6|GL|X11|xcb|fontconfig)' "$dir/libs"; then
+    echo "FAIL $form loads $(grep -oE 'lib(Qt6|GL|X11|xcb|fontconfig)[^ ]*' "$dir/libs" | sort -u | tr '\n' ' ')"
+    failures=$((failures + 1))
+  fi
+done
+
 # Output that cannot be written is an error, not a success.
 check "stdout full" 1 bash -c "'$report' '$dir/usage.log' --month 2000-01 >/dev/full"
 expect_in "stdout full" "$dir/err" 'kovarine-report: cannot write the output'
