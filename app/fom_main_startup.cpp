@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/command_line.h"
+#include "app/window_placement.h"
 #include "billing/loaders.h"
 #include "graph/graf_view.h"
 #include "platform/services.h"
@@ -19,33 +20,6 @@ namespace {
 
 constexpr std::string_view kNoArgumentsMessage =
     "プラグインから起動するか、課金情報ファイルをドラッグ＆ドロップして起動して下さい。";
-
-// Whether a window at this place and size shows at least one pixel on the screen.
-bool OverlapsScreen(const platform::Placement& placement, platform::Size screen) {
-  const std::int64_t left = placement.left;
-  const std::int64_t top = placement.top;
-  return left < screen.width && left + placement.width > 0 && top < screen.height &&
-         top + placement.height > 0;
-}
-
-// The restored window's placement from the settings. The settings file is not range-checked, so
-// a size of 0 or less takes the default size, and a window that would lie wholly off the screen
-// (a screen since made smaller, a hand-edited file) takes the default place: otherwise the user
-// could never reach it.
-platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen) {
-  Settings defaults{};
-  RegDatInit(defaults, ScreenSize{screen.width, screen.height});
-  platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
-  if (placement.width <= 0 || placement.height <= 0) {
-    placement.width = defaults.Width;
-    placement.height = defaults.Height;
-  }
-  if (!OverlapsScreen(placement, screen)) {
-    placement.left = defaults.Left;
-    placement.top = defaults.Top;
-  }
-  return placement;
-}
 
 // A State that names no window state opens the window normal.
 platform::WindowState WindowStateFromSettings(std::int32_t state) {
@@ -100,7 +74,7 @@ bool fomMain::Load(platform::FormHost& host) {
   graph.ViewMode = settings.ViewMode;
   graph.GrafType = settings.GrafType;
 
-  window.SetPlacement(PlacementFromSettings(settings, screen));
+  window.SetPlacement(PlacementFromSettings(settings, screen, services.WorkArea()));
   window.SetState(WindowStateFromSettings(settings.State));
 
   PutMinButton(host.control(kPicLeftButton), 0);

@@ -1,6 +1,6 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
-// modal dialogs, starting a program, the program's folder, the screen, file attributes, and
-// ending the program at once.
+// modal dialogs, starting a program, the program's folder, the screen and its work area, file
+// attributes, and ending the program at once.
 #pragma once
 
 #include <optional>
@@ -13,6 +13,15 @@
 #include "platform/message_service.h"
 
 namespace kovarine::platform {
+
+// A rectangle of the screen in screen pixels: its left and top edges, its width and height.
+struct ScreenRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
 
 class Services : public MessageService {
  public:
@@ -28,7 +37,13 @@ class Services : public MessageService {
   virtual bool StartProgram(std::string_view commandLine) = 0;
   // The folder of the program's executable (UTF-8; it may or may not end in a separator).
   virtual std::string ProgramFolder() = 0;
+  // The primary screen's size in pixels.
   virtual Size ScreenSize() = 0;
+  // The part of the primary screen that windows are placed in: the screen less the task bar and
+  // the panels docked at its edges, in the coordinates of Placement (the screen's top left at
+  // 0, 0). It lies within the screen and is never empty: where the system tells none, or an
+  // empty one, it is the whole screen.
+  virtual ScreenRect WorkArea() = 0;
   // Whether the path names an ordinary file (hidden and system files count as missing).
   virtual bool IsOrdinaryFile(std::string_view path) = 0;
   // Ends the program at once, without unloading the main window (no closing step runs).

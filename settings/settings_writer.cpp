@@ -33,13 +33,17 @@ std::string FormatSettings(const Settings& settings) {
 }
 
 Status PutPara(const Settings& settings, std::string_view settingsPath) {
+  return PutPara(settings, settingsPath, platform::RealFileWriter());
+}
+
+Status PutPara(const Settings& settings, std::string_view settingsPath, platform::FileWriter& files) {
   if (settingsPath.empty()) return kDone;
   try {
     // The text is ASCII, so its cp932 bytes are the same; the conversion keeps that explicit.
     const std::string bytes = platform::EncodeCp932(FormatSettings(settings));
     // A folder that cannot be created shows up as a failure to write the file.
     static_cast<void>(MakeDirPath(DirPart(settingsPath)));
-    return ReplaceFileBytes(settingsPath, bytes);
+    return ReplaceFileBytes(files, settingsPath, bytes);
   } catch (...) {
     return kFailed;
   }

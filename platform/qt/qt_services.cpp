@@ -107,6 +107,19 @@ Size QtServices::ScreenSize() {
   return {screen->size().width(), screen->size().height()};
 }
 
+ScreenRect QtServices::WorkArea() {
+  const Size screenSize = ScreenSize();
+  const ScreenRect whole{0, 0, screenSize.width, screenSize.height};
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return whole;
+  const QRect available = screen->availableGeometry().intersected(screen->geometry());
+  if (available.isEmpty()) return whole;
+  // Relative to the primary screen's top left, as Placement is.
+  const QPoint origin = screen->geometry().topLeft();
+  return ScreenRect{available.left() - origin.x(), available.top() - origin.y(), available.width(),
+                    available.height()};
+}
+
 bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 void QtServices::EndProgram() {

@@ -1,6 +1,6 @@
 // The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
 // popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
-// screen, file attributes and ending the program at once.
+// screen and its work area, file attributes and ending the program at once.
 #pragma once
 
 #include <QEventLoop>
@@ -24,6 +24,8 @@ class QtServices : public Services {
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override;
   Size ScreenSize() override;
+  // The primary screen's available geometry.
+  ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override;
 

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_services.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -178,6 +179,21 @@ std::string Win32Services::ProgramFolder() {
 }
 
 Size Win32Services::ScreenSize() { return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+ScreenRect Win32Services::WorkArea() {
+  const Size screen = ScreenSize();
+  const ScreenRect whole{0, 0, screen.width, screen.height};
+  RECT work{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return whole;
+  // Clipped to the primary screen, whose top left is 0, 0.
+  const LONG left = std::max<LONG>(work.left, 0);
+  const LONG top = std::max<LONG>(work.top, 0);
+  const LONG right = std::min<LONG>(work.right, screen.width);
+  const LONG bottom = std::min<LONG>(work.bottom, screen.height);
+  if (right <= left || bottom <= top) return whole;
+  return ScreenRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                    static_cast<int>(bottom - top)};
+}
 
 bool Win32Services::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 

@@ -1,7 +1,7 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
-// own message loop, CreateProcessW, the program's folder, the screen, file attributes and
-// ending the program at once.
+// own message loop, CreateProcessW, the program's folder, the screen and its work area, file
+// attributes and ending the program at once.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,8 @@ class Win32Services final : public Services {
   // GetModuleFileNameW less the file name, without a trailing separator.
   std::string ProgramFolder() override;
   Size ScreenSize() override;
+  // SystemParametersInfoW(SPI_GETWORKAREA).
+  ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
   void EndProgram() override;

@@ -239,8 +239,24 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartupPlacementTest, ::testing::Values(
   PlacementCase{"FarAway", {2147483000, -2147483000, 400, 150}, 0, {339, 314, 400, 150}, WindowState::Normal},
   PlacementCase{"ZeroWidth", {11, 22, 0, 150}, 0, {11, 22, 346, 139}, WindowState::Normal},
   PlacementCase{"NegativeHeight", {11, 22, 400, -5}, 0, {11, 22, 346, 139}, WindowState::Normal},
-  PlacementCase{"ZeroSizeOffScreen", {-5000, 22, 0, 0}, 0, {339, 314, 346, 139}, WindowState::Normal}));
+  PlacementCase{"ZeroSizeOffScreen", {-5000, 22, 0, 0}, 0, {339, 314, 346, 139}, WindowState::Normal},
+  PlacementCase{"HugeSize", {11, 22, 2147483647, 2147483647}, 2, {11, 22, 346, 139}, WindowState::Maximized}));
 // clang-format on
+
+// The size and place rule works on the work area the platform gives, and what the window was
+// given is what closing saves.
+TEST_F(StartupTest, AWindowLargerThanTheWorkAreaOpensAtTheDefaultSizeAndIsSavedSo) {
+  Settings settings = SomeSettings();
+  settings.Height = 700;
+  WriteSettings(settings);
+  main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
+  main->services.workArea = platform::ScreenRect{0, 100, 1024, 600};
+  ASSERT_TRUE(main->Load());
+  EXPECT_EQ(main->window().placement, (Placement{11, 22, 346, 139}));
+  main->window().Close();
+  const Settings saved = test::meter::ReadSettings(SettingsPath());
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{11, 22, 346, 139}));
+}
 
 TEST_F(StartupTest, AnUnreadableBillingFileEndsTheProgramWithoutSaving) {
   const std::string before = FormatSettings(SomeSettings());

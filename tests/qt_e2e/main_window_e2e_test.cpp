@@ -1,5 +1,7 @@
 // The meter's main window end to end: start-up, stepping, the popup menu, the read-out,
 // switching graphs, resizing, closing with its settings, and the two ways it ends early.
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -203,6 +205,42 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartReadsThem) {
   EXPECT_EQ(again.graph().PosMode, 1);
   EXPECT_EQ(again.window().size(), client);
   EXPECT_EQ(again.window().GetPlacement(), placed);
+}
+
+// A size no screen has, as a hand-edited or damaged file holds it: the window opens at the default
+// size, never at the window system's largest, and closing saves what it was given.
+TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
+  dir.Write("Kovarine.ini", "[Settings]\r\nLeft=40\r\nTop=50\r\nWidth=2147483647\r\nHeight=2147483647\r\n");
+  platform::Placement placed;
+  {
+    MeterRun run(Arguments(billing, settings), kNow);
+    ASSERT_TRUE(run.Start());
+    placed = run.window().GetPlacement();
+    EXPECT_EQ(placed, (platform::Placement{40, 50, 346, 139}));
+    EXPECT_EQ(run.window().frameGeometry().size(), QSize(346, 139));
+    EXPECT_LE(run.picture(fomMain::kPicView).image().width(), 346);
+    EXPECT_LE(run.picture(fomMain::kPicView).image().height(), 139);
+    QTest::keyClick(&run.window(), Qt::Key_Escape);
+    ASSERT_TRUE(run.window().unloaded());
+  }
+  Settings saved;
+  GetPara(saved, settings, ScreenSize{1024, 768});
+  EXPECT_EQ((platform::Placement{saved.Left, saved.Top, saved.Width, saved.Height}), placed);
+}
+
+TEST(QtServicesE2e, TheWorkAreaIsThePrimaryScreensAvailableGeometry) {
+  platform::QtServices services;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QRect available = screen->availableGeometry();
+  const platform::ScreenRect work = services.WorkArea();
+  EXPECT_EQ(work, (platform::ScreenRect{available.left() - screen->geometry().left(),
+                                        available.top() - screen->geometry().top(), available.width(),
+                                        available.height()}));
+  EXPECT_GT(work.width, 0);
+  EXPECT_GT(work.height, 0);
+  EXPECT_LE(work.left + work.width, services.ScreenSize().width);
+  EXPECT_LE(work.top + work.height, services.ScreenSize().height);
 }
 
 TEST_F(MainWindowE2e, AnUnreadableFileEndsTheRunWithoutSettings) {

@@ -76,6 +76,8 @@ class FakeServices : public platform::Services {
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override { return programFolder; }
   platform::Size ScreenSize() override { return screenSize; }
+  // workArea as it is, or the whole screen when it is empty (as the adapters answer).
+  platform::ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override { ++endProgramCalls; }
 
@@ -91,6 +93,7 @@ class FakeServices : public platform::Services {
   bool startProgramSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";
   platform::Size screenSize{1024, 768};
+  platform::ScreenRect workArea;  // empty: the whole screen
   int endProgramCalls = 0;
 };
 

@@ -180,6 +180,18 @@ TEST_F(Win32ServicesTest, TheProgramsFolderScreenAndStartingPrograms) {
   const Size screen = services.ScreenSize();
   EXPECT_GT(screen.width, 0);
   EXPECT_GT(screen.height, 0);
+  // The work area is the system's, within the screen and not empty.
+  const ScreenRect work = services.WorkArea();
+  RECT system{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &system, 0));
+  EXPECT_EQ(work, (ScreenRect{static_cast<int>(system.left), static_cast<int>(system.top),
+                              static_cast<int>(system.right - system.left), static_cast<int>(system.bottom - system.top)}));
+  EXPECT_GE(work.left, 0);
+  EXPECT_GE(work.top, 0);
+  EXPECT_GT(work.width, 0);
+  EXPECT_GT(work.height, 0);
+  EXPECT_LE(work.left + work.width, screen.width);
+  EXPECT_LE(work.top + work.height, screen.height);
   // Not waited for; a program that is not there cannot start.
   EXPECT_TRUE(services.StartProgram("cmd.exe /c exit 0"));
   EXPECT_FALSE(services.StartProgram("no-such-program-here.exe \"x\""));

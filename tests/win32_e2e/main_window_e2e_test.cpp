@@ -381,6 +381,29 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartIsPlacedFromThem) {
   EXPECT_EQ(OuterSizeOf(again.control(fomMain::kPicView)).cx, client.cx);
 }
 
+// A size no screen has, as a hand-edited or damaged file holds it: the window opens at the default
+// size and closing saves what it was given.
+TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
+  dir.Write("Kovarine.ini", "[Settings]\r\nLeft=40\r\nTop=50\r\nWidth=2147483647\r\nHeight=2147483647\r\n");
+  {
+    MeterRun run(Arguments(billing, settings), kNow);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.window().GetPlacement(), (platform::Placement{40, 50, 346, 139}));
+    RECT outer{};
+    GetWindowRect(run.hwnd(), &outer);
+    EXPECT_EQ(outer.left, 40);
+    EXPECT_EQ(outer.top, 50);
+    EXPECT_EQ(OuterSizeOf(run.hwnd()).cx, 346);
+    EXPECT_EQ(OuterSizeOf(run.hwnd()).cy, 139);
+    SendMessageW(run.hwnd(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(run.window().unloaded());
+  }
+  Settings saved;
+  GetPara(saved, settings, ScreenSize{1024, 768});
+  EXPECT_EQ((platform::Placement{saved.Left, saved.Top, saved.Width, saved.Height}),
+            (platform::Placement{40, 50, 346, 139}));
+}
+
 TEST_F(MainWindowE2e, AnUnreadableFileEndsTheRunWithoutSettings) {
   // Too short a path to name continuation files, relative to the current folder.
   dir.Write("ab", "not a billing file");
