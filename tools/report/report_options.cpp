@@ -43,19 +43,19 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 // The options, with whether each takes a value. A new option is one row here and one branch
 // of Apply.
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;
   bool takesValue;
 };
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--year", true},      {"--month", true}, {"--history", false}, {"--format", true},
     {"--encoding", true},  {"--axis", true},  {"--axis-mins", true}, {"--axis-over", true},
     {"--png", true},       {"--style", true}, {"--marks", false},   {"--size", true},
 };
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const KnownOption* FindOption(std::string_view name) {
+  for (const KnownOption& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -199,10 +199,10 @@ ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
     }
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = FindOption(name);
-    if (spec == nullptr) return failed("unknown option: " + name);
+    const KnownOption* known = FindOption(name);
+    if (known == nullptr) return failed("unknown option: " + name);
     std::string value;
-    if (!spec->takesValue) {
+    if (!known->takesValue) {
       if (equals != std::string::npos) return failed(name + " takes no value");
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
