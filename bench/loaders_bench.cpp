@@ -1,11 +1,15 @@
-// The month and year loaders with a warm cache on files of 1, 10 and 30 years of daily reports,
-// each set beside one plain scan of the same text for a key that is not in it. Prints, after
-// Google Benchmark's own table, each load's time as a multiple of that scan.
+// The month and year loaders with a warm cache on files of 1, 10, 30 and 100 years of daily
+// reports, each set beside one plain scan of the same text for a key that is not in it, and the
+// first load from a cold reader (read, index, load) of a hostile file beside a benign file of the
+// same size. Prints, after Google Benchmark's own table, each load's time as a multiple of that
+// scan and of the same load on the 1-year file, and the hostile file's first load as a multiple
+// of the benign one's.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <fstream>
 #include <string>
 
 #include "billing/loaders.h"
@@ -20,7 +24,38 @@ using namespace kovarine;
 using bench::GeneratedBillingFile;
 using bench::kLastDay;
 using bench::SilentMessages;
-constexpr int kYears[] = {1, 10, 30};
+constexpr int kYears[] = {1, 10, 30, 100};
+constexpr int kFirstLoadYears = 30;
+
+// A file of the size of the kFirstLoadYears file made of copies of one report block of it whose
+// column 1 calls cell reads "1x" instead of "1回": the month of that column fails at every block.
+struct HostileFile {
+  std::string path;
+  Date month;  // the month of column 1
+};
+
+const HostileFile& Hostile() {
+  static const HostileFile file = [] {
+    const auto benignPath = platform::ToFsPath(GeneratedBillingFile(kFirstLoadYears));
+    std::string benign(static_cast<std::size_t>(std::filesystem::file_size(benignPath)), '\0');
+    std::ifstream(benignPath, std::ios::binary).read(benign.data(), static_cast<std::streamsize>(benign.size()));
+    const LogText text(benign);
+    const auto openings = text.index().openings();
+    if (openings.size() < 2) std::abort();
+    std::string block = benign.substr(openings[0], openings[1] - openings[0]);
+    block.replace(204, 16, std::string(14, ' ') + "1x");
+    UsageRecord record;
+    if (GetRecord(record, 0, block, 0) != kDone) std::abort();
+    HostileFile hostile;
+    hostile.month = AddMonths(FirstOfMonth(record.date), 1);
+    std::string bytes;
+    while (bytes.size() + block.size() <= benign.size()) bytes += block;
+    hostile.path = platform::PathToUtf8(platform::ToFsPath(GeneratedBillingFile(kFirstLoadYears)).parent_path() / "hostile.log");
+    std::ofstream(platform::ToFsPath(hostile.path), std::ios::binary) << bytes;
+    return hostile;
+  }();
+  return file;
+}
 
 // One generated billing file and a reader whose cache holds it.
 struct Fixture {
@@ -70,6 +105,20 @@ void CacheHit(benchmark::State& state) {
   }
 }
 
+// The first load of a reader: the files read and indexed, then the month loaded.
+void FirstLoad(benchmark::State& state, const std::string& path, const Date& month) {
+  RecordTable table;
+  for (auto _ : state) {
+    SilentMessages messages;
+    LogReader reader(messages);
+    GetMonthDat(month, path, reader, table);
+    benchmark::DoNotOptimize(table.DatCount);
+  }
+}
+
+void BenignFirstLoad(benchmark::State& state) { FirstLoad(state, GeneratedBillingFile(kFirstLoadYears), kLastDay); }
+void HostileFirstLoad(benchmark::State& state) { FirstLoad(state, Hostile().path, Hostile().month); }
+
 void PrintRatios(const bench::TimeCollector& times) {
   std::printf("\nLoad time as a multiple of one plain scan of the same text:\n");
   std::printf("%-8s %12s %12s %12s %12s\n", "years", "scan (us)", "month load", "year load", "cache hit");
@@ -79,6 +128,21 @@ void PrintRatios(const bench::TimeCollector& times) {
     if (!scan) continue;
     std::printf("%-8d %12.1f %12.4f %12.4f %12.4f\n", years, *scan, times.Ratio("MonthLoad" + suffix, "PlainScan" + suffix),
                 times.Ratio("YearLoad" + suffix, "PlainScan" + suffix), times.Ratio("CacheHit" + suffix, "PlainScan" + suffix));
+  }
+  std::printf("\nA step's load (warm cache) as a multiple of the same load on the 1-year file:\n");
+  std::printf("%-8s %12s %12s %12s %12s\n", "years", "MiB", "month (us)", "month", "year");
+  for (const int years : kYears) {
+    const std::string suffix = "/" + std::to_string(years);
+    const auto month = times.TimeOf("MonthLoad" + suffix);
+    if (!month) continue;
+    const double mib = static_cast<double>(std::filesystem::file_size(platform::ToFsPath(GeneratedBillingFile(years)))) / 1048576.0;
+    std::printf("%-8d %12.1f %12.2f %12.2f %12.2f\n", years, mib, *month, times.Ratio("MonthLoad" + suffix, "MonthLoad/1"),
+                times.Ratio("YearLoad" + suffix, "YearLoad/1"));
+  }
+  if (const auto benign = times.TimeOf("BenignFirstLoad")) {
+    const double mib = static_cast<double>(std::filesystem::file_size(platform::ToFsPath(Hostile().path))) / 1048576.0;
+    std::printf("\nFirst load (read, index, month) of a hostile file of %.1f MiB: %.0f us, %.2f x the benign file's %.0f us\n",
+                mib, times.TimeOf("HostileFirstLoad").value_or(0), times.Ratio("HostileFirstLoad", "BenignFirstLoad"), *benign);
   }
 }
 
@@ -90,6 +154,10 @@ int main(int argc, char** argv) {
                       benchmark::RegisterBenchmark("YearLoad", YearLoad),
                       benchmark::RegisterBenchmark("CacheHit", CacheHit)}) {
     for (const int years : kYears) bench->Arg(years);
+    bench->Unit(benchmark::kMicrosecond);
+  }
+  for (auto* bench : {benchmark::RegisterBenchmark("BenignFirstLoad", BenignFirstLoad),
+                      benchmark::RegisterBenchmark("HostileFirstLoad", HostileFirstLoad)}) {
     bench->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);

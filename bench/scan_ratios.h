@@ -13,9 +13,11 @@
 
 namespace kovarine::bench {
 
-// One plain scan of the whole text for a key that is not in it (no report is from 1950).
+// One plain scan of the whole text for a key that is in no billing file (a letter for a digit of
+// its first year).
 inline void RunPlainScan(benchmark::State& state, const LogText& text) {
-  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
+  std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
+  key[HeadOpening().size() + 2] = 'X';
   for (auto _ : state) benchmark::DoNotOptimize(text.bytes().find(key));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(text.bytes().size()));

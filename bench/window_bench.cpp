@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QTest>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -92,6 +95,11 @@ void PrintRatios(const bench::TimeCollector& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // A fixed threshold: glibc would otherwise raise it after the first large free, and later runs
+  // would reuse pages already faulted in, which a real start never finds.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   platform::PreferJapaneseFonts();
   QApplication app(argc, argv);

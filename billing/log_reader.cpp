@@ -1,7 +1,11 @@
 #include "billing/log_reader.h"
 
 #include <cstdio>
+#include <cstring>
+#include <limits>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 
@@ -9,24 +13,32 @@ namespace kovarine {
 namespace {
 
 constexpr std::string_view kReadFailed = " の読取に失敗しました";
-// The part count is a 16-bit number; the probe stops there.
-constexpr int kMaxParts = 32767;
+// The part count is a 32-bit number; the probe stops there.
+constexpr std::int32_t kMaxParts = std::numeric_limits<std::int32_t>::max();
 
-std::vector<std::size_t> FindOpenings(std::string_view bytes) {
-  std::vector<std::size_t> openings;
-  const std::string_view opening = HeadOpening();
-  for (auto at = bytes.find(opening); at != std::string_view::npos; at = bytes.find(opening, at + 1)) {
-    openings.push_back(at);
-  }
-  return openings;
+platform::ByteBuffer CopyOf(std::string_view bytes) {
+  platform::ByteBuffer buffer = platform::ByteBuffer::FromHeap(bytes.size());
+  if (!bytes.empty() && buffer.empty()) throw std::bad_alloc();
+  if (!bytes.empty()) std::memcpy(buffer.data(), bytes.data(), bytes.size());
+  return buffer;
 }
 
 }  // namespace
 
-LogText::LogText(std::string bytes) : bytes_(std::move(bytes)), openings_(FindOpenings(bytes_)) {}
+// The continuation files found without a gap, with the lengths they had when probed.
+struct LogReader::Parts {
+  std::vector<std::uintmax_t> sizes;
+  bool rejected = false;  // the probe after the last one found was refused by the system
+  std::int32_t count() const { return static_cast<std::int32_t>(sizes.size()); }
+};
+
+LogText::LogText(platform::ByteBuffer buffer, std::size_t size)
+    : buffer_(std::move(buffer)), size_(buffer_.empty() ? 0 : size), index_(bytes()) {}
+
+LogText::LogText(std::string_view bytes) : LogText(CopyOf(bytes), bytes.size()) {}
 
 std::shared_ptr<const LogText> LogText::Empty() {
-  static const auto empty = std::make_shared<const LogText>(std::string());
+  static const auto empty = std::make_shared<const LogText>(std::string_view());
   return empty;
 }
 
@@ -40,27 +52,39 @@ std::optional<std::string> ContinuationPath(std::string_view path, int number) {
 LogReader::LogReader(platform::MessageService& messages, platform::FileAccess& files)
     : messages_(messages), files_(files) {}
 
-std::int16_t LogReader::GetLogParts(std::string_view path) const {
-  int count = 0;
-  while (count < kMaxParts) {
-    const auto part = ContinuationPath(path, count);
-    if (!part || !files_.IsOrdinaryFile(*part)) break;
-    ++count;
+LogReader::Parts LogReader::ProbeParts(std::string_view path) const {
+  Parts parts;
+  while (parts.count() < kMaxParts) {
+    const auto part = ContinuationPath(path, parts.count());
+    if (!part) break;
+    const platform::PathProbe probe = files_.Probe(*part);
+    if (probe.kind != platform::PathKind::kOrdinary) {
+      parts.rejected = probe.kind == platform::PathKind::kRejected;
+      break;
+    }
+    parts.sizes.push_back(probe.size);
   }
-  return static_cast<std::int16_t>(count);
+  return parts;
 }
 
-LogTextResult LogReader::GetLogText(std::string_view path) {
-  if (!files_.IsOrdinaryFile(path)) return {LogText::Empty(), kDone};
+std::int32_t LogReader::GetLogParts(std::string_view path) const { return ProbeParts(path).count(); }
 
-  const auto timeStamp = files_.LastWriteTime(path);
-  const bool canNameParts = ContinuationPath(path, 0).has_value();
-  if (timeStamp && canNameParts) {
-    const std::int16_t parts = GetLogParts(path);
-    if (timeStamp == cache_.timeStamp && parts == cache_.partCount) return {cache_.text, kDone};
-    cache_.timeStamp = timeStamp;
-    cache_.partCount = parts;
-    if (ReadFresh(path, parts)) return {cache_.text, kDone};
+LogTextResult LogReader::GetLogText(std::string_view path) {
+  const platform::PathProbe main = files_.Probe(path);
+  if (main.kind == platform::PathKind::kMissing) return {LogText::Empty(), kDone};
+
+  if (main.kind == platform::PathKind::kOrdinary && ContinuationPath(path, 0)) {
+    try {
+      const Parts parts = ProbeParts(path);
+      if (!parts.rejected) {
+        if (main.lastWrite == cache_.timeStamp && parts.count() == cache_.partCount) return {cache_.text, kDone};
+        cache_.timeStamp = main.lastWrite;
+        cache_.partCount = parts.count();
+        if (ReadFresh(path, main.size, parts)) return {cache_.text, kDone};
+      }
+    } catch (const std::bad_alloc&) {
+      // No memory for the text or its index: a read failure like any other.
+    }
   }
 
   // A failed read leaves nothing behind: the next load reads afresh.
@@ -69,27 +93,35 @@ LogTextResult LogReader::GetLogText(std::string_view path) {
   return {LogText::Empty(), kFailed};
 }
 
-bool LogReader::ReadFresh(std::string_view path, std::int16_t parts) {
+bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const Parts& parts) {
   cache_.text = LogText::Empty();
-  // Each file's length is taken first and that many bytes are read; a file that shrinks in
-  // between gives what it still holds.
-  auto readWhole = [this](std::string_view file) -> std::optional<std::string> {
-    const auto size = files_.FileSize(file);
-    if (!size) return std::nullopt;
-    if (*size == 0) return std::string();
-    return files_.ReadBytes(file, *size);
-  };
-
-  auto text = readWhole(path);
-  if (!text) return false;
-  std::string collector;
-  for (int i = 0; i < parts; ++i) {
-    const auto part = readWhole(*ContinuationPath(path, i));
-    if (!part) return false;
-    collector += *part;
+  // One buffer for all the files, sized from the lengths the probes took; each file is read
+  // straight into its place, at most that many bytes. A file that has shrunk since gives what it
+  // still holds, and the next file follows it without a gap.
+  std::uintmax_t total = mainSize;
+  for (const std::uintmax_t size : parts.sizes) {
+    if (size > std::numeric_limits<std::uintmax_t>::max() - total) return false;
+    total += size;
   }
-  *text += collector;
-  cache_.text = std::make_shared<const LogText>(std::move(*text));
+  if (total == 0) return true;
+  platform::ByteBuffer buffer = files_.Allocate(total);
+  if (buffer.empty() || buffer.capacity() < total) return false;
+
+  std::size_t filled = 0;
+  auto readInto = [&](std::string_view file, std::uintmax_t size) {
+    if (size == 0) return true;  // an empty file adds nothing and is not opened
+    const auto opened = files_.OpenForReading(file);
+    if (!opened) return false;
+    const auto count = opened->Read(buffer.data() + filled, static_cast<std::size_t>(size));
+    if (!count || *count > size) return false;
+    filled += *count;
+    return true;
+  };
+  if (!readInto(path, mainSize)) return false;
+  for (std::int32_t i = 0; i < parts.count(); ++i) {
+    if (!readInto(*ContinuationPath(path, i), parts.sizes[static_cast<std::size_t>(i)])) return false;
+  }
+  cache_.text = std::make_shared<const LogText>(std::move(buffer), filled);
   return true;
 }
 

@@ -10,37 +10,44 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "base/status.h"
+#include "billing/head_index.h"
 #include "billing/report_format.h"
+#include "platform/byte_buffer.h"
 #include "platform/file_access.h"
 #include "platform/message_service.h"
 
 namespace kovarine {
 
-// The bytes of the billing file and its continuation files, immutable once made, with the
-// positions of every header opening in them. Shared by the cache and the loaders, never copied.
+// The bytes of the billing file and its continuation files, immutable once made, with the index
+// of their block headers. Shared by the cache and the loaders, never copied.
 class LogText {
  public:
-  explicit LogText(std::string bytes);
+  // The first `size` bytes of buffer.
+  LogText(platform::ByteBuffer buffer, std::size_t size);
+  explicit LogText(std::string_view bytes);
+  LogText(const LogText&) = delete;
+  LogText& operator=(const LogText&) = delete;
 
-  std::string_view bytes() const { return bytes_; }
-  SearchText View() const { return SearchText{bytes_, openings_}; }
+  std::string_view bytes() const { return {buffer_.data(), size_}; }
+  const HeadIndex& index() const { return index_; }
+  SearchText View() const { return SearchText{bytes(), &index_}; }
 
   // The one empty text.
   static std::shared_ptr<const LogText> Empty();
 
  private:
-  std::string bytes_;
-  std::vector<std::size_t> openings_;
+  platform::ByteBuffer buffer_;
+  std::size_t size_ = 0;
+  HeadIndex index_;
 };
 
 // The cached text, keyed by the main file's modification time and number of continuation files.
 struct LogCache {
   std::shared_ptr<const LogText> text = LogText::Empty();
   std::optional<std::filesystem::file_time_type> timeStamp;  // nothing: a moment no file carries
-  std::int16_t partCount = 0;
+  std::int32_t partCount = 0;
 };
 
 struct LogTextResult {
@@ -59,17 +66,21 @@ class LogReader {
                      platform::FileAccess& files = platform::RealFileAccess());
 
   // The text of the billing file at path followed by its continuation files. The empty text with
-  // kDone when no ordinary file is there; kFailed, after the message
-  // "<path> の読取に失敗しました", when the files cannot be read.
+  // kDone when no ordinary file is there (nothing at the path, or no folder on the way); kFailed,
+  // after the message "<path> の読取に失敗しました", when the files cannot be read: a path the
+  // system rejects, a file that does not open, is no ordinary file once open or fails a read, or
+  // more bytes than memory can hold. A cache hit opens no file and copies nothing.
   LogTextResult GetLogText(std::string_view path);
 
   // Number of continuation files that exist without a gap, counting from number 0.
-  std::int16_t GetLogParts(std::string_view path) const;
+  std::int32_t GetLogParts(std::string_view path) const;
 
   const LogCache& cache() const { return cache_; }
 
  private:
-  bool ReadFresh(std::string_view path, std::int16_t parts);
+  struct Parts;
+  Parts ProbeParts(std::string_view path) const;
+  bool ReadFresh(std::string_view path, std::uintmax_t mainSize, const Parts& parts);
 
   platform::MessageService& messages_;
   platform::FileAccess& files_;

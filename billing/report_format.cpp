@@ -33,6 +33,20 @@ std::string Cell(std::string_view text, std::size_t at, std::size_t length) {
   return std::string(TrimBlanks(decoded));
 }
 
+// Whether the bytes [at, at + length) of text, cut short at its end and less their trailing
+// blanks, end with the cp932 bytes of mark. A cell whose decoded, trimmed text ends with mark
+// always does (the marks' bytes decode to them alone, and only the byte 0x20 decodes to a
+// blank), so a cell that does not is rejected without decoding it.
+bool MayEndWith(std::string_view text, std::size_t at, std::size_t length, std::string_view mark) {
+  static const std::string calls = platform::EncodeCp932(kCallsMark);
+  static const std::string minutes = platform::EncodeCp932(kMinutesMark);
+  const std::string& encoded = mark == kCallsMark ? calls : minutes;
+  if (at >= text.size()) return false;
+  std::string_view cell = text.substr(at, length);
+  while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+  return cell.ends_with(encoded);
+}
+
 // The number in front of a cell's marker ("  12回" -> 12), or nothing when it does not read as
 // a 32-bit integer.
 std::optional<std::int32_t> CellNumber(std::string_view cell, std::string_view mark) {
@@ -73,28 +87,72 @@ std::string MakeYearKey(const Date& date) {
 }
 
 SearchText SearchText::Cut(std::size_t size) const {
-  if (size >= bytes.size()) return *this;
-  // Openings past the cut stay in the span; FindKey never matches beyond bytes.size().
-  return SearchText{bytes.substr(0, size), openings};
+  SearchText cut = *this;
+  // The index stays that of the whole text; no search matches beyond bytes.size().
+  if (size < bytes.size()) cut.bytes = bytes.substr(0, size);
+  return cut;
 }
+
+namespace {
+
+void Count(const SearchText& text, std::size_t bytes) {
+  if (text.searched != nullptr) text.searched->bytes += bytes;
+}
+
+bool Indexed(const SearchText& text, std::string_view key) {
+  return text.index != nullptr && HeadIndex::Indexes(key.size()) && key.starts_with(HeadOpening());
+}
+
+// Whether two occurrences of key can overlap: some proper suffix of key is also its prefix.
+bool CanOverlap(std::string_view key) {
+  for (std::size_t shift = 1; shift < key.size(); ++shift) {
+    if (key.substr(shift) == key.substr(0, key.size() - shift)) return true;
+  }
+  return false;
+}
+
+std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, std::string_view key) {
+  if (start > text.bytes.size()) return std::nullopt;
+  const auto at = text.bytes.find(key, start);
+  Count(text, (at == std::string_view::npos ? text.bytes.size() : at + key.size()) - start);
+  return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
+}
+
+}  // namespace
 
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
   if (key.empty()) return std::nullopt;
-  if (!key.starts_with(HeadOpening())) {
-    const auto at = text.bytes.find(key, start);
-    return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
+  if (text.index == nullptr || !key.starts_with(HeadOpening())) return PlainFind(text, start, key);
+  if (HeadIndex::Indexes(key.size())) {
+    const auto positions = text.index->Positions(key);
+    Count(text, key.size());
+    const auto it = std::lower_bound(positions.begin(), positions.end(), start);
+    if (it == positions.end() || *it + key.size() > text.bytes.size()) return std::nullopt;
+    return *it;
   }
-  // Every match of a key that starts with the header opening starts at an opening.
-  auto it = std::lower_bound(text.openings.begin(), text.openings.end(), start);
-  for (; it != text.openings.end(); ++it) {
+  // Any other key that starts with the header opening matches only where an opening stands.
+  const auto openings = text.index->openings();
+  for (auto it = std::lower_bound(openings.begin(), openings.end(), start); it != openings.end(); ++it) {
     const std::size_t at = *it;
     if (at + key.size() > text.bytes.size()) break;
+    Count(text, key.size());
     if (text.bytes.compare(at, key.size(), key) == 0) return at;
   }
   return std::nullopt;
 }
 
 std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
+  if (Indexed(text, key) && !CanOverlap(key)) {
+    // Occurrences of such a key never overlap, so the search from the byte after each one meets
+    // every later one: the last is the last indexed position that fits in the bytes.
+    if (key.size() > text.bytes.size()) return std::nullopt;
+    const auto positions = text.index->Positions(key);
+    Count(text, key.size());
+    const auto first = std::lower_bound(positions.begin(), positions.end(), start);
+    const auto end = std::upper_bound(first, positions.end(), text.bytes.size() - key.size());
+    if (first == end) return std::nullopt;
+    return *(end - 1);
+  }
   std::optional<std::size_t> last;
   while (const auto found = FindKey(text, start, key)) {
     last = found;
@@ -107,9 +165,14 @@ Status GetRecord(UsageRecord& record, std::size_t headerPos, std::string_view te
   if (column < 0 || column > 2) return kFailed;
   const auto c = static_cast<std::size_t>(column);
 
+  const std::size_t cellAt = headerPos + kCellOffset[c];
+  if (!MayEndWith(text, cellAt + 2 * kLineBytes, kCellBytes, kCallsMark) ||
+      !MayEndWith(text, cellAt + 3 * kLineBytes, kCellBytes, kMinutesMark)) {
+    return kFailed;
+  }
+
   std::string dateText = Cell(text, headerPos + kHeadCellOffset[c], kHeadCellBytes[c]);
   if (c < 2) dateText += "01日";
-  const std::size_t cellAt = headerPos + kCellOffset[c];
   std::string plan = Cell(text, cellAt + 1 * kLineBytes, kCellBytes);
   const std::string calls = Cell(text, cellAt + 2 * kLineBytes, kCellBytes);
   const std::string minutes = Cell(text, cellAt + 3 * kLineBytes, kCellBytes);

@@ -8,13 +8,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "base/date.h"
 #include "base/status.h"
+#include "billing/head_index.h"
 #include "billing/usage_record.h"
 
 namespace kovarine {
@@ -38,11 +39,18 @@ std::string MakeHeadKey(const Date& date, int column);
 // The 34-byte key of every block header whose column 0 month lies in the year of `date`.
 std::string MakeYearKey(const Date& date);
 
-// Text to search: the bytes (possibly cut short) and the sorted positions at which
-// HeadOpening() stands in them, which every key match starts at.
+// Bytes of text that searches looked at, for tests and benchmarks that bound a load's work.
+struct SearchCount {
+  std::uint64_t bytes = 0;
+};
+
+// Text to search: the bytes (possibly cut short) and the index of the whole text they were cut
+// from. Without an index every search is a plain byte search; with one, a search gives exactly
+// the plain search's result.
 struct SearchText {
   std::string_view bytes;
-  std::span<const std::size_t> openings;
+  const HeadIndex* index = nullptr;
+  SearchCount* searched = nullptr;  // when set, each search adds the bytes it looked at
 
   // The same text cut after `size` bytes.
   SearchText Cut(std::size_t size) const;

@@ -1,12 +1,37 @@
 #include "platform/file_access.h"
 
-#include <fstream>
+#include <cstring>
+#include <new>
 #include <system_error>
 
+#include "platform/file_read.h"
 #include "platform/file_system.h"
 
 namespace kovarine::platform {
 namespace {
+
+// A file read whole by ReadBytes at the first Read; what later reads take from.
+class WholeFileRead final : public OpenedFile {
+ public:
+  WholeFileRead(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
+
+  std::optional<std::size_t> Read(char* dest, std::size_t length) override {
+    if (!bytes_) {
+      bytes_ = files_.ReadBytes(path_, length);
+      if (!bytes_) return std::nullopt;
+    }
+    const std::size_t count = std::min(length, bytes_->size() - offset_);
+    if (count > 0) std::memcpy(dest, bytes_->data() + offset_, count);
+    offset_ += count;
+    return count;
+  }
+
+ private:
+  FileAccess& files_;
+  std::string path_;
+  std::optional<std::string> bytes_;
+  std::size_t offset_ = 0;
+};
 
 class RealFiles final : public FileAccess {
  public:
@@ -27,17 +52,38 @@ class RealFiles final : public FileAccess {
   }
 
   std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
-    std::ifstream in(ToFsPath(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(length));
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    const ByteBuffer buffer = AllocateBytes(length);
+    if (length > 0 && buffer.empty()) return std::nullopt;
+    const auto file = OpenFileForReading(path);
+    if (!file) return std::nullopt;
+    const auto count = file->Read(buffer.data(), static_cast<std::size_t>(length));
+    if (!count) return std::nullopt;
+    try {
+      return std::string(buffer.data(), *count);
+    } catch (const std::bad_alloc&) {
+      return std::nullopt;
+    }
   }
+
+  PathProbe Probe(std::string_view path) override { return ProbePath(path); }
+  std::unique_ptr<OpenedFile> OpenForReading(std::string_view path) override { return OpenFileForReading(path); }
 };
 
 }  // namespace
+
+PathProbe FileAccess::Probe(std::string_view path) {
+  if (!IsOrdinaryFile(path)) return {};
+  const auto time = LastWriteTime(path);
+  const auto size = FileSize(path);
+  if (!time || !size) return PathProbe{PathKind::kRejected};
+  return PathProbe{PathKind::kOrdinary, *time, *size};
+}
+
+ByteBuffer FileAccess::Allocate(std::uintmax_t size) { return AllocateBytes(size); }
+
+std::unique_ptr<OpenedFile> FileAccess::OpenForReading(std::string_view path) {
+  return std::make_unique<WholeFileRead>(*this, std::string(path));
+}
 
 FileAccess& RealFileAccess() {
   static RealFiles files;

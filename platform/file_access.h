@@ -1,14 +1,42 @@
-// The file reads of the billing reader, behind an interface so that tests can make a file
-// unreadable or shrink it between its length and its read.
+// The file reads of the billing reader and the settings reader, behind an interface so that tests
+// can fail any step (the probe, the allocation, the open, the read) or change a file between two
+// of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/byte_buffer.h"
+
 namespace kovarine::platform {
+
+// What one look at a path finds.
+enum class PathKind {
+  kOrdinary,  // an ordinary file (IsOrdinaryFile), with its time and length
+  kMissing,   // nothing there ("no such file", or "not a directory" on the way), or no ordinary file
+  kRejected,  // the system refuses the path: too long, a folder without search permission, a loop
+              // of symbolic links, ...
+};
+
+struct PathProbe {
+  PathKind kind = PathKind::kMissing;
+  std::filesystem::file_time_type lastWrite{};  // kOrdinary only
+  std::uintmax_t size = 0;                      // kOrdinary only, in bytes
+};
+
+// A file opened for reading.
+class OpenedFile {
+ public:
+  virtual ~OpenedFile() = default;
+  // Reads up to `length` bytes into dest, from where the last read ended (the file's start at
+  // first); fewer only when the file ends first. The number read, or nothing when a read fails.
+  virtual std::optional<std::size_t> Read(char* dest, std::size_t length) = 0;
+};
 
 class FileAccess {
  public:
@@ -20,8 +48,19 @@ class FileAccess {
   // Length in bytes, or nothing when it cannot be taken.
   virtual std::optional<std::uintmax_t> FileSize(std::string_view path) = 0;
   // Up to `length` bytes from the file's start (fewer when it has shrunk), or nothing when the
-  // file cannot be opened or read.
+  // file cannot be opened or read, or memory cannot hold `length` bytes.
   virtual std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) = 0;
+
+  // The kind, time and length of what the path names, from one look. The default asks the three
+  // calls above; it answers kRejected only when an ordinary file's time or length cannot be taken.
+  virtual PathProbe Probe(std::string_view path);
+  // Uninitialised memory for `size` bytes; an empty buffer when memory cannot hold them (more
+  // than the machine's memory, or the allocation fails). Never throws.
+  virtual ByteBuffer Allocate(std::uintmax_t size);
+  // Opens the file for reading without waiting for anything (a FIFO, a device) and checks that
+  // what was opened is an ordinary file; nothing when it cannot be opened or is no ordinary file
+  // once open. The default reads the file whole through ReadBytes at the first Read.
+  virtual std::unique_ptr<OpenedFile> OpenForReading(std::string_view path);
 };
 
 // The platform's file system.

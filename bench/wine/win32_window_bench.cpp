@@ -1,16 +1,17 @@
-// The meter on Win32 and GDI with the 30-year file, in process: from creating the main window to
+// The meter on Win32 and GDI with a generated billing file, in process: from creating the main window to
 // the first WM_PAINT of its canvas (Form_Load, shown as placed, painted by UpdateWindow), and one
 // right-arrow step (WM_KEYDOWN and WM_KEYUP sent to the window: reload from the warm cache,
 // redraw and repaint). The same two figures as window_bench on Qt, set beside one plain scan of
 // the billing text for a key that is not in it. No Google Benchmark for this target: each figure
 // is the median of N timed repetitions on steady_clock, after one untimed warm-up.
 //
-// win32_window_bench [START_REPETITIONS [STEP_REPETITIONS]] (defaults 30 and 200); the
-// scan is repeated as often as the step.
+// win32_window_bench [START_REPETITIONS [STEP_REPETITIONS [YEARS]]] (defaults 30, 200 and a
+// file of 30 years); the scan is repeated as often as the step.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "bench/bench_files.h"
 #include "billing/log_reader.h"
 #include "billing/report_format.h"
+#include "platform/file_system.h"
 #include "platform/random_source.h"
 
 #include "platform/win32/win32_form_window.h"
@@ -34,7 +36,10 @@ using Clock = std::chrono::steady_clock;
 // The present of every run: noon of the last report day.
 constexpr Date kNow{bench::kLastDay.year, bench::kLastDay.month, bench::kLastDay.day, 12, 0, 0};
 
-const std::string& BillingFile() { return bench::GeneratedBillingFile(30); }
+// Years of daily reports in the billing file (the third argument).
+int years = 30;
+
+const std::string& BillingFile() { return bench::GeneratedBillingFile(years); }
 
 double Micros(Clock::duration elapsed) { return std::chrono::duration<double, std::micro>(elapsed).count(); }
 
@@ -136,7 +141,9 @@ double PlainScan(int repetitions) {
   LogReader reader(messages);
   const auto text = reader.GetLogText(BillingFile()).text;
   if (text == nullptr || text->bytes().empty()) Fail("the billing file could not be read");
-  const std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
+  // A key in no billing file: a letter for a digit of its first year.
+  std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
+  key[HeadOpening().size() + 2] = 'X';
   std::vector<double> times;
   volatile std::size_t found = 0;
   for (int i = -1; i < repetitions; ++i) {
@@ -206,12 +213,15 @@ int Repetitions(int argc, wchar_t** argv, int index, int fallback) {
 int wmain(int argc, wchar_t** argv) {
   const int startRepetitions = Repetitions(argc, argv, 1, 30);
   const int stepRepetitions = Repetitions(argc, argv, 2, 200);
+  years = Repetitions(argc, argv, 3, 30);
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_WIN95_CLASSES;
   InitCommonControlsEx(&controls);
 
   std::printf("Win32 window benchmark: %s\n", BillingFile().c_str());
+  std::printf("File size: %.1f MiB\n",
+              static_cast<double>(std::filesystem::file_size(platform::ToFsPath(BillingFile()))) / 1048576.0);
   const double scan = PlainScan(stepRepetitions);
   const StartFigures start = StartToFirstPaint(startRepetitions);
   const double step = ArrowStep(stepRepetitions);
@@ -223,7 +233,7 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("  %-18s %10.1f us\n", "ArrowStep", step);
   std::printf("  %-18s %10.1f us  (destroying the hidden window and its form; not in StartToFirstPaint)\n",
               "Closing", start.closing);
-  std::printf("\nOn the 30-year file, as a multiple of one plain scan (%.1f us):\n", scan);
+  std::printf("\nOn the %d-year file, as a multiple of one plain scan (%.1f us):\n", years, scan);
   std::printf("  %-18s %10.1f us  %8.2f scans\n", "StartToFirstPaint", start.startToFirstPaint,
               start.startToFirstPaint / scan);
   std::printf("  %-18s %10.1f us  %8.2f scans\n", "ArrowStep", step, step / scan);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "billing/log_reader.h"
+
 #include "tests/billing/block_builder.h"
 
 namespace kovarine {
@@ -15,13 +17,6 @@ using test::Usage;
 const std::string kJanuaryBlock =
     Block(Date{2000, 1, 15}, Usage(40, 1200), Usage(41, 1300, "20時間コース"), Usage(7, 300));
 
-SearchText ViewOf(const std::string& bytes, std::vector<std::size_t>& openings) {
-  openings.clear();
-  for (auto at = bytes.find(HeadOpening()); at != std::string::npos; at = bytes.find(HeadOpening(), at + 1)) {
-    openings.push_back(at);
-  }
-  return SearchText{bytes, openings};
-}
 
 TEST(HeadKeys, HaveTheirByteLengthsAndTwoDigitYears) {
   EXPECT_EQ(FormatMonthHead(Date{1999, 11, 20}), "  99年11月");
@@ -34,9 +29,8 @@ TEST(HeadKeys, HaveTheirByteLengthsAndTwoDigitYears) {
 }
 
 TEST(HeadKeys, FindTheBlockFromEachOfItsMonths) {
-  std::vector<std::size_t> openings;
-  const std::string text = std::string(100, 'x') + kJanuaryBlock;
-  const SearchText view = ViewOf(text, openings);
+  const LogText text(std::string(100, 'x') + kJanuaryBlock);
+  const SearchText view = text.View();
   struct Case { Date date; int column; };
   for (const Case& c : {Case{{1999, 11, 1}, 0}, Case{{1999, 11, 30}, 0}, Case{{1999, 12, 31}, 1},
                         Case{{2000, 1, 1}, 2}, Case{{2000, 1, 31}, 2}}) {
@@ -50,9 +44,8 @@ TEST(HeadKeys, FindTheBlockFromEachOfItsMonths) {
 }
 
 TEST(HeadKeys, MatchAHeaderInMidLineAndRespectACut) {
-  std::vector<std::size_t> openings;
-  const std::string text = "garbage on the same line " + kJanuaryBlock;
-  const SearchText view = ViewOf(text, openings);
+  const LogText text("garbage on the same line " + kJanuaryBlock);
+  const SearchText view = text.View();
   const std::string key = MakeHeadKey(Date{2000, 1, 1}, 2);
   EXPECT_EQ(FindKey(view, 0, key), 25u);
   EXPECT_EQ(FindKey(view.Cut(25 + key.size()), 0, key), 25u);
@@ -60,9 +53,8 @@ TEST(HeadKeys, MatchAHeaderInMidLineAndRespectACut) {
 }
 
 TEST(FindLastKey, ReturnsTheLastOccurrenceFromAnyStart) {
-  std::vector<std::size_t> openings;
-  const std::string text = kJanuaryBlock + kJanuaryBlock + "..." + kJanuaryBlock;
-  const SearchText view = ViewOf(text, openings);
+  const LogText text(kJanuaryBlock + kJanuaryBlock + "..." + kJanuaryBlock);
+  const SearchText view = text.View();
   const std::string key = MakeHeadKey(Date{2000, 1, 1}, 2);
   const std::size_t p3 = 2 * kJanuaryBlock.size() + 3;
   for (const std::size_t start : {std::size_t{0}, std::size_t{1}, kJanuaryBlock.size(), p3}) {

@@ -1,5 +1,6 @@
-// Fuzzes the record parser and the month and year loaders with arbitrary billing text. The first
-// two bytes choose the view's year and month; the rest is the text.
+// Fuzzes the record parser and the month and year loaders with arbitrary billing text, and holds
+// the indexed searches to the plain byte searches: the same loads and the same key positions.
+// The first two bytes choose the view's year and month; the rest is the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,20 +8,48 @@
 
 #include "billing/loaders.h"
 
+namespace {
+
+using namespace kovarine;
+
+bool SameTables(const RecordTable& a, const RecordTable& b) {
+  if (a.DatCount != b.DatCount || a.ResultFlg != b.ResultFlg) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(a.DatCount); ++i) {
+    if (!(a.records[i] == b.records[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace kovarine;
   if (size < 2) return 0;
   const Date view{1990 + data[0] % 50, 1 + data[1] % 12, 1 + data[1] / 12 % 28, 0, 0, 0};
-  const LogText text(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
+  const LogText text(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
+  const SearchText plain{text.bytes()};
 
   RecordTable table;
+  RecordTable plainTable;
   LoadMonth(text.View(), view, table);
   if (table.DatCount < 0 || static_cast<std::size_t>(table.DatCount) > kRecordTableSize) std::abort();
+  LoadMonth(plain, view, plainTable);
+  if (!SameTables(table, plainTable)) std::abort();
   table = RecordTable{};
+  plainTable = RecordTable{};
   LoadYear(text.View(), view, table);
   if (table.DatCount < 0 || table.DatCount > 12) std::abort();
+  LoadYear(plain, view, plainTable);
+  if (!SameTables(table, plainTable)) std::abort();
 
-  for (const std::size_t at : text.View().openings) {
+  const std::string keys[] = {MakeHeadKey(view, 0), MakeHeadKey(view, 1), MakeHeadKey(view, 2), MakeYearKey(view)};
+  for (const std::string& key : keys) {
+    for (const std::size_t start : {std::size_t{0}, text.bytes().size() / 3}) {
+      if (FindKey(text.View(), start, key) != FindKey(plain, start, key)) std::abort();
+      if (FindLastKey(start, text.View(), key) != FindLastKey(start, plain, key)) std::abort();
+    }
+  }
+
+  for (const std::size_t at : text.index().openings()) {
     for (int column = 0; column < 3; ++column) {
       UsageRecord record;
       if (GetRecord(record, at, text.bytes(), column) == kDone && !IsValidDate(record.date.year, record.date.month, record.date.day)) {

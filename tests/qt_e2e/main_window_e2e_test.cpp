@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "graph/figures.h"
+#include "platform/file_system.h"
 #include "settings/settings_reader.h"
 #include "tests/qt_e2e/meter_run.h"
 #include "tests/qt_e2e/sample_files.h"
@@ -252,6 +253,17 @@ TEST_F(MainWindowE2e, AnUnreadableFileEndsTheRunWithoutSettings) {
   std::filesystem::current_path(cwd);
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0], "ab の読取に失敗しました");
+  EXPECT_EQ(run.form().programEnd(), ProgramEnd::EmergencyStop);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Kovarine.ini"));
+}
+
+TEST_F(MainWindowE2e, AFileLargerThanMemoryEndsTheRunWithItsMessage) {
+  const std::string big = dir.Write("huge.log", "");
+  test::SetFileLength(platform::ToFsPath(big), std::uintmax_t{1} << 40);  // sparse
+  MeterRun run(Arguments(big, settings), kNow);
+  EXPECT_FALSE(run.Start());
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_EQ(run.messages[0], big + " の読取に失敗しました");
   EXPECT_EQ(run.form().programEnd(), ProgramEnd::EmergencyStop);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Kovarine.ini"));
 }

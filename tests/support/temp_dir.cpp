@@ -4,8 +4,13 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/file_system.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace kovarine::test {
 
@@ -41,6 +46,24 @@ std::string ReadAll(const std::filesystem::path& path) {
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
+}
+
+}  // namespace kovarine::test
+
+namespace kovarine::test {
+
+void SetFileLength(const std::filesystem::path& path, std::uintmax_t length) {
+#ifdef _WIN32
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + platform::PathToUtf8(path));
+  LARGE_INTEGER end{};
+  end.QuadPart = static_cast<LONGLONG>(length);
+  const bool done = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  CloseHandle(file);
+  if (!done) throw std::runtime_error("cannot set the length of " + platform::PathToUtf8(path));
+#else
+  std::filesystem::resize_file(path, length);
+#endif
 }
 
 }  // namespace kovarine::test

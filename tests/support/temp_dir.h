@@ -24,6 +24,10 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// Sets a file's length, as a sparse file where the system allows (a terabyte takes no room).
+// std::filesystem::resize_file stops at 2 GiB in the Windows build.
+void SetFileLength(const std::filesystem::path& path, std::uintmax_t length);
+
 // The whole content of a file as bytes (empty when it cannot be read).
 std::string ReadAll(const std::filesystem::path& path);
 

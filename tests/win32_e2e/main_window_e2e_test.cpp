@@ -381,6 +381,16 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartIsPlacedFromThem) {
   EXPECT_EQ(OuterSizeOf(again.control(fomMain::kPicView)).cx, client.cx);
 }
 
+TEST_F(MainWindowE2e, AFileLargerThanMemoryEndsTheRunWithItsMessage) {
+  const std::string big = dir.Write("huge.log", "");
+  test::SetFileLength(platform::ToFsPath(big), std::uintmax_t{1} << 40);  // sparse
+  MeterRun run(Arguments(big, settings), kNow);
+  EXPECT_FALSE(run.Start());
+  EXPECT_EQ(run.messages, std::vector<std::string>{big + " の読取に失敗しました"});
+  EXPECT_EQ(run.form().programEnd(), ProgramEnd::EmergencyStop);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Kovarine.ini"));
+}
+
 // A size no screen has, as a hand-edited or damaged file holds it: the window opens at the default
 // size and closing saves what it was given.
 TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
