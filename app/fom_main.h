@@ -57,6 +57,8 @@ class fomMain : public platform::FormHandlers {
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;  // Form_Load
   void Resize() override;
+  // The image buttons at rest at the new scale; Resize follows and redraws the view.
+  void ScaleChanged() override;
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void KeyUp(int key, platform::Modifiers modifiers) override;
   void MouseDown(int control, int button, platform::Modifiers modifiers, int x, int y) override;

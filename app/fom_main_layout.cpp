@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "base/rounding.h"
 #include "graph/panel_layout.h"
+#include "resources/button_frames.h"
 
 namespace kovarine {
 
@@ -36,29 +37,39 @@ platform::FormDesign fomMain::Design() const {
   return design;
 }
 
+void fomMain::ScaleChanged() {
+  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  PutMinButton(host_->control(kPicLeftButton), 0);
+  PutMinButton(host_->control(kPicRightButton), 2);
+  PutMinButton(host_->control(kPicPosOption), state_.graph.PosMode != 0 ? 4 : 6);
+}
+
 void fomMain::Resize() {
   // The adapter may size the window before Load has run, or after the program has ended.
   if (host_ == nullptr || end_ != ProgramEnd::Running) return;
   const platform::Size client = host_->window().ClientSize();
+  // The design's places in the display's pixels.
+  const double scale = host_->window().Scale();
+  const int grafLeft = platform::ScalePixels(kGrafLeft, scale);
   platform::PictureControl& view = host_->control(kPicView);
   platform::PictureControl& graf = host_->control(kPicGraf);
 
   // Narrower than twice the text strip, the panel keeps its width and is cut off by the window.
-  if (WidthRuleApplies(client.width)) {
+  if (WidthRuleApplies(client.width, scale)) {
     view.Move(0, 0, client.width, view.Height());
-    graf.Move(kGrafLeft, 0, view.surface().Width() - kGrafLeft, graf.Height());
+    graf.Move(grafLeft, 0, view.surface().Width() - grafLeft, graf.Height());
   }
 
-  if (HeightRuleApplies(client.height)) {
+  if (HeightRuleApplies(client.height, scale)) {
     view.Move(0, 0, view.Width(), client.height);
     const int innerHeight = view.surface().Height();
-    graf.Move(kGrafLeft, 0, graf.Width(), innerHeight);
+    graf.Move(grafLeft, 0, graf.Width(), innerHeight);
 
     platform::PictureControl& left = host_->control(kPicLeftButton);
     platform::PictureControl& right = host_->control(kPicRightButton);
     platform::PictureControl& posOption = host_->control(kPicPosOption);
     const int margin = static_cast<int>(RoundHalfEven(left.Width() / 2.0));
-    const int top = ButtonTop(innerHeight, left.Height(), margin);
+    const int top = ButtonTop(innerHeight, left.Height(), margin, scale);
     left.Move(margin, top, left.Width(), left.Height());
     right.Move(left.Left() + left.Width() + margin, top, right.Width(), right.Height());
     posOption.Move(right.Left() + right.Width() + margin, top, posOption.Width(), posOption.Height());

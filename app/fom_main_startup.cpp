@@ -65,7 +65,9 @@ bool fomMain::Load(platform::FormHost& host) {
 
   const platform::Size screen = services.ScreenSize();
   Settings& settings = state_.settings;
-  GetPara(settings, state_.settingsPath, ScreenSize{screen.width, screen.height});
+  // The default size is the design's, in the window system's coordinates.
+  const double placementScale = window.PlacementScale();
+  GetPara(settings, state_.settingsPath, ScreenSize{screen.width, screen.height, placementScale});
   GraphState& graph = state_.graph;
   graph.PosMode = settings.PosMode;
   graph.axis.AxisMode = settings.AxisMode;
@@ -74,7 +76,7 @@ bool fomMain::Load(platform::FormHost& host) {
   graph.ViewMode = settings.ViewMode;
   graph.GrafType = settings.GrafType;
 
-  window.SetPlacement(PlacementFromSettings(settings, screen, services.WorkArea()));
+  window.SetPlacement(PlacementFromSettings(settings, screen, services.WorkArea(), placementScale));
   window.SetState(WindowStateFromSettings(settings.State));
 
   PutMinButton(host.control(kPicLeftButton), 0);

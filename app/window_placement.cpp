@@ -24,9 +24,9 @@ bool FitsIn(const platform::Placement& placement, const platform::ScreenRect& ar
 }  // namespace
 
 platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen,
-                                          const platform::ScreenRect& workArea) {
+                                          const platform::ScreenRect& workArea, double placementScale) {
   Settings defaults{};
-  RegDatInit(defaults, ScreenSize{screen.width, screen.height});
+  RegDatInit(defaults, ScreenSize{screen.width, screen.height, placementScale});
   platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
   if (!FitsIn(placement, workArea)) {
     placement.width = defaults.Width;

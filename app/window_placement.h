@@ -14,7 +14,9 @@ namespace kovarine {
 // - a window of which no pixel lies in the work area (a screen since made smaller, a
 //   hand-edited file) takes the default place, that of the defaults on this screen.
 // Anything else, a window partly outside the work area included, stays where the file puts it.
+// placementScale: the window's Placement coordinates per design pixel (Window::PlacementScale), in
+// which the default size is the design's.
 platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen,
-                                          const platform::ScreenRect& workArea);
+                                          const platform::ScreenRect& workArea, double placementScale = 1.0);
 
 }  // namespace kovarine

@@ -67,13 +67,21 @@ platform::FormDesign fomMinsSet::Design() const {
 
 bool fomMinsSet::Load(platform::FormHost& host) {
   host_ = &host;
-  PutMinButton(host.control(kPicLeftButton), kLeftRest);
-  PutMinButton(host.control(kPicRightButton), kRightRest);
-  PutMidButton(host.control(kPicReturnButton), kReturnRest);
-  PutMidButton(host.control(kPicEscButton), kEscRest);
+  PutButtons();
   host.window().SetTopMost();
   MinsView();
   return true;
+}
+
+void fomMinsSet::PutButtons() {
+  PutMinButton(host_->control(kPicLeftButton), kLeftRest);
+  PutMinButton(host_->control(kPicRightButton), kRightRest);
+  PutMidButton(host_->control(kPicReturnButton), kReturnRest);
+  PutMidButton(host_->control(kPicEscButton), kEscRest);
+}
+
+void fomMinsSet::ScaleChanged() {
+  if (host_ != nullptr) PutButtons();
 }
 
 void fomMinsSet::Resize() {

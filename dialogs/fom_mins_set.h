@@ -29,6 +29,8 @@ class fomMinsSet : public platform::FormHandlers {
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;
   void Resize() override;
+  // The buttons at rest, at the new scale; Resize redraws the hours.
+  void ScaleChanged() override;
   // Left, Right, Enter and Esc press the four buttons (their releases release them); any key
   // while Shift, Ctrl or Alt is held does nothing at all, any other key beeps.
   void KeyDown(int key, platform::Modifiers modifiers) override;
@@ -40,6 +42,7 @@ class fomMinsSet : public platform::FormHandlers {
  private:
   // The value in whole hours, centred at the arrows' height on the black canvas.
   void MinsView();
+  void PutButtons();
   void PressButton(int control);
   void ReleaseButton(int control);
 

@@ -7,7 +7,9 @@
 
 #include "base/rounding.h"
 #include "base/version.h"
+#include "platform/scale.h"
 #include "resources/images.h"
+#include "resources/scaled_image.h"
 
 namespace kovarine {
 namespace {
@@ -62,6 +64,13 @@ platform::ControlDesign Canvas(int id, bool visible, bool keepsDrawing) {
 }
 
 std::size_t Index(int value) { return static_cast<std::size_t>(value); }
+
+// A star: one design pixel, a square of size × size display pixels at (x, y).
+void PutStar(platform::Surface& surface, int x, int y, int size, Rgb color) {
+  for (int dy = 0; dy < size; ++dy) {
+    for (int dx = 0; dx < size; ++dx) surface.SetPixel(x + dx, y + dy, color);
+  }
+}
 
 }  // namespace
 
@@ -139,6 +148,13 @@ int fomVersion::Width() { return host_->control(kPicBack).surface().Width(); }
 
 int fomVersion::Height() { return host_->control(kPicBack).surface().Height(); }
 
+// The sky starts afresh at the new density.
+void fomVersion::ScaleChanged() {
+  if (host_ == nullptr) return;
+  Init();
+  PaintBack();
+}
+
 void fomVersion::Init() {
   // The random source comes seeded from the clock; nothing to seed here.
   const platform::Size client = host_->window().ClientSize();
@@ -186,7 +202,8 @@ void fomVersion::VersionView() {
     const std::string& line = VersionText[Index(i)];
     const int x = Half(Width() - surface.MeasureText(line, font_).width);
     const int y = 2 * h * i + VersionY;
-    surface.DrawText(x + 1, y + 1, line, kShadowGreen, font_);
+    const int shadow = platform::ScaleLineWidth(1, surface.Scale());
+    surface.DrawText(x + shadow, y + shadow, line, kShadowGreen, font_);
     surface.DrawText(x, y, line, kWhite, font_);
   }
 }
@@ -229,7 +246,8 @@ void fomVersion::Nagareboshi() {
 }
 
 void fomVersion::MoveVersion() {
-  VersionY = ToInt16(VersionTop - (ClockCount - kScrollOutFirst));
+  // A design pixel a tick.
+  VersionY = ToInt16(VersionTop - platform::ScalePixels(ClockCount - kScrollOutFirst, Scale()));
   PaintBack();
 }
 
@@ -237,15 +255,17 @@ void fomVersion::BackVersion() {
   // Once back at its resting place the text stays; a block too tall to get there by the end of
   // the phase stays where the last step left it.
   if (VersionY == VersionTop) return;
-  VersionY = ToInt16(Height() - (ClockCount - kScrollInFirst));
+  VersionY = ToInt16(std::max<int>(VersionTop, Height() - platform::ScalePixels(ClockCount - kScrollInFirst, Scale())));
   PaintBack();
 }
 
 void fomVersion::FlyngAir() {
-  const Image& sprite = AirSprite(std::clamp<int>(AirNo, 0, kAirSpriteCount - 1));
+  const Image& design = AirSprite(std::clamp<int>(AirNo, 0, kAirSpriteCount - 1));
+  const double scale = Scale();
+  const Image sprite = ScaledPart(design, 0, 0, design.width, design.height, scale);
   const int y = Half(Height() - sprite.height);
-  const int x = Width() - (ClockCount - kFlightFirst) * kFlightPixelsPerTick;
-  const int previousX = Width() - (ClockCount - kFlightFirst - 1) * kFlightPixelsPerTick;
+  const int x = Width() - platform::ScalePixels((ClockCount - kFlightFirst) * kFlightPixelsPerTick, scale);
+  const int previousX = Width() - platform::ScalePixels((ClockCount - kFlightFirst - 1) * kFlightPixelsPerTick, scale);
   platform::Surface& back = host_->control(kPicBack).surface();
   // Erases the previous tick's sprite with the stars behind it.
   back.CopyFrom(host_->control(kPicWork).surface(), previousX, y, sprite.width, sprite.height, previousX, y);
@@ -273,10 +293,11 @@ void fomVersion::StarDust() {
   StarX[0] = ToInt16(x);
   StarY[0] = ToInt16(y);
   StarCol[0] = ToInt16(kind);
+  const int size = platform::ScaleLineWidth(1, Scale());
   for (int j = 0; j <= StarCount; ++j) {
     const Rgb color = StarColor[Index(j)][Index(StarCol[Index(j)])];
-    work.SetPixel(StarX[Index(j)], StarY[Index(j)], color);
-    back.SetPixel(StarX[Index(j)], StarY[Index(j)], color);
+    PutStar(work, StarX[Index(j)], StarY[Index(j)], size, color);
+    PutStar(back, StarX[Index(j)], StarY[Index(j)], size, color);
   }
   if (StarCount < kMaxStarCount) StarCount += 1;
 }

@@ -36,6 +36,7 @@ class fomVersion : public platform::FormHandlers {
   bool Load(platform::FormHost& host) override;
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void Paint(int control) override;
+  void ScaleChanged() override;
   // One 100 ms step of the animation.
   void Timer() override;
   void Unload() override;
@@ -71,6 +72,7 @@ class fomVersion : public platform::FormHandlers {
   int RandomBelow(int count);
   int Width();   // W: picBack's width, pixels
   int Height();  // H: picBack's height, pixels
+  double Scale() { return host_->control(kPicBack).surface().Scale(); }  // picBack's, platform/scale.h
 
   platform::RandomSource& random_;
   platform::Font font_;

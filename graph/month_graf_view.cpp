@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/date.h"
+#include "platform/scale.h"
 #include "graph/axis_view.h"
 #include "graph/canvas.h"
 #include "graph/figures.h"
@@ -152,8 +153,10 @@ void MonthGrafView(GraphState& state, ViewPanel& panel) {
   const double lineMinutes = AxisView(graf, days, 1.0, axisMins, metrics);
   DrawDayColumns(graf, days, f, lineMinutes);
 
-  const double px = graf.scale().PixelSizeX();
-  const double py = graf.scale().PixelSizeY();
+  // One design pixel in canvas units: whole display pixels, at least one, at the panel's scale.
+  const double designPixel = platform::ScaleLineWidth(1, panel.picGraf.surface().Scale());
+  const double px = graf.scale().PixelSizeX() * designPixel;
+  const double py = graf.scale().PixelSizeY() * designPixel;
   const std::vector<Point> points = LinePoints(records, f);
   // While the month runs, the projection stands at the month's last day.
   Point projected;

@@ -1,19 +1,40 @@
 #include "graph/panel_layout.h"
 
+#include "base/rounding.h"
+
 namespace kovarine {
 
-PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight) {
+PanelLayout DesignPanelLayout(double scale) {
+  using platform::ScalePixels;
   PanelLayout layout;
-  if (WidthRuleApplies(clientWidth)) {
+  layout.border = ScalePixels(kViewBorder, scale);
+  layout.viewWidth = ScalePixels(kDesignViewWidth, scale);
+  layout.viewHeight = ScalePixels(kDesignViewHeight, scale);
+  layout.innerWidth = layout.viewWidth - 2 * layout.border;
+  layout.innerHeight = layout.viewHeight - 2 * layout.border;
+  layout.grafLeft = ScalePixels(kGrafLeft, scale);
+  layout.grafWidth = ScalePixels(kDesignGrafWidth, scale);
+  layout.grafHeight = ScalePixels(kDesignGrafHeight, scale);
+  layout.buttonTop = ScalePixels(kDesignButtonTop, scale);
+  layout.buttonSize = ScalePixels(kButtonSize, scale);
+  layout.posOptionLeft = ScalePixels(kPosOptionLeft, scale);
+  return layout;
+}
+
+PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale) {
+  PanelLayout layout = DesignPanelLayout(scale);
+  if (WidthRuleApplies(clientWidth, scale)) {
     layout.viewWidth = clientWidth;
-    layout.innerWidth = clientWidth - 2 * kViewBorder;
-    layout.grafWidth = layout.innerWidth - kGrafLeft;
+    layout.innerWidth = clientWidth - 2 * layout.border;
+    layout.grafWidth = layout.innerWidth - layout.grafLeft;
   }
-  if (HeightRuleApplies(clientHeight)) {
+  if (HeightRuleApplies(clientHeight, scale)) {
     layout.viewHeight = clientHeight;
-    layout.innerHeight = clientHeight - 2 * kViewBorder;
+    layout.innerHeight = clientHeight - 2 * layout.border;
     layout.grafHeight = layout.innerHeight;
-    layout.buttonTop = ButtonTop(layout.innerHeight, kButtonSize, kButtonSize / 2);
+    const int margin = static_cast<int>(RoundHalfEven(layout.buttonSize / 2.0));
+    layout.buttonTop = ButtonTop(layout.innerHeight, layout.buttonSize, margin, scale);
+    layout.posOptionLeft = 3 * margin + 2 * layout.buttonSize;
   }
   return layout;
 }

@@ -1,11 +1,14 @@
 // Where the main window's resize step puts the view panel and the graph canvas for a client
-// area, starting from the window's design layout.
+// area, starting from the window's design layout, at the window's scale (platform/scale.h).
 #pragma once
 
 #include <algorithm>
 
+#include "platform/scale.h"
+
 namespace kovarine {
 
+// The design, in design pixels (96 dots per inch).
 // The view panel's standard sunken border, pixels on each side.
 inline constexpr int kViewBorder = 2;
 // The canvas's left edge within the panel's inner area, pixels; it never moves.
@@ -21,16 +24,25 @@ inline constexpr int kDesignButtonTop = 80;
 inline constexpr int kButtonSize = 16;
 // The position-option button's left edge, the third button's: 8 + 16 + 8 + 16 + 8.
 inline constexpr int kPosOptionLeft = 3 * (kButtonSize / 2) + 2 * kButtonSize;
+// The height rule's limit and the inner height the buttons' top edge is reckoned from at least.
+inline constexpr int kDesignLowestClient = 68;
+inline constexpr int kDesignButtonFloor = 94;
 
-// The resize step's rules, shared by the main window and the pictures of its view panel.
-// Width rule: the panel takes the client area's width only when 2 × kGrafLeft < clientWidth.
-constexpr bool WidthRuleApplies(int clientWidth) { return 2 * kGrafLeft < clientWidth; }
-// Height rule: the panel takes the client area's height only when clientHeight > 68.
-constexpr bool HeightRuleApplies(int clientHeight) { return clientHeight > 68; }
+// The resize step's rules, shared by the main window and the pictures of its view panel, in
+// display pixels at the scale.
+// Width rule: the panel takes the client area's width only when 2 × the canvas's left edge is
+// less than clientWidth (225 design pixels or more).
+inline bool WidthRuleApplies(int clientWidth, double scale = 1.0) {
+  return 2 * platform::ScalePixels(kGrafLeft, scale) < clientWidth;
+}
+// Height rule: the panel takes the client area's height only when clientHeight > 68 design pixels.
+inline bool HeightRuleApplies(int clientHeight, double scale = 1.0) {
+  return clientHeight > platform::ScalePixels(kDesignLowestClient, scale);
+}
 // The buttons' top edge for the panel's inner height: `margin` above the inner bottom edge, but
-// never higher than 94 − buttonHeight − margin (70 for the 16-pixel buttons).
-constexpr int ButtonTop(int innerHeight, int buttonHeight, int margin) {
-  return std::max(innerHeight, 94) - buttonHeight - margin;
+// never higher than 94 − buttonHeight − margin (70 for the 16-pixel buttons), 94 scaled.
+inline int ButtonTop(int innerHeight, int buttonHeight, int margin, double scale = 1.0) {
+  return std::max(innerHeight, platform::ScalePixels(kDesignButtonFloor, scale)) - buttonHeight - margin;
 }
 
 struct PanelLayout {
@@ -42,12 +54,19 @@ struct PanelLayout {
   int grafWidth = kDesignGrafWidth;
   int grafHeight = kDesignGrafHeight;
   int buttonTop = kDesignButtonTop;    // the image buttons' top edge within the inner area
+  int border = kViewBorder;            // the panel's border, pixels on each side
+  int buttonSize = kButtonSize;        // the image buttons' width and height
+  int posOptionLeft = kPosOptionLeft;  // the position-option button's left edge
   friend bool operator==(const PanelLayout&, const PanelLayout&) = default;
 };
 
+// The design layout in display pixels at the scale.
+PanelLayout DesignPanelLayout(double scale);
+
 // The layout after one resize step from the design layout for a client area of
-// clientWidth × clientHeight pixels: the width rule applies when 2 × kGrafLeft < clientWidth,
-// the height rule when clientHeight > 68. A panel larger than the client area is cut off by it.
-PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight);
+// clientWidth × clientHeight display pixels at the scale: the width rule applies when
+// 2 × grafLeft < clientWidth, the height rule when clientHeight > 68 design pixels. A panel larger
+// than the client area is cut off by it.
+PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale = 1.0);
 
 }  // namespace kovarine

@@ -17,7 +17,11 @@ class Services;
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
-// Outer place and size of a window in screen pixels, frame and caption included.
+// Outer place and size of a window, frame and caption included, in the platform's window
+// coordinates (Qt's device-independent pixels: at a scale factor of 2 one unit is two screen
+// pixels; Win32, per-monitor DPI aware, screen pixels), which the settings keep as they are at
+// any scale. The frame is the one the window system really puts around the window, once it has
+// framed it: a placement read back unchanged is the one set.
 struct Placement {
   int left = 0;
   int top = 0;
@@ -41,16 +45,16 @@ enum class FrameKind {
 struct ControlDesign {
   int id = 0;
   int parent = -1;           // id of the control it lies in; -1: the window's client area
-  int left = 0, top = 0;     // pixels within the parent's inner area
-  int width = 0, height = 0; // outer pixels
+  int left = 0, top = 0;     // design pixels within the parent's inner area
+  int width = 0, height = 0; // outer design pixels; the adapter scales them (platform/scale.h)
   bool border = false;       // the standard single 3-D border of the window system
   bool visible = true;       // false: never shown (a hidden picture, e.g. a frame strip)
-  bool keepsDrawing = true;  // false: painted on request through FormHandlers::Paint
+  bool keepsDrawing = true;  // false: the window system's paint requests run FormHandlers::Paint
 };
 
 struct FormDesign {
   std::string caption;
-  int clientWidth = 0;   // pixels at 96 dots per inch
+  int clientWidth = 0;   // design pixels (96 dots per inch); the adapter scales them
   int clientHeight = 0;
   FrameKind frame = FrameKind::Sizable;
   bool systemMenu = true;
@@ -68,12 +72,21 @@ class Window {
  public:
   virtual ~Window() = default;
   virtual void SetCaption(std::string_view caption) = 0;
-  // Place and size of the restored (normal) window, whatever its present state.
+  // Place and size of the restored (normal) window, whatever its present state. GetPlacement
+  // answers what was set until the user moves or sizes the normal window; a window maximized or
+  // minimized keeps the restored placement it had.
   virtual void SetPlacement(const Placement& placement) = 0;
   virtual Placement GetPlacement() const = 0;
   virtual void SetState(WindowState state) = 0;
   virtual WindowState State() const = 0;
+  // The client area in display pixels, the unit of the controls' places, sizes and surfaces.
   virtual Size ClientSize() const = 0;
+  // Display pixels per design pixel on the monitor the window is on (platform/scale.h): 1 at
+  // 96 dots per inch, 2 at 192. It changes only before a ScaleChanged.
+  virtual double Scale() const { return 1.0; }
+  // Placement's coordinates per design pixel: 1 where they are device-independent (Qt), Scale()
+  // where they are the display's pixels (Win32), so that a default size can be the design's.
+  virtual double PlacementScale() const { return 1.0; }
   virtual void Hide() = 0;
   // Unloads the window: the main window's Unload handler runs and the program ends with it; a
   // dialog's modal run returns.
@@ -94,7 +107,7 @@ class FormHost {
   virtual Services& services() = 0;
 };
 
-// The events of a form. Positions are pixels within the control's inner area.
+// The events of a form. Positions are display pixels within the control's inner area.
 class FormHandlers {
  public:
   virtual ~FormHandlers() = default;
@@ -103,6 +116,10 @@ class FormHandlers {
   // window when Load returns true, and ends the form without showing it when it returns false.
   virtual bool Load(FormHost& host) = 0;
   virtual void Resize() {}
+  // The window's scale has changed (it moved to a monitor of another density): the adapter has
+  // scaled the window and the controls' design places and sizes and emptied the surfaces, at the
+  // new scale; Resize follows. The form paints what Resize does not.
+  virtual void ScaleChanged() {}
   virtual void KeyDown(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   virtual void KeyUp(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   // The release goes to the control that took the press, wherever the pointer is by then.
@@ -117,7 +134,8 @@ class FormHandlers {
   }
   virtual void DoubleClick(int control) { (void)control; }
   virtual void Timer() {}
-  // A control that does not keep its drawing is to be painted now.
+  // The window system asks to paint a control that does not keep its drawing: draw its surface
+  // now; the adapter shows the surface when this returns. Never called from Repaint.
   virtual void Paint(int control) { (void)control; }
   // The window is being unloaded (close box, or Window::Close); the form's closing step.
   virtual void Unload() {}

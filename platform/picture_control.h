@@ -1,6 +1,11 @@
 // A picture control as the core sees it: its surface (the inner area, in pixels), its place and
 // outer size within its parent, its visibility and its tool tip. The adapter repaints the control
 // from the surface when asked.
+//
+// Two ways reach the screen: Repaint, the core's, shows the surface as it stands; the window
+// system's own paint requests (the control shown or uncovered) show it too, but for a control
+// that does not keep its drawing (ControlDesign::keepsDrawing false) the form's Paint handler
+// runs first and draws the surface afresh.
 #pragma once
 
 #include <string_view>
@@ -15,18 +20,21 @@ class PictureControl {
   // The inner area: the outer size less the control's border, if it has one.
   virtual Surface& surface() = 0;
   virtual const Surface& surface() const = 0;
-  // Left and top edge within the parent's inner area, pixels.
+  // Left and top edge within the parent's inner area, display pixels (platform/scale.h).
   virtual int Left() const = 0;
   virtual int Top() const = 0;
   // Outer width and height, border included, pixels.
   virtual int Width() const { return surface().Width(); }
   virtual int Height() const { return surface().Height(); }
-  // Moves and sizes the control (outer pixels); the surface takes the new inner size. What was
-  // drawn stays where it fits.
+  // Moves and sizes the control (outer pixels); the surface takes the new inner size exactly (a
+  // window system of coarser coordinates, Qt at a fractional scale, may size the native control a
+  // pixel larger, which shows black). What was drawn stays where it fits.
   virtual void Move(int left, int top, int width, int height) { (void)left, (void)top, (void)width, (void)height; }
   virtual bool IsVisible() const = 0;
   virtual void SetVisible(bool visible) = 0;
-  // Shows the surface's present drawing on the screen at once.
+  // Shows the surface's present drawing on the screen at once, as it stands. It never runs the
+  // form's Paint handler, not even for a control that does not keep its drawing: what was drawn
+  // on the surface since the last Paint (a sprite, a star) is shown, not painted over.
   virtual void Repaint() = 0;
   // The text the window system shows beside the pointer while it rests over the control;
   // empty for no tip.

@@ -1,6 +1,6 @@
-// The drawing surface of a picture control, in pixels: a backing bitmap that keeps what is drawn
-// on it, from which the window repaints the control. (0, 0) is the top-left pixel; x grows to
-// the right and y downwards. Drawing outside the surface is clipped.
+// The drawing surface of a picture control, in the display's pixels: a backing bitmap that keeps
+// what is drawn on it, from which the window repaints the control. (0, 0) is the top-left pixel;
+// x grows to the right and y downwards. Drawing outside the surface is clipped.
 #pragma once
 
 #include <optional>
@@ -16,10 +16,11 @@ enum class LineStyle { Solid, Dotted };
 struct Pen {
   Rgb color;
   LineStyle style = LineStyle::Solid;
-  int width = 1;  // pixels: 1 or 2
+  int width = 1;  // design pixels (1 or 2): drawn ScaleLineWidth(width, Scale()) display pixels wide
 };
 
-// The user-interface font of the platform at a size in points (at 96 dots per inch).
+// The user-interface font of the platform at a size in points, drawn at the surface's
+// 96 × Scale() dots per inch.
 struct Font {
   double points = 9.0;
   bool bold = false;
@@ -37,16 +38,19 @@ class Surface {
 
   virtual int Width() const = 0;   // pixels
   virtual int Height() const = 0;  // pixels
+  // Display pixels per design pixel (platform/scale.h), as the window the surface belongs to has
+  // it: 1 at 96 dots per inch.
+  virtual double Scale() const { return 1.0; }
 
   virtual void Clear(Rgb color) = 0;
   // A line from (x1, y1) to (x2, y2), both end points included. A dotted line is the
-  // platform's standard dotted pen of one pixel.
+  // platform's standard dotted pen of one pixel, its dots and gaps scaled as its width is.
   virtual void DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
   // The box whose opposite corners are (x1, y1) and (x2, y2), both included: filled with the
-  // colour, or its one-pixel outline.
+  // colour, or its outline of one design pixel (ScaleLineWidth(1, Scale()) pixels, inside the box).
   virtual void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) = 0;
-  // A circle of `radius` pixels around (cx, cy): a one-pixel outline, filled inside when a fill
-  // colour is given.
+  // A circle of `radius` pixels around (cx, cy): an outline of one design pixel, filled inside when
+  // a fill colour is given.
   virtual void DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) = 0;
   // UTF-8 text whose top-left corner is (x, y).
   virtual void DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) = 0;

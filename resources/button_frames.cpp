@@ -1,14 +1,16 @@
 #include "resources/button_frames.h"
 
+#include "platform/scale.h"
 #include "resources/images.h"
+#include "resources/scaled_image.h"
 
 namespace kovarine {
 namespace {
 
 void PutFrame(platform::PictureControl& button, const Image& strip, int frame, int width, int height) {
-  button.Move(button.Left(), button.Top(), width, height);
-  // The strip drawn shifted left by the frame's offset: the surface clips the other frames.
-  button.surface().DrawImage(strip, -frame * width, 0);
+  const double scale = button.surface().Scale();
+  button.Move(button.Left(), button.Top(), platform::ScalePixels(width, scale), platform::ScalePixels(height, scale));
+  button.surface().DrawImage(ScaledPart(strip, frame * width, 0, width, height, scale), 0, 0);
   button.Repaint();
 }
 

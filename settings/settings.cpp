@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include "platform/scale.h"
+
 #include "base/rounding.h"
 
 namespace kovarine {
@@ -14,10 +16,10 @@ std::int32_t CentredEdge(int screenExtent, std::int32_t windowExtent) {
 
 void RegDatInit(Settings& settings, ScreenSize screen) {
   settings.State = 0;
-  settings.Width = kDefaultWidth;
-  settings.Height = kDefaultHeight;
-  settings.Left = CentredEdge(screen.width, kDefaultWidth);
-  settings.Top = CentredEdge(screen.height, kDefaultHeight);
+  settings.Width = platform::ScalePixels(kDefaultWidth, screen.scale);
+  settings.Height = platform::ScalePixels(kDefaultHeight, screen.scale);
+  settings.Left = CentredEdge(screen.width, settings.Width);
+  settings.Top = CentredEdge(screen.height, settings.Height);
   settings.PosMode = 0;
   settings.AxisMode = 0;
   settings.AxisMins = kDefaultAxisMins;

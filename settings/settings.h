@@ -9,6 +9,9 @@ namespace kovarine {
 struct ScreenSize {
   int width;
   int height;
+  // Window coordinates per design pixel (platform::Window::PlacementScale): the default size is
+  // the design's outer size in them.
+  double scale = 1.0;
 };
 
 // The settings kept in the settings file. Each field bears the name of its key in the file.

@@ -1,4 +1,7 @@
 // kovarine [BILLING_FILE [SETTINGS]]: the meter on Qt Widgets.
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 
 #include "platform/qt/gui_session.h"
@@ -9,6 +12,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/ui_font.h"
 #include "resources/images.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +20,9 @@ int main(int argc, char** argv) {
   platform::PreferJapaneseFonts();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kovarine"));
+  // Menus, tool tips and message boxes in the meter's face too.
+  QApplication::setFont(platform::UiFont(platform::Font{9.0, false}));
+  if (const std::string note = platform::UiFontNote(); !note.empty()) std::fprintf(stderr, "kovarine: %s\n", note.c_str());
 
   std::vector<std::string> arguments;
   const QStringList all = QCoreApplication::arguments();

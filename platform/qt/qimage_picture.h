@@ -11,8 +11,10 @@ namespace kovarine::platform {
 
 class QImagePicture final : public PictureControl {
  public:
-  // A visible control at (left, top) of its parent, with a black surface of width × height pixels.
-  QImagePicture(int left, int top, int width, int height) : surface_(width, height), left_(left), top_(top) {}
+  // A visible control at (left, top) of its parent, with a black surface of width × height pixels
+  // at the scale.
+  QImagePicture(int left, int top, int width, int height, double scale = 1.0)
+      : surface_(width, height, scale), left_(left), top_(top) {}
 
   Surface& surface() override { return surface_; }
   const Surface& surface() const override { return surface_; }
@@ -27,7 +29,7 @@ class QImagePicture final : public PictureControl {
     left_ = left;
     top_ = top;
     if (width == surface_.Width() && height == surface_.Height()) return;
-    QImageSurface resized(width, height);
+    QImageSurface resized(width, height, surface_.Scale());
     resized.CopyFrom(surface_, 0, 0, std::min(width, surface_.Width()), std::min(height, surface_.Height()), 0, 0);
     surface_ = resized;
   }

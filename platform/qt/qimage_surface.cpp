@@ -1,20 +1,17 @@
 #include "platform/qt/qimage_surface.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include <QFontInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <QString>
-#include <QStringList>
+
+#include "platform/scale.h"
 
 namespace kovarine::platform {
 namespace {
-
-// The Japanese face that fills in what the user-interface font lacks.
-constexpr const char* kCjkFamily = "IPAGothic";
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
@@ -29,52 +26,66 @@ void PlainHints(QPainter& painter) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-// The device text is measured on: the surface's image, or for an empty surface (whose null image
-// has no resolution) a one-pixel image at the same 96 dots per inch.
-const QImage& MetricsDevice(const QImage& image) {
-  if (!image.isNull()) return image;
-  static const QImage pixel = [] {
-    QImage one(1, 1, QImage::Format_RGB32);
-    one.setDotsPerMeterX(kDotsPerMeter96Dpi);
-    one.setDotsPerMeterY(kDotsPerMeter96Dpi);
-    return one;
-  }();
-  return pixel;
+int DotsPerMeter(double scale) { return static_cast<int>(std::lround(kDotsPerMeter96Dpi * scale)); }
+
+// A one-pixel image at the scale's dots per inch, to measure text for an empty surface, whose
+// null image has no resolution.
+QImage OnePixel(double scale) {
+  QImage one(1, 1, QImage::Format_RGB32);
+  one.setDotsPerMeterX(DotsPerMeter(scale));
+  one.setDotsPerMeterY(DotsPerMeter(scale));
+  return one;
 }
 
 }  // namespace
 
-QFont UiFont(const Font& font) {
-  // The application font names a fontconfig alias ("Sans Serif") on Linux; the face it
-  // resolves to is the platform's user-interface font.
-  static const QString uiFamily = QFontInfo(QGuiApplication::font()).family();
-  QFont result;
-  result.setFamilies(QStringList{uiFamily, QString::fromLatin1(kCjkFamily)});
-  result.setPointSizeF(font.points);
-  result.setWeight(font.bold ? QFont::Bold : QFont::Normal);
-  result.setStyleStrategy(QFont::NoAntialias);
-  result.setHintingPreference(QFont::PreferFullHinting);
-  return result;
-}
-
-QImageSurface::QImageSurface(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
-  image_.setDotsPerMeterX(kDotsPerMeter96Dpi);
-  image_.setDotsPerMeterY(kDotsPerMeter96Dpi);
+QImageSurface::QImageSurface(int width, int height, double scale)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32), scale_(scale) {
+  image_.setDotsPerMeterX(DotsPerMeter(scale));
+  image_.setDotsPerMeterY(DotsPerMeter(scale));
   image_.fill(Qt::black);
 }
 
-void QImageSurface::Clear(Rgb color) { image_.fill(ToQColor(color)); }
+QImageSurface::QImageSurface(const QImageSurface& other) : image_(other.image()), scale_(other.scale_) {}
+
+QImageSurface& QImageSurface::operator=(const QImageSurface& other) {
+  if (this == &other) return *this;
+  EndPainting();
+  image_ = other.image();
+  scale_ = other.scale_;
+  return *this;
+}
+
+QImageSurface::~QImageSurface() { EndPainting(); }
+
+const QImage& QImageSurface::image() const {
+  EndPainting();
+  return image_;
+}
+
+QPainter& QImageSurface::Painter() {
+  if (painter_ == nullptr) {
+    painter_ = std::make_unique<QPainter>(&image_);
+    PlainHints(*painter_);
+  }
+  return *painter_;
+}
+
+void QImageSurface::EndPainting() const { painter_.reset(); }
+
+void QImageSurface::Clear(Rgb color) {
+  EndPainting();
+  image_.fill(ToQColor(color));
+}
 
 void QImageSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
   if (image_.isNull()) return;
-  QPainter painter(&image_);
-  PlainHints(painter);
-  const int width = std::max(pen.width, 1);
+  QPainter& painter = Painter();
+  const int width = ScaleLineWidth(std::max(pen.width, 1), scale_);
   QPen qpen(ToQColor(pen.color));
   qpen.setWidth(width);
-  if (width == 1) {
-    // A one-pixel square-capped pen covers both end points.
+  if (pen.width <= 1) {
+    // A square-capped pen covers both end points; a pen of one pixel ends exactly there.
     qpen.setStyle(pen.style == LineStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     qpen.setCapStyle(Qt::SquareCap);
   } else {
@@ -92,17 +103,18 @@ void QImageSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool fill
   const int right = std::max(x1, x2);
   const int top = std::min(y1, y2);
   const int bottom = std::max(y1, y2);
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   const QColor qcolor = ToQColor(color);
-  if (filled) {
-    painter.fillRect(QRect(QPoint(left, top), QPoint(right, bottom)), qcolor);
+  const QRect box(QPoint(left, top), QPoint(right, bottom));
+  const int line = ScaleLineWidth(1, scale_);
+  if (filled || box.width() <= 2 * line || box.height() <= 2 * line) {
+    painter.fillRect(box, qcolor);
     return;
   }
-  painter.fillRect(QRect(QPoint(left, top), QPoint(right, top)), qcolor);
-  painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), qcolor);
-  painter.fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), qcolor);
-  painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom)), qcolor);
+  painter.fillRect(QRect(box.left(), box.top(), box.width(), line), qcolor);
+  painter.fillRect(QRect(box.left(), box.bottom() - line + 1, box.width(), line), qcolor);
+  painter.fillRect(QRect(box.left(), box.top(), line, box.height()), qcolor);
+  painter.fillRect(QRect(box.right() - line + 1, box.top(), line, box.height()), qcolor);
 }
 
 void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) {
@@ -111,10 +123,9 @@ void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::opt
     SetPixel(cx, cy, outline);
     return;
   }
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   QPen qpen(ToQColor(outline));
-  qpen.setWidth(1);
+  qpen.setWidth(ScaleLineWidth(1, scale_));
   painter.setPen(qpen);
   painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
   painter.drawEllipse(QPoint(cx, cy), radius, radius);
@@ -122,8 +133,7 @@ void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::opt
 
 void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) {
   if (image_.isNull() || text.empty()) return;
-  QPainter painter(&image_);
-  PlainHints(painter);
+  QPainter& painter = Painter();
   const QFont qfont = UiFont(font);
   painter.setFont(qfont);
   painter.setPen(ToQColor(color));
@@ -133,17 +143,20 @@ void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, con
 }
 
 TextSize QImageSurface::MeasureText(std::string_view text, const Font& font) const {
-  const QFontMetrics metrics(UiFont(font), &MetricsDevice(image_));
+  const QImage fallback = image_.isNull() ? OnePixel(scale_) : QImage();
+  const QFontMetrics metrics(UiFont(font), image_.isNull() ? &fallback : &image_);
   return TextSize{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
 }
 
 void QImageSurface::SetPixel(int x, int y, Rgb color) {
   if (!image_.valid(x, y)) return;
+  EndPainting();
   image_.setPixel(x, y, qRgb(color.r, color.g, color.b));
 }
 
 Rgb QImageSurface::GetPixel(int x, int y) const {
   if (!image_.valid(x, y)) return kBlack;
+  EndPainting();
   const QRgb pixel = image_.pixel(x, y);
   return Rgb{static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
              static_cast<std::uint8_t>(qBlue(pixel))};
@@ -161,14 +174,14 @@ void QImageSurface::CopyFrom(const Surface& source, int sourceX, int sourceY, in
   const QRect wanted(sourceX, sourceY, width, height);
   const QRect available = wanted.intersected(qsource->image_.rect());
   // A copy first, so that a copy within this surface reads the pixels from before it.
-  const QImage pixels = qsource->image_.copy(available);
-  QPainter painter(&image_);
-  PlainHints(painter);
+  const QImage pixels = qsource->image().copy(available);
+  QPainter& painter = Painter();
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.fillRect(QRect(x, y, width, height), Qt::black);
   if (!available.isEmpty()) {
     painter.drawImage(QPoint(x + available.left() - sourceX, y + available.top() - sourceY), pixels);
   }
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 }  // namespace kovarine::platform

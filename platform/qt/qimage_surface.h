@@ -1,10 +1,16 @@
-// A platform::Surface on a QImage, drawn without antialiasing at 96 dots per inch so that it
-// matches the meter's pixels on Windows at the usual setting (9 points = 12 pixels).
+// A platform::Surface on a QImage, drawn without antialiasing at 96 × scale dots per inch so that
+// it matches the meter's pixels on Windows at the same setting (9 points = 12 pixels at 96). The drawing
+// calls of a batch share one QPainter, which ends when the pixels are read (image(), GetPixel,
+// SetPixel, Clear, a copy of the surface).
 #pragma once
+
+#include <memory>
 
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 
+#include "platform/qt/ui_font.h"
 #include "platform/surface.h"
 
 namespace kovarine::platform {
@@ -12,25 +18,25 @@ namespace kovarine::platform {
 // The dots per metre of 96 dots per inch, which QPainter turns into a logical DPI of 96.
 inline constexpr int kDotsPerMeter96Dpi = 3780;
 
-// The platform's user-interface font (the application font's family, as resolved when first
-// asked for) at the points and weight, with IPA Gothic behind it for the Japanese characters it
-// lacks; never antialiased. Needs a QGuiApplication; under a GuiSession the family is the
-// Japanese desktop's.
-QFont UiFont(const Font& font);
-
 class QImageSurface final : public Surface {
  public:
-  // A black surface of width × height pixels (at least 0 each).
-  QImageSurface(int width, int height);
+  // A black surface of width × height pixels (at least 0 each) at the scale (platform/scale.h).
+  QImageSurface(int width, int height, double scale = 1.0);
+  QImageSurface(const QImageSurface& other);
+  QImageSurface& operator=(const QImageSurface& other);
+  ~QImageSurface() override;
 
-  const QImage& image() const { return image_; }
+  // The pixels drawn so far.
+  const QImage& image() const;
 
   int Width() const override { return image_.width(); }
   int Height() const override { return image_.height(); }
+  double Scale() const override { return scale_; }
 
   void Clear(Rgb color) override;
-  // The dotted style is Qt::DotLine (one pixel on, two off) at width 1; a wider pen draws solid,
-  // as a wide dotted pen does on Windows. Wide pens have round caps and joins.
+  // The dotted style is Qt::DotLine (one pen width on, two off) for a pen of one design pixel; a
+  // wider pen draws solid, as a wide dotted pen does on Windows. Wide pens have round caps and
+  // joins.
   void DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) override;
   void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
   // A radius of 0 or less sets the centre pixel in the outline colour.
@@ -46,7 +52,13 @@ class QImageSurface final : public Surface {
   void CopyFrom(const Surface& source, int sourceX, int sourceY, int width, int height, int x, int y) override;
 
  private:
+  // The painter of the present batch, begun on the first drawing call after the pixels were read.
+  QPainter& Painter();
+  void EndPainting() const;
+
   QImage image_;
+  double scale_;
+  mutable std::unique_ptr<QPainter> painter_;
 };
 
 }  // namespace kovarine::platform

@@ -4,17 +4,15 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_services.h"
+#include "platform/scale.h"
+#include "platform/qt/x11_window_state.h"
 
 namespace kovarine::platform {
 namespace {
-
-// The frame of a sizable Windows window at 96 dpi: 4-pixel borders and a 19-pixel caption.
-constexpr QMargins kSizableFrame(4, 23, 4, 4);
-constexpr QMargins kDialogFrame(3, 22, 3, 3);
-constexpr QMargins kToolFrame(3, 18, 3, 3);
 
 Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -23,7 +21,8 @@ Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
     case FrameKind::ToolWindow: flags |= Qt::Tool; break;
     case FrameKind::Dialog: flags |= Qt::Dialog; break;
   }
-  // A main window without a task-bar button is a tool window to the window manager.
+  // A main window without a task-bar button is a tool window to the window manager (and says so
+  // in its state, SetSkipTaskbar).
   if (!owned && !design.showInTaskbar) flags |= Qt::Tool;
   if (design.systemMenu) flags |= Qt::WindowSystemMenuHint;
   if (design.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
@@ -35,7 +34,7 @@ Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
 }  // namespace
 
 QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* owner)
-    : QWidget(owner), form_(form), services_(services), design_(form.Design()) {
+    : QWidget(owner), form_(form), services_(services), design_(form.Design()), owner_(owner) {
   setWindowFlags(FlagsOf(design_, owner != nullptr));
   setWindowTitle(QString::fromStdString(design_.caption));
   setFocusPolicy(Qt::StrongFocus);
@@ -48,6 +47,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
   if (owner != nullptr) setWindowModality(Qt::ApplicationModal);
 
   // Parents come before their children in a design.
+  scale_ = devicePixelRatioF();
   for (const ControlDesign& control : design_.controls) {
     QWidget* parent = this;
     int parentBorder = 0;
@@ -56,7 +56,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
       parent = container;
       parentBorder = container->border();
     }
-    pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, form_, parent);
+    pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, scale_, form_, parent);
   }
   if (design_.timerMilliseconds > 0) {
     timer_.setInterval(design_.timerMilliseconds);
@@ -83,57 +83,6 @@ void QtFormWindow::SetCaption(std::string_view caption) {
   setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-QMargins QtFormWindow::FrameMargins() const {
-  if (isVisible()) {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    const QMargins measured(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                            outer.bottom() - inner.bottom());
-    if (!measured.isNull()) return measured;
-  }
-  switch (design_.frame) {
-    case FrameKind::Sizable: return kSizableFrame;
-    case FrameKind::Dialog: return kDialogFrame;
-    case FrameKind::ToolWindow: return kToolFrame;
-  }
-  return kSizableFrame;
-}
-
-void QtFormWindow::SetPlacement(const Placement& placement) {
-  restored_ = placement;
-  if (state_ == WindowState::Normal) ApplyRestoredPlacement();
-}
-
-void QtFormWindow::ApplyRestoredPlacement() {
-  const QMargins frame = FrameMargins();
-  const int width = std::max(0, restored_.width - frame.left() - frame.right());
-  const int height = std::max(0, restored_.height - frame.top() - frame.bottom());
-  move(restored_.left, restored_.top);  // a top-level window's position is that of its frame
-  resize(width, height);
-}
-
-Placement QtFormWindow::GetPlacement() const {
-  if (state_ != WindowState::Normal || !isVisible()) return restored_;
-  const QMargins frame = FrameMargins();
-  const QRect inner = geometry();
-  return Placement{inner.left() - frame.left(), inner.top() - frame.top(),
-                   inner.width() + frame.left() + frame.right(), inner.height() + frame.top() + frame.bottom()};
-}
-
-void QtFormWindow::SetState(WindowState state) {
-  if (state_ == WindowState::Normal && isVisible()) restored_ = GetPlacement();
-  state_ = state;
-  if (!isVisible()) return;
-  switch (state) {
-    case WindowState::Normal:
-      showNormal();
-      ApplyRestoredPlacement();
-      break;
-    case WindowState::Minimized: showMinimized(); break;
-    case WindowState::Maximized: showMaximized(); break;
-  }
-}
-
 WindowState QtFormWindow::State() const {
   if (!isVisible()) return state_;
   if (isMinimized()) return WindowState::Minimized;
@@ -143,18 +92,37 @@ WindowState QtFormWindow::State() const {
 
 Size QtFormWindow::ClientSize() const {
   if (State() == WindowState::Minimized) return {0, 0};
-  return {width(), height()};
+  return {ScalePixels(width(), scale_), ScalePixels(height(), scale_)};
+}
+
+void QtFormWindow::FollowScreenScale() {
+  const double scale = devicePixelRatioF();
+  if (scale == scale_) return;
+  scale_ = scale;
+  // Parents come before their children in a design.
+  for (const ControlDesign& control : design_.controls) {
+    const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->border() : 0;
+    pictures_.at(control.id)->ChangeScale(scale_, parentBorder);
+  }
+  form_.ScaleChanged();
+  form_.Resize();
 }
 
 void QtFormWindow::ShowAsPlaced() {
   switch (state_) {
     case WindowState::Normal:
+      LearnFrame();
       show();
-      // The frame is known once the window is shown: place the restored window again with it.
-      ApplyRestoredPlacement();
       break;
-    case WindowState::Minimized: showMinimized(); break;
-    case WindowState::Maximized: showMaximized(); break;
+    case WindowState::Minimized:
+      // Qt gives a window its iconic initial state only when it creates the native window while
+      // showing it minimized, so the frame is learnt when the window is first exposed.
+      showMinimized();
+      return;  // asked to activate, a window manager restores a minimized window
+    case WindowState::Maximized:
+      LearnFrame();
+      showMaximized();
+      break;
   }
   activateWindow();
   setFocus();
@@ -201,21 +169,42 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (state_ == WindowState::Normal && isVisible() && !isMaximized() && !isMinimized()) restored_ = GetPlacement();
+  if (isVisible()) ScheduleSettle();
   form_.Resize();
+}
+
+void QtFormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (isVisible()) ScheduleSettle();
 }
 
 void QtFormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
+    const WindowState was = state_;
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
+    if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) RestoredByUser();
     form_.Resize();
   }
 }
 
 void QtFormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!design_.showInTaskbar) SetSkipTaskbar(*this);
+  if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
+  // A move to a screen of another density changes the device pixel ratio. Changing the window's
+  // flags may give it a new native window.
+  if (windowHandle() != nullptr && windowHandle() != watchedWindow_) {
+    watchedWindow_ = windowHandle();
+    QObject::connect(watchedWindow_, &QWindow::screenChanged, this, [this] { FollowScreenScale(); });
+    FollowScreenScale();
+  }
   setFocus();
+}
+
+bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) NoteFrame();
+  return QWidget::eventFilter(watched, event);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {

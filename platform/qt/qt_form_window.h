@@ -3,10 +3,12 @@
 // every key before its controls, and keeps the restored placement in outer (frame) pixels.
 #pragma once
 
+#include <QMargins>
 #include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/form.h"
 #include "platform/qt/qt_picture_widget.h"
@@ -30,7 +32,10 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   Placement GetPlacement() const override;
   void SetState(WindowState state) override;
   WindowState State() const override;
+  // Display pixels: Qt's size times the scale.
   Size ClientSize() const override;
+  // The device pixel ratio of the window's screen (with QT_SCALE_FACTOR in it).
+  double Scale() const override { return scale_; }
   void Hide() override { hide(); }
   void Close() override { close(); }
   void SetTopMost() override;
@@ -45,30 +50,62 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   bool unloaded() const { return unloaded_; }
   // Shows the window in the state and placement the form last set.
   void ShowAsPlaced();
+  // Asks the window manager for the frame it will put around the window, before it is shown,
+  // and places the window with it.
+  void LearnFrame();
+  // Places the outer frame centred on the owner's outer frame; again once the window manager has
+  // framed the window, when the frame is known.
+  void CentreOnOwner();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Outer frame less client area, pixels: measured once the window is shown, else the Windows
-  // frame the design sizes assume.
+  // Outer frame less client area in Qt's window coordinates: the real extents once the window
+  // is framed, else the Windows frame the design sizes assume.
   QMargins FrameMargins() const;
+  // At the first expose the window manager has framed the window (or there is none, and no
+  // frame): keeps the real extents and places the window again with them.
+  void NoteFrame();
   void ApplyRestoredPlacement();
+  // Places the outer frame's top-left corner.
+  void MoveFrame(QPoint topLeft);
+  // The restored placement as the window stands, while it is normal and its frame is known.
+  std::optional<Placement> Measured() const;
+  // Takes the placement the user gave the normal window (or, just after a restore, insists on the
+  // one kept here).
+  void Settle();
+  void ScheduleSettle();
+  // The window manager has restored the window from maximized or minimized.
+  void RestoredByUser();
+  // After a move to a screen of another device pixel ratio: the pictures at the new scale, then
+  // the form's ScaleChanged and Resize.
+  void FollowScreenScale();
 
   FormHandlers& form_;
   QtServices& services_;
   FormDesign design_;
   std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;
   QTimer timer_;
+  QWidget* owner_;
+  // The restored window's outer placement: as set, and as the user moves and sizes the normal
+  // window once it is framed.
   Placement restored_;
+  std::optional<QMargins> frame_;
+  bool settleDue_ = false;
+  int restoreRequests_ = 0;
   WindowState state_ = WindowState::Normal;
   bool unloaded_ = false;
   bool busy_ = false;
+  double scale_ = 1.0;
+  QWindow* watchedWindow_ = nullptr;
 };
 
 }  // namespace kovarine::platform

@@ -1,6 +1,9 @@
 // A picture control as a Qt widget: it keeps its drawing in a QImage (the surface) and paints
 // from it, with the standard sunken 2-pixel border when its design has a border. Its pointer
 // events go to the form; it never takes the keyboard focus, so the form's window sees every key.
+// The core sees the display's pixels: the widget's Qt geometry (device-independent pixels, which
+// are the design's) times the window's scale; the surface is painted one to one onto the
+// display's pixels.
 #pragma once
 
 #include <QWidget>
@@ -13,16 +16,17 @@ namespace kovarine::platform {
 
 class QtPictureWidget final : public QWidget, public PictureControl {
  public:
-  // parentBorder: the border of the control it lies in, which its place is measured inside of.
-  QtPictureWidget(const ControlDesign& design, int parentBorder, FormHandlers& form, QWidget* parent);
+  // parentBorder: the border (display pixels) of the control it lies in, which its place is
+  // measured inside of; scale: the window's display pixels per design pixel.
+  QtPictureWidget(const ControlDesign& design, int parentBorder, double scale, FormHandlers& form, QWidget* parent);
 
   Surface& surface() override { return *surface_; }
   const Surface& surface() const override { return *surface_; }
   const QImage& image() const { return surface_->image(); }
   int Left() const override { return left_; }
   int Top() const override { return top_; }
-  int Width() const override { return width(); }
-  int Height() const override { return height(); }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   void Move(int left, int top, int width, int height) override;
   bool IsVisible() const override { return visible_; }
   void SetVisible(bool visible) override;
@@ -30,6 +34,9 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   void SetToolTip(std::string_view text) override;
 
   int border() const { return border_; }
+  // The window moved to a display of another scale: the place, size and border in its pixels, and
+  // an empty surface at the scale. parentBorder: the container's border at the new scale.
+  void ChangeScale(double scale, int parentBorder);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,12 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Display pixels to Qt's device-independent ones, rounded.
+  int Logical(int pixels) const;
+  void PlaceWidget();
+  // The pointer's place within the inner area, display pixels.
+  QPoint InnerPoint(const QMouseEvent* event) const;
+
   int id_;
   int border_;
   int parentBorder_;
@@ -46,10 +59,14 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   bool everShown_;  // false for hidden pictures such as off-screen canvases
   FormHandlers& form_;
   std::unique_ptr<QImageSurface> surface_;
-  int left_;
+  double scale_;
+  int left_;    // display pixels
   int top_;
+  int width_;   // outer, display pixels
+  int height_;
   bool visible_;
-  bool painting_ = false;
+  bool painting_ = false;    // the form's Paint runs
+  bool repainting_ = false;  // Repaint shows the surface
 };
 
 }  // namespace kovarine::platform

@@ -69,10 +69,8 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
 void QtServices::RunModal(FormHandlers& dialog) {
   QtFormWindow window(dialog, *this, mainWindow_);
   if (!window.LoadForm()) return;
-  if (mainWindow_ != nullptr && dialog.Design().centredOnOwner) {
-    const QRect owner = mainWindow_->geometry();
-    window.move(owner.center() - QPoint(window.width() / 2, window.height() / 2));
-  }
+  window.LearnFrame();
+  if (mainWindow_ != nullptr && dialog.Design().centredOnOwner) window.CentreOnOwner();
   window.show();
   window.activateWindow();
   window.setFocus();
@@ -90,6 +88,9 @@ void QtServices::RunModal(FormHandlers& dialog) {
 
 void QtServices::FormClosed(QtFormWindow* window) {
   if (window == modalWindow_ && modalLoop_ != nullptr) modalLoop_->quit();
+  // The program ends with its main window. Qt's quit on the last window closed does not count a
+  // Qt::Tool window, which the main window is when it has no task-bar button.
+  if (window == mainWindow_ && mainLoopRunning_ && !ended_) QCoreApplication::quit();
 }
 
 bool QtServices::StartProgram(std::string_view commandLine) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/scale.h"
 #include "platform/win32/wide_text.h"
 
 namespace kovarine::platform {
@@ -42,9 +43,10 @@ class Selected {
 
 }  // namespace
 
-int FontHeight(double points) { return -static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+int FontHeight(double points, double scale) { return -static_cast<int>(std::lround(points * 96.0 * scale / 72.0)); }
 
-GdiSurface::GdiSurface(int width, int height) : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+GdiSurface::GdiSurface(int width, int height, double scale)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), scale_(scale) {
   dc_ = CreateCompatibleDC(nullptr);
   if (width_ > 0 && height_ > 0) {
     BITMAPINFO info{};
@@ -97,10 +99,24 @@ void GdiSurface::Clear(Rgb color) {
 
 void GdiSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
   if (bits_ == nullptr) return;
-  const int width = std::clamp(pen.width, 1, 2);
-  const int style = pen.style == LineStyle::Dotted && width == 1 ? PS_DOT : PS_SOLID;
+  const int designWidth = std::clamp(pen.width, 1, 2);
+  const int width = ScaleLineWidth(designWidth, scale_);
+  const bool dotted = pen.style == LineStyle::Dotted && designWidth == 1;
   {
-    Selected selected(dc_, CreatePen(style, width, ToColorRef(pen.color)));
+    HPEN made = nullptr;
+    if (dotted && width > 1) {
+      // Dots and gaps of the pen's width, as the one-pixel dotted pen has them of one pixel.
+      LOGBRUSH brush{BS_SOLID, ToColorRef(pen.color), 0};
+      const DWORD dashes[] = {static_cast<DWORD>(3 * width), static_cast<DWORD>(3 * width)};
+      made = ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, static_cast<DWORD>(width), &brush, 2, dashes);
+    } else if (width > 1) {
+      LOGBRUSH brush{BS_SOLID, ToColorRef(pen.color), 0};
+      made = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, static_cast<DWORD>(width), &brush,
+                          0, nullptr);
+    } else {
+      made = CreatePen(dotted ? PS_DOT : PS_SOLID, 1, ToColorRef(pen.color));
+    }
+    Selected selected(dc_, made);
     MoveToEx(dc_, x1, y1, nullptr);
     LineTo(dc_, x2, y2);
   }
@@ -112,10 +128,15 @@ void GdiSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled)
   if (bits_ == nullptr) return;
   const RECT rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1};
   HBRUSH brush = CreateSolidBrush(ToColorRef(color));
-  if (filled) {
+  const int line = ScaleLineWidth(1, scale_);
+  if (filled || rect.right - rect.left <= 2 * line || rect.bottom - rect.top <= 2 * line) {
     FillRect(dc_, &rect, brush);
   } else {
-    FrameRect(dc_, &rect, brush);
+    const RECT sides[] = {{rect.left, rect.top, rect.right, rect.top + line},
+                          {rect.left, rect.bottom - line, rect.right, rect.bottom},
+                          {rect.left, rect.top, rect.left + line, rect.bottom},
+                          {rect.right - line, rect.top, rect.right, rect.bottom}};
+    for (const RECT& side : sides) FillRect(dc_, &side, brush);
   }
   DeleteObject(brush);
   pending_ = true;
@@ -127,14 +148,14 @@ void GdiSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::option
     SetPixel(cx, cy, outline);
     return;
   }
-  Selected pen(dc_, CreatePen(PS_SOLID, 1, ToColorRef(outline)));
+  Selected pen(dc_, CreatePen(PS_SOLID, ScaleLineWidth(1, scale_), ToColorRef(outline)));
   Selected brush(dc_, fill ? CreateSolidBrush(ToColorRef(*fill)) : GetStockObject(NULL_BRUSH), fill.has_value());
   Ellipse(dc_, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
   pending_ = true;
 }
 
 HFONT GdiSurface::FontOf(const Font& font) const {
-  const std::pair<int, bool> key{FontHeight(font.points), font.bold};
+  const std::pair<int, bool> key{FontHeight(font.points, scale_), font.bold};
   const auto found = fonts_.find(key);
   if (found != fonts_.end()) return found->second;
   HFONT created = CreateFontW(key.first, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,

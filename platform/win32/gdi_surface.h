@@ -1,6 +1,7 @@
 // A platform::Surface on GDI: a memory device context holding a 32-bit top-down DIB section, which
 // keeps the drawing and from which a window paints with BitBlt. Text is the Japanese
-// user-interface font "MS UI Gothic" at 96 dots per inch (9 points = 12 pixels), not antialiased.
+// user-interface font "MS UI Gothic" at 96 × scale dots per inch (9 points = 12 pixels at 96),
+// not antialiased.
 #pragma once
 
 #include <cstdint>
@@ -17,8 +18,8 @@ inline constexpr const wchar_t* kUiFontFace = L"MS UI Gothic";
 
 class GdiSurface final : public Surface {
  public:
-  // A black surface of width × height pixels (at least 0 each).
-  GdiSurface(int width, int height);
+  // A black surface of width × height pixels (at least 0 each) at the scale (platform/scale.h).
+  GdiSurface(int width, int height, double scale = 1.0);
   ~GdiSurface() override;
   GdiSurface(const GdiSurface&) = delete;
   GdiSurface& operator=(const GdiSurface&) = delete;
@@ -28,11 +29,13 @@ class GdiSurface final : public Surface {
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  double Scale() const override { return scale_; }
 
   void Clear(Rgb color) override;
-  // PS_SOLID or PS_DOT (the dotted pen is one pixel wide: GDI draws wider styled pens solid);
-  // LineTo leaves out the last pixel, which is set afterwards for a one-pixel pen. Gaps of the
-  // dotted pen leave the surface as it is (TRANSPARENT background mode).
+  // PS_SOLID or PS_DOT (the dotted pen is one design pixel wide: GDI draws wider styled pens solid,
+  // so a dotted pen of more than one display pixel is a geometric pen with square dots of its
+  // width); LineTo leaves out the last pixel, which is set afterwards for a one-pixel pen. Gaps of
+  // the dotted pen leave the surface as it is (TRANSPARENT background mode).
   void DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) override;
   void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
   // Ellipse in the box (cx − r, cy − r)–(cx + r, cy + r) inclusive; a radius of 0 or less sets
@@ -57,6 +60,7 @@ class GdiSurface final : public Surface {
 
   int width_;
   int height_;
+  double scale_;
   HDC dc_ = nullptr;
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ oldBitmap_ = nullptr;
@@ -66,7 +70,8 @@ class GdiSurface final : public Surface {
   mutable std::map<std::pair<int, bool>, HFONT> fonts_;
 };
 
-// The font's height argument for CreateFontW: the character height in pixels at 96 dpi, negative.
-int FontHeight(double points);
+// The font's height argument for CreateFontW: the character height in pixels at 96 × scale dots
+// per inch, negative.
+int FontHeight(double points, double scale = 1.0);
 
 }  // namespace kovarine::platform

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/scale.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_services.h"
 #include "resources/win32/resource_ids.h"
@@ -94,10 +96,12 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
     ownerWindow = hiddenOwner_;
   }
 
-  // The design's client size is in pixels at 96 dpi; the program is not DPI-aware, so the
-  // system measures its frames at 96 dpi too.
-  RECT outer{0, 0, design_.clientWidth, design_.clientHeight};
-  AdjustWindowRectEx(&outer, styles.style, FALSE, styles.exStyle);
+  // The design's client size is in pixels at 96 dpi; the program is per-monitor DPI aware (its
+  // manifest), so it is made for the system's density and adjusted to the monitor's once the
+  // window exists.
+  dpi_ = SystemDpi();
+  RECT outer{0, 0, ScalePixels(design_.clientWidth, Scale()), ScalePixels(design_.clientHeight, Scale())};
+  AdjustWindowRectForDpi(outer, styles.style, styles.exStyle, dpi_);
   const bool overlapped = (styles.style & WS_POPUP) == 0;
   const int x = overlapped ? CW_USEDEFAULT : 0;
   const int y = overlapped ? CW_USEDEFAULT : 0;
@@ -118,8 +122,9 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
   // Parents come before their children in a design.
   for (const ControlDesign& control : design_.controls) {
     HWND parent = control.parent >= 0 ? pictures_.at(control.parent)->hwnd() : hwnd_;
-    pictures_[control.id] = std::make_unique<Win32Picture>(control, parent, form_);
+    pictures_[control.id] = std::make_unique<Win32Picture>(control, parent, form_, dpi_);
   }
+  AdoptMonitorDpi();
   built_ = true;
 }
 
@@ -302,6 +307,11 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       // Also sent while the window is created, before its controls exist.
       if (built_) form_.Resize();
+      return 0;
+    case WM_DPICHANGED:
+      // Moved to a monitor of another density (per-monitor awareness): the new dots per inch in
+      // the low word, and the window's new outer rectangle.
+      ChangeDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:

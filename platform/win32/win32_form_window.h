@@ -1,5 +1,6 @@
 // A form's window on Win32, of class "KovarineForm": built from the form's design (frame,
-// boxes, client size at 96 dpi, its picture controls as child windows), it gives the form its
+// boxes, client size at 96 dpi scaled to the monitor's, its picture controls as child windows;
+// WM_DPICHANGED rescales them), it gives the form its
 // FormHost and turns window messages into the form's handlers. It sees every key first, and
 // keeps the restored placement in outer pixels through GetWindowPlacement/SetWindowPlacement.
 #pragma once
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "platform/form.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
 
@@ -48,6 +50,10 @@ class Win32FormWindow final : public Window, public FormHost {
   void SetState(WindowState state) override;
   WindowState State() const override;
   Size ClientSize() const override;
+  // The window's dots per inch ÷ 96.
+  double Scale() const override { return ScaleOfDpi(dpi_); }
+  // The placement is in physical pixels.
+  double PlacementScale() const override { return Scale(); }
   void Hide() override;
   void Close() override;
   void SetTopMost() override;
@@ -78,6 +84,11 @@ class Win32FormWindow final : public Window, public FormHost {
   // The offset of workspace from screen coordinates where the rectangle lies, (0, 0) for tool
   // windows (whose placement is in screen coordinates).
   POINT WorkspaceOffset(const RECT& screenRect) const;
+  // The window's monitor has a new density: the pictures at it, the form's ScaleChanged, the
+  // window to the suggested outer rectangle (if any), and the form's Resize.
+  void ChangeDpi(UINT dpi, const RECT* suggested);
+  // Once the pictures exist: the monitor's density where it is not the system's.
+  void AdoptMonitorDpi();
 
   FormHandlers& form_;
   Win32Services& services_;
@@ -92,6 +103,7 @@ class Win32FormWindow final : public Window, public FormHost {
   bool busy_ = false;
   bool timerRunning_ = false;
   int topMostCalls_ = 0;
+  UINT dpi_ = kDesignDpi;
   // The keys whose press this window handed to its form and whose release it has not yet: a
   // release without a press here (the Enter that chose a menu item opening this dialog) is not
   // the form's.

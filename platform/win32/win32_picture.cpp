@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/scale.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_keys.h"
 
 namespace kovarine::platform {
 namespace {
 
 // The client edge of the window system: two pixels on each side at 96 dpi.
-int ClientEdge() { return GetSystemMetrics(SM_CXEDGE); }
+int ClientEdge(UINT dpi) { return SystemMetricForDpi(SM_CXEDGE, dpi); }
 
 HWND RootOf(HWND hwnd) { return GetAncestor(hwnd, GA_ROOT); }
 
@@ -29,18 +31,20 @@ void Win32Picture::RegisterWindowClass(HINSTANCE instance) {
   RegisterClassExW(&windowClass);
 }
 
-Win32Picture::Win32Picture(const ControlDesign& design, HWND parent, FormHandlers& form)
+Win32Picture::Win32Picture(const ControlDesign& design, HWND parent, FormHandlers& form, UINT dpi)
     : id_(design.id),
-      border_(design.border ? ClientEdge() : 0),
+      dpi_(dpi),
+      hasBorder_(design.border),
+      border_(design.border ? ClientEdge(dpi) : 0),
       keepsDrawing_(design.keepsDrawing),
       everShown_(design.visible),
       form_(form),
-      surface_(std::make_unique<GdiSurface>(design.width - 2 * border_, design.height - 2 * border_)),
-      left_(design.left),
-      top_(design.top),
-      width_(std::max(design.width, 0)),
-      height_(std::max(design.height, 0)),
+      left_(ScalePixels(design.left, ScaleOfDpi(dpi))),
+      top_(ScalePixels(design.top, ScaleOfDpi(dpi))),
+      width_(std::max(ScalePixels(design.width, ScaleOfDpi(dpi)), 0)),
+      height_(std::max(ScalePixels(design.height, ScaleOfDpi(dpi)), 0)),
       visible_(design.visible) {
+  surface_ = std::make_unique<GdiSurface>(width_ - 2 * border_, height_ - 2 * border_, ScaleOfDpi(dpi_));
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClass(instance);
   const DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0u);
@@ -63,11 +67,23 @@ void Win32Picture::Move(int left, int top, int width, int height) {
   const int innerWidth = std::max(0, width_ - 2 * border_);
   const int innerHeight = std::max(0, height_ - 2 * border_);
   if (innerWidth != surface_->Width() || innerHeight != surface_->Height()) {
-    auto resized = std::make_unique<GdiSurface>(innerWidth, innerHeight);
+    auto resized = std::make_unique<GdiSurface>(innerWidth, innerHeight, ScaleOfDpi(dpi_));
     resized->CopyFrom(*surface_, 0, 0, std::min(innerWidth, surface_->Width()),
                       std::min(innerHeight, surface_->Height()), 0, 0);
     surface_ = std::move(resized);
   }
+  if (hwnd_ != nullptr) MoveWindow(hwnd_, left_, top_, width_, height_, TRUE);
+}
+
+void Win32Picture::ChangeDpi(UINT dpi) {
+  const auto rescaled = [&](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), static_cast<int>(dpi_)); };
+  left_ = rescaled(left_);
+  top_ = rescaled(top_);
+  width_ = std::max(rescaled(width_), 0);
+  height_ = std::max(rescaled(height_), 0);
+  dpi_ = dpi;
+  border_ = hasBorder_ ? ClientEdge(dpi) : 0;
+  surface_ = std::make_unique<GdiSurface>(width_ - 2 * border_, height_ - 2 * border_, ScaleOfDpi(dpi_));
   if (hwnd_ != nullptr) MoveWindow(hwnd_, left_, top_, width_, height_, TRUE);
 }
 
@@ -79,8 +95,24 @@ void Win32Picture::SetVisible(bool visible) {
 void Win32Picture::Repaint() {
   // Asked for while the form paints this control on request, the paint under way shows it.
   if (painting_ || !everShown_ || hwnd_ == nullptr) return;
-  InvalidateRect(hwnd_, nullptr, FALSE);
-  UpdateWindow(hwnd_);
+  // Straight to the window, without WM_PAINT: only the system's paint requests run the form's
+  // Paint; a pending one still comes.
+  HDC dc = GetDC(hwnd_);
+  if (dc == nullptr) return;
+  Show(dc);
+  ReleaseDC(hwnd_, dc);
+}
+
+void Win32Picture::Show(HDC dc) {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  BitBlt(dc, 0, 0, surface_->Width(), surface_->Height(), surface_->dc(), 0, 0, SRCCOPY);
+  // The client area can outgrow the surface only for an instant during a move.
+  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  const RECT right{surface_->Width(), 0, client.right, client.bottom};
+  const RECT below{0, surface_->Height(), surface_->Width(), client.bottom};
+  if (right.left < right.right) FillRect(dc, &right, black);
+  if (below.top < below.bottom) FillRect(dc, &below, black);
 }
 
 void Win32Picture::CreateToolTip() {
@@ -126,15 +158,7 @@ void Win32Picture::Paint() {
   }
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  BitBlt(dc, 0, 0, surface_->Width(), surface_->Height(), surface_->dc(), 0, 0, SRCCOPY);
-  // The client area can outgrow the surface only for an instant during a move.
-  const HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  const RECT right{surface_->Width(), 0, client.right, client.bottom};
-  const RECT below{0, surface_->Height(), surface_->Width(), client.bottom};
-  if (right.left < right.right) FillRect(dc, &right, black);
-  if (below.top < below.bottom) FillRect(dc, &below, black);
+  Show(dc);
   EndPaint(hwnd_, &paint);
 }
 

@@ -3,7 +3,8 @@
 // paints from it in WM_PAINT, with the client edge (WS_EX_CLIENTEDGE) when its design has a
 // border. Its pointer messages go to the form, and the press captures the mouse so that the
 // release reaches the control that took the press. It never keeps the keyboard focus: the form's
-// window sees every key.
+// window sees every key. Places and sizes are the display's pixels (the window is per-monitor DPI
+// aware), the design's scaled to the window's dots per inch.
 #pragma once
 
 #include <memory>
@@ -21,9 +22,9 @@ class Win32Picture final : public PictureControl {
   // Registers the window class once per process.
   static void RegisterWindowClass(HINSTANCE instance);
 
-  // parent: the form's window or the picture the design puts this one in. The window is visible
-  // when the design says so (and shows with its parent).
-  Win32Picture(const ControlDesign& design, HWND parent, FormHandlers& form);
+  // parent: the form's window or the picture the design puts this one in; dpi: the window's. The
+  // window is visible when the design says so (and shows with its parent).
+  Win32Picture(const ControlDesign& design, HWND parent, FormHandlers& form, UINT dpi);
   ~Win32Picture() override;
   Win32Picture(const Win32Picture&) = delete;
   Win32Picture& operator=(const Win32Picture&) = delete;
@@ -44,8 +45,11 @@ class Win32Picture final : public PictureControl {
   int id() const { return id_; }
   // Null once the window has been destroyed (with its form's window).
   HWND hwnd() const { return hwnd_; }
-  // The pixels of the client edge on each side: 2 with a border, else 0.
+  // The pixels of the client edge on each side: 2 at 96 dpi with a border, else 0.
   int border() const { return border_; }
+  // The window moved to a monitor of another density: the place, size and border at its dots per
+  // inch, and an empty surface at its scale.
+  void ChangeDpi(UINT dpi);
   // The tip text last set (UTF-8) and the tool-tip control that shows it (null until a tip is set).
   const std::string& toolTip() const { return toolTip_; }
   HWND toolTipWindow() const { return toolTipWindow_; }
@@ -53,10 +57,15 @@ class Win32Picture final : public PictureControl {
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // WM_PAINT: the form's Paint for a control that does not keep its drawing, then the surface.
   void Paint();
+  // Copies the surface to the window's device context.
+  void Show(HDC dc);
   void CreateToolTip();
 
   int id_;
+  UINT dpi_;
+  bool hasBorder_;
   int border_;
   bool keepsDrawing_;
   bool everShown_;  // false for hidden pictures such as off-screen canvases

@@ -3,3 +3,6 @@
 #pragma once
 
 #define KOVARINE_ICON_ID 1
+/* The application manifest: the id Windows reads a process's manifest from. */
+#define KOVARINE_MANIFEST_ID 1
+#define KOVARINE_MANIFEST_TYPE 24

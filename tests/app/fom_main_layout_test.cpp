@@ -115,6 +115,58 @@ TEST_F(LayoutStepTest, ShrinkingBelowTheRulesKeepsTheLastLayout) {
   EXPECT_EQ(window.picture(fomMain::kPicLeftButton).Top(), 296 - 24);
 }
 
+// At 200 % every place and size of the design is twice as many display pixels, the rules' limits
+// too, and the buttons show their frames with every pixel a 2 × 2 block.
+TEST_F(LayoutStepTest, AtTwiceTheDensityTheDesignIsTwiceAsManyPixels) {
+  MeterWindow window(BothArguments(), test::meter::kPresent, files, 2.0);
+  ASSERT_TRUE(window.Load());
+  const struct {
+    int clientWidth, clientHeight;
+    Rect view, graf;
+    int buttonTop;
+  } cases[] = {
+      {676, 224, {0, 0, 676, 224}, {224, 0, 444, 216}, 168},
+      {448, 224, {0, 0, 676, 224}, {224, 0, 444, 216}, 168},  // 448 = 2 × 224: the width stays
+      {900, 600, {0, 0, 900, 600}, {224, 0, 668, 592}, 544},
+      {900, 136, {0, 0, 900, 600}, {224, 0, 668, 592}, 544},  // 136 = 2 × 68: the height stays
+      {900, 137, {0, 0, 900, 137}, {224, 0, 668, 129}, 140},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.clientWidth << " x " << c.clientHeight);
+    window.window().clientSize = {c.clientWidth, c.clientHeight};
+    window.form.Resize();
+    EXPECT_EQ(Place(window.picture(fomMain::kPicView)), c.view);
+    EXPECT_EQ(window.picture(fomMain::kPicView).surface().Width(), c.view.width - 8) << "a border of 4";
+    EXPECT_EQ(Place(window.picture(fomMain::kPicGraf)), c.graf);
+    EXPECT_EQ(Place(window.picture(fomMain::kPicLeftButton)), (Rect{16, c.buttonTop, 32, 32}));
+    EXPECT_EQ(Place(window.picture(fomMain::kPicRightButton)), (Rect{64, c.buttonTop, 32, 32}));
+    EXPECT_EQ(Place(window.picture(fomMain::kPicPosOption)), (Rect{112, c.buttonTop, 32, 32}));
+  }
+  const platform::Surface& left = window.picture(fomMain::kPicLeftButton).surface();
+  const Image& strip = MinButtonStrip();
+  int differing = 0;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) differing += left.GetPixel(x, y) != strip.At(x / 2, y / 2).value_or(kBlack);
+  }
+  EXPECT_EQ(differing, 0) << "frame 0, the left triangle at rest";
+}
+
+// Moved to a display of 150 %: the buttons are painted again at 24 × 24 and the view redrawn at
+// the new places.
+TEST_F(LayoutStepTest, AChangeOfScaleRepaintsTheButtonsAndRedraws) {
+  MeterWindow& window = Start();
+  window.host.ChangeScale(1.5, window.form);
+  EXPECT_EQ(window.window().ClientSize(), (platform::Size{507, 168}));
+  EXPECT_EQ(Place(window.picture(fomMain::kPicGraf)), (Rect{168, 0, 333, 162}));
+  for (const int id : {fomMain::kPicLeftButton, fomMain::kPicRightButton, fomMain::kPicPosOption}) {
+    const FakePicture& button = window.picture(id);
+    EXPECT_EQ(button.Width(), 24) << id;
+    EXPECT_NE(button.surface().GetPixel(12, 12), kBlack) << id << ": painted";
+  }
+  EXPECT_EQ(window.picture(fomMain::kPicLeftButton).Left(), 12);
+  EXPECT_TRUE(window.picture(fomMain::kPicView).recording().TextCall(" 2000年 1月").has_value());
+}
+
 TEST_F(LayoutStepTest, ASizeChangeBeforeLoadIsIgnored) {
   MeterWindow window(BothArguments(), test::meter::kPresent, files);
   window.window().clientSize = {600, 300};

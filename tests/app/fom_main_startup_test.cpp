@@ -287,5 +287,20 @@ TEST_F(StartupTest, AMissingSettingsFileStartsWithTheDefaultsAndIsWrittenAtClosi
   EXPECT_EQ(test::meter::ReadSettings(settingsPath).Width, 346);
 }
 
+// Where the window's coordinates are the display's pixels (Win32 at 200 %), the default window
+// is the design's size in them, and a size from the file is kept as it is.
+TEST_F(StartupTest, TheDefaultPlacementIsTheDesignsInTheWindowsCoordinates) {
+  MeterWindow window(BothArguments(), test::meter::kPresent, files, 2.0);
+  window.window().placementScale = 2.0;
+  ASSERT_TRUE(window.Load());
+  EXPECT_EQ(window.window().placement, (Placement{166, 245, 692, 278})) << "centred on the 1024 × 768 screen";
+
+  WriteSettings(test::meter::SomeSettings());
+  MeterWindow again(BothArguments(), test::meter::kPresent, files, 2.0);
+  again.window().placementScale = 2.0;
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.window().placement, (Placement{11, 22, 400, 150}));
+}
+
 }  // namespace
 }  // namespace kovarine

@@ -50,8 +50,9 @@ class FailingFiles final : public platform::FileAccess {
 
 // fomMain with its fake host; Close on the window runs the form's Unload.
 struct MeterWindow {
-  MeterWindow(std::string argumentText, Date now, platform::FileAccess& files)
-      : form(std::move(argumentText), now, random, files), host(form.Design(), services) {
+  // The window at the display's scale (display pixels per design pixel).
+  MeterWindow(std::string argumentText, Date now, platform::FileAccess& files, double scale = 1.0)
+      : form(std::move(argumentText), now, random, files), host(form.Design(), services, scale) {
     host.fakeWindow().form = &form;
   }
 

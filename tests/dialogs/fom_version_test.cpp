@@ -441,6 +441,92 @@ TEST(VersionFlight, SpritePathAndErasure) {
   });
 }
 
+// What reaches the screen during the flight: each tick ends by showing picBack as it stands, so
+// every opaque pixel of the sprite is on the screen at its place of the tick. A paint request of
+// the window system in between draws picBack afresh (star field and text, no sprite); the next
+// tick shows the sprite again.
+TEST(VersionFlight, TheScreenShowsTheSpriteOnEveryFlightTick) {
+  ScriptedRandom random;
+  random.values = {ScriptedRandom::Picking(2, 3)};  // AirNo 2
+  fomVersion dialog(random);
+  RunVersion(dialog, [&](FakeFormHost& host) {
+    FakePicture& back = host.picture(fomVersion::kPicBack);
+    TickUntil(dialog, 250);
+    // The opaque pixels of the cycle's sprite on the screen and in all, at its place of the tick
+    // (black ink is not told from the sky).
+    auto spriteOnScreen = [&](int clockCount) {
+      const Image& sprite = AirSprite(dialog.AirNo);
+      const int y = (kH - sprite.height) / 2;
+      const int x = kW - (clockCount - 250) * 3;
+      int shown = 0;
+      int inside = 0;
+      for (int sy = 0; sy < sprite.height; ++sy) {
+        for (int sx = 0; sx < sprite.width; ++sx) {
+          const std::optional<Rgb> ink = sprite.At(sx, sy);
+          if (!ink || *ink == kBlack || x + sx < 0 || x + sx >= kW) continue;
+          ++inside;
+          shown += back.ShownPixel(x + sx, y + sy) == *ink ? 1 : 0;
+        }
+      }
+      return std::pair{shown, inside};
+    };
+    int shownInAll = 0;
+    for (int c = 250; c < 350; ++c) {
+      dialog.Timer();
+      const auto [shown, inside] = spriteOnScreen(c);
+      ASSERT_EQ(shown, inside) << "tick " << c;
+      shownInAll += shown;
+    }
+    EXPECT_GT(shownInAll, 10000);
+
+    // A second cycle's flight, with a paint request from the window system at tick 300.
+    EXPECT_EQ(dialog.AirNo, 2);
+    TickUntil(dialog, 420);
+    dialog.Timer();  // the new cycle
+    TickUntil(dialog, 301);
+    host.PaintRequest(fomVersion::kPicBack);
+    EXPECT_EQ(spriteOnScreen(300).first, 0) << "a paint request draws the star field afresh";
+    dialog.Timer();
+    const auto [shown, inside] = spriteOnScreen(301);
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(shown, inside);
+  });
+}
+
+// At 200 % the dialog is 530 × 228 display pixels; the aeroplane is its sprite with every pixel
+// a 2 × 2 block, six pixels a tick; the text scrolls two pixels a tick and comes back to rest.
+TEST(VersionFlight, AtTwiceTheDensityEverythingIsTwiceAsLarge) {
+  ScriptedRandom random;
+  random.values = {ScriptedRandom::Picking(2, 3)};  // AirNo 2
+  fomVersion dialog(random);
+  const Image& sprite = AirSprite(2);
+  FakeServices services;
+  services.dialogScale = 2.0;
+  services.onModal = [&](platform::FormHandlers&, FakeFormHost& host) {
+    FakePicture& back = host.picture(fomVersion::kPicBack);
+    ASSERT_EQ(back.surface().Width(), 2 * kW);
+    ASSERT_EQ(back.surface().Height(), 2 * kH);
+    const int top = dialog.VersionY;
+    TickUntil(dialog, 210);
+    EXPECT_EQ(dialog.VersionY, top - 2 * 9) << "two pixels a tick from tick 200";
+    TickUntil(dialog, 260);
+    const int x = 2 * kW - 2 * 3 * 9;  // the tick that started with ClockCount 259
+    const int y = (2 * kH - 2 * sprite.height) / 2;
+    int differing = 0;
+    for (int py = 0; py < 2 * sprite.height; ++py) {
+      for (int px = 0; px < 2 * sprite.width && x + px < 2 * kW; ++px) {
+        const std::optional<Rgb> ink = sprite.At(px / 2, py / 2);
+        if (ink) differing += back.recording().GetPixel(x + px, y + py) != *ink;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    TickUntil(dialog, 420);
+    EXPECT_EQ(dialog.VersionY, top) << "back at rest by the end of the return phase";
+  };
+  dialog.Show(services);
+  EXPECT_EQ(services.modalRuns, 1);
+}
+
 TEST(VersionKeys, AnyKeyClosesAtOnce) {
   struct Press {
     int key;

@@ -10,13 +10,22 @@ namespace {
 struct LayoutCase {
   int clientWidth, clientHeight;
   PanelLayout expected;
+  double scale = 1.0;
 };
+
+// The design scaled: border, button size and the position-option button's left edge.
+PanelLayout At(PanelLayout layout, int border, int buttonSize, int posOptionLeft) {
+  layout.border = border;
+  layout.buttonSize = buttonSize;
+  layout.posOptionLeft = posOptionLeft;
+  return layout;
+}
 
 class PanelLayouts : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(PanelLayouts, FollowTheWidthAndHeightRules) {
   const LayoutCase c = GetParam();
-  EXPECT_EQ(DefaultPanelLayout(c.clientWidth, c.clientHeight), c.expected);
+  EXPECT_EQ(DefaultPanelLayout(c.clientWidth, c.clientHeight, c.scale), c.expected);
 }
 
 // {viewWidth, viewHeight, innerWidth, innerHeight, grafLeft, grafWidth, grafHeight, buttonTop}
@@ -36,9 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{338, 99, {338, 99, 334, 95, 112, 222, 95, 71}},
         LayoutCase{338, 124, {338, 124, 334, 120, 112, 222, 120, 96}},
         // Minimized: nothing moves.
-        LayoutCase{0, 0, PanelLayout{}}),
+        LayoutCase{0, 0, PanelLayout{}},
+        // At 200 %: every design pixel is two, the rules' limits too (2 × 224 = 448; 136; 188).
+        LayoutCase{676, 224, At({676, 224, 668, 216, 224, 444, 216, 168}, 4, 32, 112), 2.0},
+        LayoutCase{448, 224, At({674, 224, 666, 216, 224, 436, 216, 168}, 4, 32, 112), 2.0},
+        LayoutCase{449, 224, At({449, 224, 441, 216, 224, 217, 216, 168}, 4, 32, 112), 2.0},
+        LayoutCase{676, 136, At({676, 258, 668, 250, 224, 444, 210, 160}, 4, 32, 112), 2.0},
+        LayoutCase{676, 137, At({676, 137, 668, 129, 224, 444, 129, 140}, 4, 32, 112), 2.0},
+        // At 150 % and 125 %: rounded to whole pixels, halves away from zero (2 × 1.25 = 3).
+        LayoutCase{507, 168, At({507, 168, 501, 162, 168, 333, 162, 126}, 3, 24, 84), 1.5},
+        LayoutCase{423, 140, At({423, 140, 417, 134, 140, 277, 134, 104}, 3, 20, 70), 1.25}),
     [](const ::testing::TestParamInfo<LayoutCase>& param) {
-      return "client" + std::to_string(param.param.clientWidth) + "x" + std::to_string(param.param.clientHeight);
+      return "client" + std::to_string(param.param.clientWidth) + "x" + std::to_string(param.param.clientHeight) +
+             "at" + std::to_string(static_cast<int>(param.param.scale * 100));
     });
 
 }  // namespace

@@ -285,5 +285,29 @@ TEST(QImagePicture, KeepsPlaceVisibilityAndDrawingWhenMoved) {
   EXPECT_FALSE(picture.IsVisible());
 }
 
+// The drawing calls of a batch share a painter: reads, copies and clears in between see every
+// call before them and none after.
+TEST(QImageSurface, ReadsBetweenDrawingCallsSeeExactlyTheCallsBefore) {
+  QImageSurface surface(20, 10);
+  surface.DrawLine(0, 0, 19, 0, Pen{kCyan});
+  EXPECT_EQ(surface.GetPixel(5, 0), kCyan);
+  const QImageSurface copied = surface;
+  const QImage image = surface.image();
+  surface.DrawBox(0, 2, 19, 3, kRed, true);
+  surface.DrawText(0, 0, "W", kWhite, Font{9.0, false});
+  EXPECT_EQ(copied.GetPixel(17, 2), kBlack) << "a copy keeps the pixels of its time";
+  EXPECT_EQ(image.pixel(17, 2), qRgb(0, 0, 0)) << "so does an image taken from it";
+  EXPECT_EQ(surface.GetPixel(17, 2), kRed);
+  QImageSurface assigned(1, 1);
+  assigned.DrawLine(0, 0, 0, 0, Pen{kRed});
+  assigned = surface;
+  EXPECT_EQ(assigned.GetPixel(17, 3), kRed);
+  surface.Clear(kBlack);
+  surface.DrawLine(0, 9, 19, 9, Pen{kCyan});
+  EXPECT_EQ(surface.GetPixel(17, 2), kBlack) << "the clear came after the box";
+  EXPECT_EQ(surface.image().pixel(5, 9), qRgb(0, 255, 255));
+  EXPECT_EQ(assigned.GetPixel(5, 9), kBlack);
+}
+
 }  // namespace
 }  // namespace kovarine::platform

@@ -39,6 +39,12 @@ check "marks" 0 "$report" "$dir/usage.log" --month 2000-02 --marks --png "$dir/m
 expect_png "marks" "$dir/marks.png" 338x112
 check "Japanese path" 0 "$report" "$dir/usage.log" --png "$dir/表示.png"
 expect_png "Japanese path" "$dir/表示.png" 338x112
+# At a display's scale the picture has the display's pixels.
+check "scale 2" 0 "$report" "$dir/usage.log" --month 2000-03 --png "$dir/month2.png" --scale 2
+expect_png "scale 2" "$dir/month2.png" 676x224
+check "scale 1.25 large" 0 "$report" "$dir/usage.log" --year 2000 --png "$dir/year125.png" --scale 1.25 --size 640x300
+expect_png "scale 1.25 large" "$dir/year125.png" 800x375
+check "bad scale" 2 "$report" "$dir/usage.log" --png "$dir/bad.png" --scale 3
 check "no data" 0 "$report" "$dir/usage.log" --month 1990-01 --png "$dir/none.png"
 expect_png "no data" "$dir/none.png" 338x112
 

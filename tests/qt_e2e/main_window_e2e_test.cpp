@@ -9,6 +9,7 @@
 #include "graph/figures.h"
 #include "platform/file_system.h"
 #include "settings/settings_reader.h"
+#include "platform/scale.h"
 #include "tests/qt_e2e/meter_run.h"
 #include "tests/qt_e2e/sample_files.h"
 
@@ -157,13 +158,15 @@ TEST_F(MainWindowE2e, ResizingFollowsTheWidthAndHeightRules) {
   ASSERT_TRUE(run.Start());
   auto& view = run.picture(fomMain::kPicView);
   auto& graf = run.picture(fomMain::kPicGraf);
+  // Qt's sizes are the design's pixels; the core's are the display's (QT_SCALE_FACTOR).
+  const auto pixels = [&](int design) { return platform::ScalePixels(design, run.window().Scale()); };
   run.window().resize(500, 200);
   QTest::qWait(10);
   EXPECT_EQ(view.width(), 500);
   EXPECT_EQ(view.height(), 200);
-  EXPECT_EQ(graf.width(), 500 - 4 - fomMain::kGrafLeft);
-  EXPECT_EQ(graf.height(), 200 - 4);
-  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), 200 - 4 - 16 - 8);
+  EXPECT_EQ(graf.Width(), pixels(500) - 2 * pixels(2) - pixels(fomMain::kGrafLeft));
+  EXPECT_EQ(graf.Height(), pixels(200) - 2 * pixels(2));
+  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), pixels(200) - 2 * pixels(2) - pixels(16) - pixels(8));
   // Too narrow and too low: nothing moves.
   run.window().resize(224, 68);
   QTest::qWait(10);
@@ -173,7 +176,7 @@ TEST_F(MainWindowE2e, ResizingFollowsTheWidthAndHeightRules) {
   QTest::qWait(10);
   EXPECT_EQ(view.width(), 225);
   EXPECT_EQ(view.height(), 69);
-  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), 70);
+  EXPECT_EQ(run.picture(fomMain::kPicLeftButton).Top(), pixels(70));
 }
 
 TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartReadsThem) {
@@ -219,8 +222,9 @@ TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
     placed = run.window().GetPlacement();
     EXPECT_EQ(placed, (platform::Placement{40, 50, 346, 139}));
     EXPECT_EQ(run.window().frameGeometry().size(), QSize(346, 139));
-    EXPECT_LE(run.picture(fomMain::kPicView).image().width(), 346);
-    EXPECT_LE(run.picture(fomMain::kPicView).image().height(), 139);
+    // The picture has the display's pixels (QT_SCALE_FACTOR).
+    EXPECT_LE(run.picture(fomMain::kPicView).image().width(), platform::ScalePixels(346, run.window().Scale()));
+    EXPECT_LE(run.picture(fomMain::kPicView).image().height(), platform::ScalePixels(139, run.window().Scale()));
     QTest::keyClick(&run.window(), Qt::Key_Escape);
     ASSERT_TRUE(run.window().unloaded());
   }

@@ -27,10 +27,13 @@ bool MeterRun::Start() {
 }
 
 QPoint MeterRun::GrafPoint(double x, double y) const {
+  // The canvas's display pixel, then Qt's coordinates of its centre at the window's scale.
   const CanvasScale& scale = form_.state().graph.grafScale;
   const auto* graf = window_->picture(fomMain::kPicGraf);
-  return QPoint(static_cast<int>(scale.ToPixelX(x) + 0.5) + graf->border(),
-                static_cast<int>(scale.ToPixelY(y) + 0.5) + graf->border());
+  const double ratio = window_->Scale();
+  const int px = static_cast<int>(scale.ToPixelX(x) + 0.5) + graf->border();
+  const int py = static_cast<int>(scale.ToPixelY(y) + 0.5) + graf->border();
+  return QPoint(static_cast<int>((px + 0.5) / ratio), static_cast<int>((py + 0.5) / ratio));
 }
 
 QAction* FindAction(QMenu& menu, const QString& caption) {

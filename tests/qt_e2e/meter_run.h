@@ -28,7 +28,8 @@ class MeterRun {
   platform::QtPictureWidget& picture(int id) { return *window_->picture(id); }
   const GraphState& graph() const { return form_.state().graph; }
 
-  // The pixel of picGraf (widget coordinates, border included) at canvas position (x, y).
+  // The point of picGraf (Qt's widget coordinates, border included) over the display pixel of
+  // canvas position (x, y).
   QPoint GrafPoint(double x, double y) const;
   // Chooses the menu item with this caption in the next popup menu (through its submenus).
   void ChooseNextMenuItem(const std::string& caption);

@@ -30,6 +30,29 @@ TEST(RegDatInit, CentresTheWindowRoundingHalvesToEven) {
   }
 }
 
+// Where window coordinates are the display's pixels, the default size is the design's at the
+// display's scale, centred as at 100 %.
+TEST(RegDatInit, TheDefaultSizeIsTheDesignsInWindowCoordinates) {
+  const struct {
+    double scale;
+    std::int32_t width, height, left, top;
+  } cases[] = {
+      {1.0, 346, 139, 1587, 1010},   // 3520 × 2160: (3520 − 346) / 2, (2160 − 139) / 2 = 1010.5 -> 1010
+      {1.25, 433, 174, 1544, 993},   // 432.5 -> 433, 173.75 -> 174; 1543.5 -> 1544
+      {1.5, 519, 209, 1500, 976},    // 208.5 -> 209, 975.5 -> 976
+      {2.0, 692, 278, 1414, 941},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+    Settings settings{};
+    RegDatInit(settings, ScreenSize{3520, 2160, c.scale});
+    EXPECT_EQ(settings.Width, c.width);
+    EXPECT_EQ(settings.Height, c.height);
+    EXPECT_EQ(settings.Left, c.left);
+    EXPECT_EQ(settings.Top, c.top);
+  }
+}
+
 TEST(RegDatInit, OverwritesEveryField) {
   Settings settings{7, 7, 7, 7, 7, 7, 7, 7, false, 7, 7};
   RegDatInit(settings, {1024, 768});

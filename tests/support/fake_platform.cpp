@@ -1,23 +1,46 @@
 #include "tests/support/fake_platform.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/scale.h"
 
 #include "platform/file_system.h"
 
 namespace kovarine::test {
 
-FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services) : services_(services) {
+FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale)
+    : services_(services) {
+  using platform::ScalePixels;
   window_.caption = design.caption;
-  window_.clientSize = {design.clientWidth, design.clientHeight};
+  window_.scale = scale;
+  window_.clientSize = {ScalePixels(design.clientWidth, scale), ScalePixels(design.clientHeight, scale)};
   for (const platform::ControlDesign& control : design.controls) {
-    auto picture = std::make_unique<FakePicture>(control.left, control.top, control.width, control.height,
-                                                 control.border ? 2 : 0);
+    auto picture = std::make_unique<FakePicture>(
+        ScalePixels(control.left, scale), ScalePixels(control.top, scale), ScalePixels(control.width, scale),
+        ScalePixels(control.height, scale), control.border ? ScalePixels(2, scale) : 0, control.keepsDrawing, scale);
     picture->SetVisible(control.visible);
     controls_[control.id] = std::move(picture);
   }
 }
 
+void FakeFormHost::ChangeScale(double scale, platform::FormHandlers& form) {
+  const double from = window_.scale;
+  const auto rescaled = [&](int pixels) { return static_cast<int>(std::lround(pixels / from * scale)); };
+  window_.clientSize = {rescaled(window_.clientSize.width), rescaled(window_.clientSize.height)};
+  window_.scale = scale;
+  for (auto& [id, picture] : controls_) picture->ChangeScale(from, scale);
+  form.ScaleChanged();
+  form.Resize();
+}
+
 platform::PictureControl& FakeFormHost::control(int id) { return *controls_.at(id); }
+
+void FakeFormHost::PaintRequest(int id) {
+  FakePicture& picture = *controls_.at(id);
+  if (!picture.keepsDrawing() && window_.form != nullptr) window_.form->Paint(id);
+  picture.Show();
+}
 
 platform::Services& FakeFormHost::services() { return services_; }
 
@@ -32,7 +55,7 @@ std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuI
 
 void FakeServices::RunModal(platform::FormHandlers& dialog) {
   ++modalRuns;
-  FakeFormHost host(dialog.Design(), *this);
+  FakeFormHost host(dialog.Design(), *this, dialogScale);
   host.fakeWindow().form = &dialog;
   if (!dialog.Load(host)) return;
   if (onModal) onModal(dialog, host);

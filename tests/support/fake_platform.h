@@ -26,6 +26,8 @@ class FakeWindow : public platform::Window {
   void SetState(platform::WindowState to) override { state = to; }
   platform::WindowState State() const override { return state; }
   platform::Size ClientSize() const override { return clientSize; }
+  double Scale() const override { return scale; }
+  double PlacementScale() const override { return placementScale; }
   void Hide() override { hidden = true; }
   // Unloads once: the form's Unload handler runs, as the window system's close does.
   void Close() override {
@@ -40,6 +42,8 @@ class FakeWindow : public platform::Window {
   platform::Placement placement;
   platform::WindowState state = platform::WindowState::Normal;
   platform::Size clientSize;
+  double scale = 1.0;
+  double placementScale = 1.0;
   bool hidden = false;
   bool closed = false;
   int topMostCalls = 0;
@@ -50,16 +54,23 @@ class FakeWindow : public platform::Window {
 class FakeServices;
 
 // The host of one form: its window and a FakePicture for every control of its design (a control
-// with a border gets a 2-pixel border, as the Windows 3-D border has).
+// with a border gets a 2-pixel border, as the Windows 3-D border has), the design's places and
+// sizes and the border scaled to the window's scale as the adapters scale them.
 class FakeFormHost : public platform::FormHost {
  public:
-  FakeFormHost(const platform::FormDesign& design, FakeServices& services);
+  FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale = 1.0);
+  // The window moves to a display of another scale: the client area and every picture are
+  // rescaled (FakePicture::ChangeScale), then the form's ScaleChanged and Resize run.
+  void ChangeScale(double scale, platform::FormHandlers& form);
   platform::Window& window() override { return window_; }
   platform::PictureControl& control(int id) override;
   platform::Services& services() override;
 
   FakeWindow& fakeWindow() { return window_; }
   FakePicture& picture(int id) { return *controls_.at(id); }
+  // The window system asks to paint the control (shown, uncovered), as the adapters answer it:
+  // the form's Paint for a control that does not keep its drawing, then the surface is shown.
+  void PaintRequest(int id);
 
  private:
   FakeWindow window_;
@@ -89,6 +100,7 @@ class FakeServices : public platform::Services {
   // when it returns (a dialog that closed itself has called its window's Close).
   std::function<void(platform::FormHandlers&, FakeFormHost&)> onModal;
   int modalRuns = 0;
+  double dialogScale = 1.0;  // the scale of the dialogs' windows
   std::vector<std::string> programsStarted;
   bool startProgramSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";

@@ -20,8 +20,8 @@ DrawCall Make(DrawCall::Kind kind, int x1, int y1, int x2, int y2, Rgb color) {
 
 }  // namespace
 
-RecordingSurface::RecordingSurface(int width, int height)
-    : width_(width), height_(height),
+RecordingSurface::RecordingSurface(int width, int height, double scale)
+    : width_(width), height_(height), scale_(scale),
       pixels_(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0)) {}
 
 void RecordingSurface::Resize(int width, int height) {
@@ -62,13 +62,13 @@ void RecordingSurface::DrawText(int x, int y, std::string_view text, Rgb color, 
 }
 
 platform::TextSize RecordingSurface::MeasureText(std::string_view text, const platform::Font& font) const {
-  const int narrow = static_cast<int>(std::ceil(font.points * 0.75));
+  const int narrow = static_cast<int>(std::ceil(font.points * scale_ * 0.75));
   int width = 0;
   for (std::size_t i = 0; i < Utf8Length(text); ++i) {
     const std::string_view ch = Utf8Left(text.substr(Utf8Offset(text, i)), 1);
     width += ch.size() == 1 ? narrow : 2 * narrow;
   }
-  return {width, static_cast<int>(std::ceil(font.points * 4.0 / 3.0))};
+  return {width, static_cast<int>(std::ceil(font.points * scale_ * 4.0 / 3.0))};
 }
 
 void RecordingSurface::SetPixel(int x, int y, Rgb color) {

@@ -2,9 +2,11 @@
 // the pixels that
 // Clear, SetPixel, CopyFrom and DrawImage set. Text is measured with fixed metrics:
 // an ASCII character is ceil(0.75 × points) pixels wide, any other character twice that, and a
-// line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels).
+// line is ceil(4/3 × points) pixels high (9 points: 7, 14 and 12 pixels), the points multiplied
+// by the surface's scale.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,10 +29,11 @@ struct DrawCall {
 
 class RecordingSurface : public platform::Surface {
  public:
-  RecordingSurface(int width, int height);
+  RecordingSurface(int width, int height, double scale = 1.0);
 
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  double Scale() const override { return scale_; }
   void Clear(Rgb color) override;
   void DrawLine(int x1, int y1, int x2, int y2, const platform::Pen& pen) override;
   void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) override;
@@ -42,6 +45,9 @@ class RecordingSurface : public platform::Surface {
 
   // A new size; the pixels go black and the record is emptied.
   void Resize(int width, int height);
+  void SetScale(double scale) { scale_ = scale; }
+  // Every pixel, row by row.
+  const std::vector<Rgb>& pixels() const { return pixels_; }
 
   std::vector<DrawCall> calls;
 
@@ -54,15 +60,21 @@ class RecordingSurface : public platform::Surface {
  private:
   int width_;
   int height_;
+  double scale_;
   std::vector<Rgb> pixels_;
 };
 
 // A picture control over a recording surface. With a border, the surface is the inner area:
-// the outer size less the border on every side.
+// the outer size less the border on every side. What the screen shows is kept apart, as the
+// adapters keep it: Repaint shows the surface as it stands (and never runs the form's Paint);
+// FakeFormHost::PaintRequest is the window system's request, which runs Paint first for a
+// control that does not keep its drawing.
 class FakePicture : public platform::PictureControl {
  public:
-  FakePicture(int left, int top, int width, int height, int border = 0)
-      : left_(left), top_(top), border_(border), surface_(width - 2 * border, height - 2 * border) {}
+  FakePicture(int left, int top, int width, int height, int border = 0, bool keepsDrawing = true,
+              double scale = 1.0)
+      : left_(left), top_(top), border_(border), keepsDrawing_(keepsDrawing),
+        surface_(width - 2 * border, height - 2 * border, scale) {}
 
   platform::Surface& surface() override { return surface_; }
   const platform::Surface& surface() const override { return surface_; }
@@ -70,7 +82,10 @@ class FakePicture : public platform::PictureControl {
   int Top() const override { return top_; }
   bool IsVisible() const override { return visible_; }
   void SetVisible(bool visible) override { visible_ = visible; }
-  void Repaint() override { ++repaints; }
+  void Repaint() override {
+    ++repaints;
+    Show();
+  }
   int Width() const override { return surface_.Width() + 2 * border_; }
   int Height() const override { return surface_.Height() + 2 * border_; }
   void Move(int left, int top, int width, int height) override {
@@ -82,8 +97,33 @@ class FakePicture : public platform::PictureControl {
     ++moves;
   }
   void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
+  // As an adapter does when its window moves to a display of another scale: the place, the size
+  // and the border in the new scale's pixels, and an empty surface.
+  void ChangeScale(double from, double to) {
+    const auto rescaled = [&](int pixels) { return static_cast<int>(std::lround(pixels / from * to)); };
+    const int width = rescaled(Width());
+    const int height = rescaled(Height());
+    left_ = rescaled(left_);
+    top_ = rescaled(top_);
+    border_ = rescaled(border_);
+    surface_.SetScale(to);
+    surface_.Resize(width - 2 * border_, height - 2 * border_);
+  }
 
   RecordingSurface& recording() { return surface_; }
+  bool keepsDrawing() const { return keepsDrawing_; }
+  // The surface goes to the screen as it stands.
+  void Show() {
+    shown_ = surface_.pixels();
+    shownWidth_ = surface_.Width();
+  }
+  // A pixel of the screen's picture of the control (inner area) as last shown; black outside it
+  // and before the first showing.
+  Rgb ShownPixel(int x, int y) const {
+    const int height = shownWidth_ > 0 ? static_cast<int>(shown_.size()) / shownWidth_ : 0;
+    if (x < 0 || y < 0 || x >= shownWidth_ || y >= height) return Rgb{};
+    return shown_[static_cast<std::size_t>(y * shownWidth_ + x)];
+  }
   int repaints = 0;
   int moves = 0;
   std::string toolTip;
@@ -92,8 +132,11 @@ class FakePicture : public platform::PictureControl {
   int left_;
   int top_;
   int border_;
+  bool keepsDrawing_;
   bool visible_ = true;
   RecordingSurface surface_;
+  std::vector<Rgb> shown_;
+  int shownWidth_ = 0;
 };
 
 }  // namespace kovarine::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tools/report/report_options.h"
 #include "tools/report/report_view.h"
 
@@ -32,6 +34,20 @@ TEST(ReportPngOptions, ReadThePictureOptionsInAnyOrder) {
   EXPECT_EQ(largest.options->png->height, 1);
 }
 
+TEST(ReportPngOptions, ReadTheScalesOfADisplay) {
+  const std::pair<const char*, double> scales[] = {{"1", 1.0}, {"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}};
+  for (const auto& [text, scale] : scales) {
+    const auto parsed = ParseReportOptions({"u.log", "--scale", text, "--png", "v.png"});
+    ASSERT_TRUE(parsed.options && parsed.options->png) << text << ": " << parsed.error;
+    EXPECT_EQ(parsed.options->png->scale, scale) << text;
+    EXPECT_EQ(parsed.options->png->width, 338) << "the size stays in design pixels";
+  }
+  EXPECT_EQ(ParseReportOptions({"u.log", "--png", "v.png"}).options->png->scale, 1.0);
+  // The largest picture at 2 is 2048 design pixels on a side.
+  EXPECT_TRUE(ParseReportOptions({"u.log", "--png", "v.png", "--scale", "2", "--size", "2048x10"}).options);
+  EXPECT_FALSE(ParseReportOptions({"u.log", "--png", "v.png", "--scale", "2", "--size", "2049x10"}).options);
+}
+
 TEST(ReportPngOptions, RejectBadOrLonelyPictureOptions) {
   const std::vector<std::vector<std::string>> bad = {
       {"u.log", "--png", "v.png", "--style", "round"}, {"u.log", "--png", "v.png", "--size", "0x10"},
@@ -41,6 +57,9 @@ TEST(ReportPngOptions, RejectBadOrLonelyPictureOptions) {
       {"u.log", "--png"},                              {"u.log", "--png", "a.png", "--png", "b.png"},
       {"u.log", "--png", "v.png", "--format", "csv"},  {"u.log", "--marks"},
       {"u.log", "--style", "3d"},                      {"u.log", "--size", "400x200"},
+      {"u.log", "--scale", "2"},                       {"u.log", "--png", "v.png", "--scale", "3"},
+      {"u.log", "--png", "v.png", "--scale", "1.0"},   {"u.log", "--png", "v.png", "--scale", "150%"},
+      {"u.log", "--png", "v.png", "--scale", "0"},     {"u.log", "--png", "v.png", "--scale"},
   };
   for (const auto& args : bad) {
     std::string joined;

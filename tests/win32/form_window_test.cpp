@@ -194,6 +194,63 @@ TEST_F(Win32FormWindowTest, ControlsAreChildWindowsFoundByTheirIds) {
   EXPECT_FALSE(IsWindowVisible(Picture(kHidden)));
 }
 
+// Moved to a monitor of 192 dpi (WM_DPICHANGED, as per-monitor awareness gets it): the window
+// takes the suggested rectangle, the pictures their design places and sizes at 192 dpi with
+// surfaces at scale 2 (fonts at 192 dpi), the form hears ScaleChanged and then Resize; and back.
+TEST_F(Win32FormWindowTest, AChangeOfDensityRescalesTheWindowAndItsPictures) {
+  Show();
+  ASSERT_EQ(window.Scale(), 1.0) << "the prefix runs at 96 dpi";
+  const int textHeight = window.control(kCanvas).surface().MeasureText("W", Font{9.0, false}).height;
+  RECT outer;
+  GetWindowRect(window.hwnd(), &outer);
+  const Size client = window.ClientSize();
+  const int frameWidth = (outer.right - outer.left) - client.width;
+  const int frameHeight = (outer.bottom - outer.top) - client.height;
+  RECT suggested{outer.left, outer.top, outer.left + 2 * client.width + frameWidth,
+                 outer.top + 2 * client.height + frameHeight};
+  SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  Pump();
+
+  EXPECT_EQ(window.Scale(), 2.0);
+  // The placement stays in the window system's (physical) pixels, and round-trips.
+  const Placement placed = window.GetPlacement();
+  EXPECT_EQ(placed, (Placement{suggested.left, suggested.top, suggested.right - suggested.left,
+                               suggested.bottom - suggested.top}));
+  window.SetPlacement(placed);
+  EXPECT_EQ(window.GetPlacement(), placed);
+  const Events events = form.Take();
+  const auto scaleChanged = std::find(events.begin(), events.end(), "ScaleChanged");
+  ASSERT_NE(scaleChanged, events.end());
+  EXPECT_NE(std::find(scaleChanged, events.end(), "Resize"), events.end()) << "Resize after ScaleChanged";
+  EXPECT_EQ(window.ClientSize(), (Size{2 * client.width, 2 * client.height}));
+  PictureControl& panel = window.control(kPanel);
+  PictureControl& canvas = window.control(kCanvas);
+  EXPECT_EQ(panel.Width(), 674);
+  EXPECT_EQ(panel.Height(), 258);
+  EXPECT_EQ(canvas.Left(), 224);
+  EXPECT_EQ(canvas.Width(), 436);
+  EXPECT_EQ(canvas.surface().Width(), 436);
+  EXPECT_EQ(canvas.surface().Scale(), 2.0);
+  EXPECT_EQ(window.control(kButton).Width(), 32);
+  const int edge = window.picture(kPanel)->border();
+  EXPECT_GE(edge, 2);
+  EXPECT_EQ(ClientOf(Picture(kPanel)), (Size{674 - 2 * edge, 258 - 2 * edge})) << "the surface is the client area";
+  EXPECT_EQ(panel.surface().Width(), 674 - 2 * edge);
+  const int scaledText = canvas.surface().MeasureText("W", Font{9.0, false}).height;
+  EXPECT_GE(scaledText, 2 * textHeight - 2);
+  EXPECT_LE(scaledText, 2 * textHeight + 2);
+
+  GetWindowRect(window.hwnd(), &outer);
+  RECT back{outer.left, outer.top, outer.left + client.width + frameWidth, outer.top + client.height + frameHeight};
+  SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+  Pump();
+  EXPECT_EQ(window.Scale(), 1.0);
+  EXPECT_EQ(window.ClientSize(), client);
+  EXPECT_EQ(panel.Width(), 337);
+  EXPECT_EQ(canvas.Left(), 112);
+  EXPECT_EQ(canvas.surface().MeasureText("W", Font{9.0, false}).height, textHeight);
+}
+
 TEST_F(Win32FormWindowTest, TheFormSeesEveryKeyAndThePicturesNeverKeepTheFocus) {
   Show();
   EXPECT_EQ(GetFocus(), window.hwnd());
@@ -366,16 +423,25 @@ TEST_F(Win32FormWindowTest, PicturesPaintFromTheirSurfaceAndOnRequest) {
   paintedWindow.ShowAsPlaced();
   Pump();
   PictureControl& onRequest = paintedWindow.control(5);
-  // Paint draws, and its own Repaint call does not paint again.
+  const HWND hwnd = paintedWindow.picture(5)->hwnd();
   painted.onPaint = [&](int) {
     onRequest.surface().Clear(kCyan);
     onRequest.Repaint();
   };
   painted.Take();
+  // Repaint shows the surface as it stands and never runs Paint, even for a control painted on
+  // request: what was drawn since (a sprite) stays on the screen.
+  onRequest.surface().Clear(kRed);
   onRequest.Repaint();
-  EXPECT_EQ(painted.Take(), Events{"Paint 5"});
-  const HWND hwnd = paintedWindow.picture(5)->hwnd();
+  EXPECT_EQ(painted.Take(), Events{});
   HDC dc = GetDC(hwnd);
+  EXPECT_EQ(GetPixel(dc, 3, 3), RGB(255, 0, 0));
+  ReleaseDC(hwnd, dc);
+  // The window system's paint request runs Paint, and its own Repaint call does not paint again.
+  InvalidateRect(hwnd, nullptr, FALSE);
+  UpdateWindow(hwnd);
+  EXPECT_EQ(painted.Take(), Events{"Paint 5"});
+  dc = GetDC(hwnd);
   EXPECT_EQ(GetPixel(dc, 3, 3), RGB(0, 255, 255));
   ReleaseDC(hwnd, dc);
 

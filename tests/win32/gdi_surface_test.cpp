@@ -159,6 +159,19 @@ TEST(GdiSurface, TextIsTheUiFontAtNinetySixDotsPerInch) {
   EXPECT_LE(japanese.width, 2 * 14);
 }
 
+// The face behind "MS UI Gothic" (scripts/wine-run pins it) is proportional, so the hour labels
+// fit their margin of 3.5 "W" widths and the panel's longest lines its 112-pixel text strip.
+TEST(GdiSurface, TheUiFontIsProportionalAndFitsTheTextStrip) {
+  GdiSurface surface(10, 10);
+  const Font font{9.0, false};
+  const int w = surface.MeasureText("W", font).width;
+  EXPECT_GT(w, surface.MeasureText("1", font).width);
+  EXPECT_GE(3.5 * w, surface.MeasureText("114 ", font).width);
+  for (const char* line : {" 制度：10時間コース", " 合計：153時間 46分", " 合計：308時間 20分"}) {
+    EXPECT_LE(surface.MeasureText(line, font).width, 112) << line;
+  }
+}
+
 TEST(GdiSurface, TextDrawsInItsColourWithinItsMeasuredBoxOnly) {
   for (const std::string text : {"Kovarine", "月間積み上げｸﾞﾗﾌ"}) {
     GdiSurface surface(200, 40);

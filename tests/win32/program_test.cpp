@@ -218,5 +218,29 @@ TEST(Win32Program, CarriesTheWindowIconAtBothSizesAndItsVersionInformation) {
   EXPECT_EQ(numbers->dwFileVersionLS, static_cast<DWORD>(kVersionPatch << 16));
 }
 
+// The manifest Windows reads at the process's start: the common controls 6, every Windows
+// version from 7 to 11, and per-monitor DPI awareness version 2 (version 1 before Windows 10).
+TEST(Win32Program, CarriesItsApplicationManifest) {
+  const std::wstring program = ProgramPath();
+  HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_NE(module, nullptr);
+  HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(KOVARINE_MANIFEST_ID), MAKEINTRESOURCEW(KOVARINE_MANIFEST_TYPE));
+  ASSERT_NE(found, nullptr);
+  const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+  ASSERT_NE(bytes, nullptr);
+  const std::string manifest(bytes, SizeofResource(module, found));
+  FreeLibrary(module);
+
+  EXPECT_EQ(manifest.rfind("<?xml", 0), 0u);
+  EXPECT_NE(manifest.find("</assembly>"), std::string::npos);
+  for (const char* wanted :
+       {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", "publicKeyToken=\"6595b64144ccf1df\"",
+        "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+        "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+        ">PerMonitorV2, PerMonitor</dpiAwareness>", ">true/pm</dpiAware>"}) {
+    EXPECT_NE(manifest.find(wanted), std::string::npos) << wanted;
+  }
+}
+
 }  // namespace
 }  // namespace kovarine::platform

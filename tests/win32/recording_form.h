@@ -21,6 +21,7 @@ class RecordingForm : public platform::FormHandlers {
     return onLoad ? onLoad(formHost) : true;
   }
   void Resize() override { events.push_back("Resize"); }
+  void ScaleChanged() override { events.push_back("ScaleChanged"); }
   void KeyDown(int key, platform::Modifiers modifiers) override {
     events.push_back("KeyDown " + std::to_string(key) + Text(modifiers));
     if (onKeyDown) onKeyDown(key);

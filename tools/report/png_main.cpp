@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/qt/gui_session.h"
+#include "platform/qt/ui_font.h"
 #include "tools/report/replace_file.h"
 #include "tools/report/report_messages.h"
 #include "tools/report/report_png.h"
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
   if (!data) return 1;
 
   kovarine::platform::GuiSession session;
+  if (const std::string note = kovarine::platform::UiFontNote(); !note.empty()) SayError(note);
   kovarine::GraphState state = MakeGraphState(*data, options);
-  const QImage image = RenderViewPanel(state, options.png->width, options.png->height);
+  const QImage image = RenderViewPanel(state, options.png->width, options.png->height, options.png->scale);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "base/text.h"
 #include "base/version.h"
@@ -41,6 +43,15 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// The scales a display has: 100, 125, 150 and 200 per cent.
+std::optional<double> ParseScale(const std::string& text) {
+  static constexpr std::pair<std::string_view, double> kScales[] = {{"1", 1.0}, {"1.25", 1.25}, {"1.5", 1.5}, {"2", 2.0}};
+  for (const auto& [name, scale] : kScales) {
+    if (text == name) return scale;
+  }
+  return std::nullopt;
+}
+
 // The options, with whether each takes a value. A new option is one row here and one branch
 // of Apply.
 struct KnownOption {
@@ -51,6 +62,7 @@ constexpr KnownOption kOptions[] = {
     {"--year", true},      {"--month", true}, {"--history", false}, {"--format", true},
     {"--encoding", true},  {"--axis", true},  {"--axis-mins", true}, {"--axis-over", true},
     {"--png", true},       {"--style", true}, {"--marks", false},   {"--size", true},
+    {"--scale", true},
 };
 
 const KnownOption* FindOption(std::string_view name) {
@@ -67,7 +79,7 @@ struct ParseState {
   bool havePeriod = false;
   bool haveFormat = false;
   bool haveEncoding = false;
-  bool wantsPng = false;  // --style, --marks or --size was given
+  bool wantsPng = false;  // --style, --marks, --size or --scale was given
   std::optional<std::string> pngPath;
   PngOptions png;
 };
@@ -125,6 +137,11 @@ std::string Apply(ParseState& state, std::string_view name, const std::string& v
   } else if (name == "--size") {
     if (!ParseSize(value, state.png.width, state.png.height)) return "bad size: " + value;
     state.wantsPng = true;
+  } else if (name == "--scale") {
+    const auto scale = ParseScale(value);
+    if (!scale) return "bad scale (1, 1.25, 1.5 or 2): " + value;
+    state.png.scale = *scale;
+    state.wantsPng = true;
   }
   return {};
 }
@@ -138,10 +155,13 @@ std::string Finish(ParseState& state) {
     if (state.haveFormat) return "--png and --format exclude each other";
     if (state.haveEncoding) return "--png and --encoding exclude each other";
     if (options.history) return "--png and --history exclude each other";
+    if (std::max(state.png.width, state.png.height) * state.png.scale > kLargestPngSide) {
+      return "the picture would be more than " + std::to_string(kLargestPngSide) + " pixels on a side";
+    }
     state.png.path = *state.pngPath;
     options.png = state.png;
   } else if (state.wantsPng) {
-    return "--style, --marks and --size need --png";
+    return "--style, --marks, --size and --scale need --png";
   }
   if (options.format == OutputFormat::Json && options.encoding != OutputEncoding::Utf8) {
     return "JSON is always UTF-8: --encoding applies to text and csv";
@@ -168,6 +188,7 @@ std::string ReportUsage() {
          "  --style flat|3d            with --png: the graph style (default flat)\n"
          "  --marks                    with --png: mark every point of the monthly graph\n"
          "  --size WxH                 with --png: the client area in pixels (default 338x112)\n"
+         "  --scale 1|1.25|1.5|2       with --png: the display's scale (default 1)\n"
          "  -h, --help                 show this text\n"
          "  --version                  show the version\n"
          "An option's value may follow '=' (--format=csv). Exit status: 0 done, 1 the file is\n"

@@ -22,11 +22,12 @@ struct PngOptions {
   std::string path;            // UTF-8 path of the PNG file to write
   std::int32_t GrafType = 0;   // 0 flat, 1 3-D
   std::int32_t PosMode = 0;    // 1: the monthly graph marks every data point
-  int width = 338;             // the meter's client area, pixels (its default size)
+  int width = 338;             // the meter's client area, design pixels (its default size)
   int height = 112;
+  double scale = 1.0;          // display pixels per design pixel: 1, 1.25, 1.5 or 2
 };
 
-// The largest client area a picture may have, pixels on each side.
+// The largest picture there may be, display pixels on each side.
 inline constexpr int kLargestPngSide = 4096;
 
 struct ReportOptions {

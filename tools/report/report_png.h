@@ -20,11 +20,12 @@ inline constexpr Rgb kEdgeHighlight{255, 255, 255};
 inline constexpr Rgb kEdgeDarkShadow{0, 0, 0};
 inline constexpr Rgb kEdgeLight{192, 192, 192};
 
-// Lays out the panel for the client area (DefaultPanelLayout), draws the view with GrafView on
-// the panel's inner area and the canvas, and composes the client area: the border, the panel's
-// inner area, and the canvas at its place while it is visible. The state keeps what the drawing
-// stored (GrafAxisMins, grafScale).
-QImage RenderViewPanel(GraphState& state, int clientWidth, int clientHeight);
+// Lays out the panel for the client area of clientWidth × clientHeight design pixels at the scale
+// (DefaultPanelLayout of the area in display pixels), draws the view with GrafView on the panel's
+// inner area and the canvas, and composes the client area: the border, the panel's inner area,
+// and the canvas at its place while it is visible. The picture has the display's pixels. The
+// state keeps what the drawing stored (GrafAxisMins, grafScale).
+QImage RenderViewPanel(GraphState& state, int clientWidth, int clientHeight, double scale = 1.0);
 
 // Writes the image as a PNG file at the UTF-8 path; kFailed when it cannot be written.
 Status WritePng(const QImage& image, std::string_view path);

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/ui_font.h"
 #include "resources/images.h"
 
 namespace {
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
   }
   platform::PreferJapaneseFonts();
   QApplication app(argc, argv);
+  if (const std::string note = platform::UiFontNote(); !note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
+  QApplication::setFont(platform::UiFont(platform::Font{9.0, false}));
   if (argc != 4) {
     std::fprintf(stderr, "usage: kovarine-screenshots OUT_DIR BILLING_FILE YYYY-MM-DD\n");
     return 2;

@@ -1,0 +1,163 @@
+// QtFormWindow's placement: the restored window's outer frame as the core sets and reads it, kept
+// exact across the window manager's framing, maximizing and minimizing, in Qt's window
+// coordinates.
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/x11_window_state.h"
+
+namespace kovarine::platform {
+namespace {
+
+// The frame of a sizable Windows window at 96 dpi: 4-pixel borders and a 19-pixel caption. Used
+// only until the real frame is known.
+constexpr QMargins kSizableFrame(4, 23, 4, 4);
+constexpr QMargins kDialogFrame(3, 22, 3, 3);
+constexpr QMargins kToolFrame(3, 18, 3, 3);
+
+// A window manager that puts a restored window elsewhere is answered this many times.
+constexpr int kRestoreRequests = 3;
+
+}  // namespace
+
+QMargins QtFormWindow::FrameMargins() const {
+  if (frame_) return *frame_;
+  switch (design_.frame) {
+    case FrameKind::Sizable: return kSizableFrame;
+    case FrameKind::Dialog: return kDialogFrame;
+    case FrameKind::ToolWindow: return kToolFrame;
+  }
+  return kSizableFrame;
+}
+
+void QtFormWindow::LearnFrame() {
+  if (frame_) return;
+  frame_ = RequestFrameExtents(*this);
+  if (!frame_) return;
+  if (design_.centredOnOwner && owner_ != nullptr) {
+    CentreOnOwner();
+  } else if (state_ == WindowState::Normal || !isVisible()) {
+    ApplyRestoredPlacement();
+  }
+}
+
+void QtFormWindow::NoteFrame() {
+  // A maximized window may have a frame of its own (openbox drops the borders): only a normal
+  // window's frame is the one its placement is measured with.
+  if (frame_ || windowHandle() == nullptr || windowState() != Qt::WindowNoState) return;
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    frame_ = X11FrameExtents(*this);
+    if (!frame_) return;  // not framed yet
+  } else {
+    frame_ = windowHandle()->frameMargins();
+  }
+  if (design_.centredOnOwner && owner_ != nullptr) {
+    CentreOnOwner();
+  } else if (state_ == WindowState::Normal) {
+    ApplyRestoredPlacement();
+  }
+}
+
+void QtFormWindow::SetPlacement(const Placement& placement) {
+  restored_ = placement;
+  settleDue_ = false;
+  if (state_ == WindowState::Normal || !isVisible()) ApplyRestoredPlacement();
+}
+
+void QtFormWindow::ApplyRestoredPlacement() {
+  const QMargins frame = FrameMargins();
+  const int width = std::max(0, restored_.width - frame.left() - frame.right());
+  const int height = std::max(0, restored_.height - frame.top() - frame.bottom());
+  MoveFrame(QPoint(restored_.left, restored_.top));
+  resize(width, height);
+}
+
+void QtFormWindow::MoveFrame(QPoint topLeft) {
+  // Once the frame is known the client goes inside it: QWidget::move of a created window counts
+  // with a frame Qt noted earlier (none yet, or a maximized window's). Before, the position is
+  // that of the frame, which the window manager places when it maps the window.
+  if (frame_) {
+    setGeometry(QRect(topLeft + QPoint(frame_->left(), frame_->top()), size()));
+  } else {
+    move(topLeft);
+  }
+}
+
+std::optional<Placement> QtFormWindow::Measured() const {
+  if (!frame_ || !isVisible() || windowHandle() == nullptr || windowState() != Qt::WindowNoState) return std::nullopt;
+  const QMargins frame = *frame_;
+  const QPoint client = windowHandle()->position();
+  return Placement{client.x() - frame.left(), client.y() - frame.top(), width() + frame.left() + frame.right(),
+                   height() + frame.top() + frame.bottom()};
+}
+
+void QtFormWindow::Settle() {
+  settleDue_ = false;
+  if (state_ != WindowState::Normal) return;
+  if (!frame_) NoteFrame();
+  const std::optional<Placement> now = Measured();
+  if (!now) return;
+  if (restoreRequests_ > 0) {
+    // Just restored: the window manager's own idea of the restored place gives way to the
+    // placement kept here.
+    if (*now == restored_) {
+      restoreRequests_ = 0;
+    } else {
+      --restoreRequests_;
+      ApplyRestoredPlacement();
+    }
+    return;
+  }
+  restored_ = *now;
+}
+
+void QtFormWindow::ScheduleSettle() {
+  // A window manager that maximizes or minimizes may send the new geometry before the new state:
+  // the placement is looked at once the window system's pending events have been handled.
+  if (settleDue_) return;
+  settleDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (settleDue_) Settle();
+  });
+}
+
+void QtFormWindow::RestoredByUser() {
+  restoreRequests_ = kRestoreRequests;
+  ScheduleSettle();
+}
+
+Placement QtFormWindow::GetPlacement() const {
+  if (settleDue_ && restoreRequests_ == 0) const_cast<QtFormWindow*>(this)->Settle();
+  return restored_;
+}
+
+void QtFormWindow::CentreOnOwner() {
+  if (owner_ == nullptr) return;
+  const QRect owner = owner_->frameGeometry();
+  const QMargins frame = FrameMargins();
+  const int width = this->width() + frame.left() + frame.right();
+  const int height = this->height() + frame.top() + frame.bottom();
+  const int centreX = (owner.left() + owner.left() + owner.width()) / 2;
+  const int centreY = (owner.top() + owner.top() + owner.height()) / 2;
+  MoveFrame(QPoint(centreX - width / 2, centreY - height / 2));
+}
+
+void QtFormWindow::SetState(WindowState state) {
+  if (settleDue_ && restoreRequests_ == 0) Settle();
+  state_ = state;
+  restoreRequests_ = 0;
+  if (!isVisible()) return;
+  switch (state) {
+    case WindowState::Normal:
+      showNormal();
+      ApplyRestoredPlacement();
+      break;
+    case WindowState::Minimized: showMinimized(); break;
+    case WindowState::Maximized: showMaximized(); break;
+  }
+}
+
+}  // namespace kovarine::platform

@@ -1,0 +1,507 @@
+# Helpers for the desktop suite: the real programs as processes on a private X display, driven
+# with real X events and judged from outside (exit status, window geometry and state, screenshot
+# pixels, files written). Source it from a bash case script; every case runs in its own private
+# folder and on its own display, both removed when the script ends.
+#
+# Function names are stable; other cases build on them. CTest hands a case the programs in the
+# environment: KOVARINE_PROGRAM (kovarine, or Kovarine.exe in the Windows build), KOVARINE_SAMPLE
+# (the sample billing-file writer), KOVARINE_SPRITES (writes the button strips, icons and sprites
+# as PNG files into a folder) and, for the Windows build, KOVARINE_WHERE (kovarine-win32-where).
+# DESK_KEEP=1 keeps the private folder for a look afterwards.
+#
+# Set-up and checks
+#   desk_init NAME             private folder $DESK_TMP and the exit trap that ends what the case
+#                              started; call first
+#   desk_check DESCRIPTION CMD...   runs CMD; a failure is counted and reported, the case goes on
+#   desk_expect_eq WHAT EXPECTED ACTUAL   compares two texts the same way
+#   desk_fail MESSAGE          counts a failure
+#   desk_finish                ends the case: status 0 when nothing failed
+#   desk_wait_for SECONDS CMD...    runs CMD every 50 ms until it succeeds; 1 after the deadline
+#   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
+#
+# The display
+#   desk_start_x [WxH]         Xvfb on a free display (-displayfd), no window manager; sets DISPLAY
+#   desk_start_wm              openbox on that display; returns once it manages the screen
+#   desk_stop_wm               ends openbox (the windows stay, unframed)
+#   desk_screenshot FILE [WID] PNG of the root window, or of one window (frame not included)
+#
+# The Qt program
+#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
+#   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
+#                              $DESK_TMP/program-N.log
+#   desk_wait_window PID [NAME_REGEX]   prints the id of a shown (viewable or iconified) top-level
+#                              window of PID (whose title matches NAME_REGEX, if given); 1 after
+#                              10 s
+#   desk_wait_gone WID         waits until the window is unmapped or destroyed
+#   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
+#                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
+#                              $DESK_STATUS "still running") when it is still running by then.
+#                              Call it in the case's own shell, not in $(...)
+#   desk_wait_mapped WID       waits until the window is viewable
+#
+# Windows (X window ids)
+#   desk_client_geometry WID   prints "X Y W H": the client area, root coordinates
+#   desk_frame_extents WID     prints "L R T B" of _NET_FRAME_EXTENTS; "0 0 0 0" when unset
+#   desk_outer_geometry WID    prints "X Y W H" of the frame: client plus frame extents
+#   desk_wait_framed WID       waits until the window manager has set _NET_FRAME_EXTENTS
+#   desk_wait_settled WID [OLD]     waits until the outer geometry differs from OLD (if given) and
+#                              stays the same for 0.2 s; prints it
+#   desk_net_wm_state WID      prints the _NET_WM_STATE atoms, one a line
+#   desk_has_state WID ATOM    succeeds when _NET_WM_STATE holds ATOM (_NET_WM_STATE_ABOVE ...)
+#   desk_window_type WID       prints _NET_WM_WINDOW_TYPE
+#   desk_focus WID             gives the window the keyboard focus (activates it under a WM)
+#   desk_key WID KEY...        focuses the window and types the keys (xdotool key names)
+#   desk_click WID X Y [BUTTON]     moves the pointer to X, Y within the window and clicks
+#   desk_move_pointer WID X Y  moves the pointer to X, Y within the window
+#   desk_pointer_to X Y        moves the pointer to X, Y of the screen (and waits until it is there)
+#   desk_wm_close WID          the window manager's close (_NET_CLOSE_WINDOW, as the close box)
+#   desk_wm_state WID add|remove|toggle PROPS   EWMH state request (maximized_vert,maximized_horz ...)
+#   desk_wm_move WID X Y W H   EWMH move and resize (wmctrl -e; -1 keeps a value); openbox puts
+#                              the client's corner at X, Y and gives the client W × H
+#   desk_wm_minimize WID       iconifies the window (WM_CHANGE_STATE)
+#   desk_window_of_title REGEX prints the id of a visible window whose title matches; 1 if none
+#   desk_wait_popup PID        prints the id of a viewable override-redirect window of PID (a popup
+#                              menu, a tool tip); 1 after 10 s
+#   desk_wait_no_popup PID     waits until PID shows no such window
+#   desk_popups_of PID         prints the ids of those windows, one a line
+#
+# Pixels
+#   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
+#   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
+#   desk_count_not_black FILE [WxH+X+Y]      prints how many pixels are not black
+#   desk_find_image FILE PART [MAX_DIFFERING]   prints "X Y" where the picture PART stands in FILE
+#                              with at most MAX_DIFFERING pixels unlike (default 0); 1 if nowhere
+#   desk_same_pixels A B       succeeds when two pictures have the same size and pixels
+#   desk_highlighted_row FILE  prints the middle row of the band that stands out in blue (a menu's
+#                              highlighted item); 1 if none
+#
+# The Windows program (Wine's X11 driver, in a virtual desktop of its own prefix)
+#   desk_wine_env              the prefix build/wine-prefix-desktop with a default virtual desktop
+#                              $DESK_WINE_DESKTOP (WxH); made once, under a lock
+#   desk_wine_start EXE ARGS...     starts the Windows program through scripts/wine-run; $DESK_PID
+#   desk_wine_desktop_window   prints the X window id of the virtual desktop (waits for it)
+#   desk_wine_stop             stops the prefix's Wine server and its helpers
+#   desk_wine_run EXE ARGS...  runs a Windows program in the prefix and waits for it (a tool)
+#   desk_wine_where FILE       lists the meter's windows on the virtual desktop into FILE with the
+#                              program in $KOVARINE_WHERE (form HWND L T R B CL CT CR CB CAPTION,
+#                              picture FORM ID L T R B, menu L T R B, ...; see its source)
+#   desk_wine_wait_where FILE REGEX   lists until a line matches REGEX (20 s); prints that line
+#   desk_wine_activate L T     points at desktop position L + 40, T + 10 (a form's caption) and
+#                              clicks: with no window manager the keys go to the window under the
+#                              pointer
+#   desk_winpath PATH          prints the Windows form of a Linux path (drive Z:)
+
+DESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+DESK_FAILURES=0
+DESK_TMP=""
+DESK_XVFB_PID=""
+DESK_WM_PID=""
+DESK_PID=""
+DESK_STARTED=()
+DESK_WINE_USED=""
+DESK_PROGRAMS=0
+DESK_WINE_DESKTOP=${DESK_WINE_DESKTOP:-800x600}
+
+desk_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
+
+desk_fail() {
+  DESK_FAILURES=$((DESK_FAILURES + 1))
+  desk_log "FAIL: $*"
+}
+
+desk_check() {
+  local what=$1
+  shift
+  if "$@"; then
+    desk_log "ok: $what"
+  else
+    desk_fail "$what"
+  fi
+}
+
+desk_expect_eq() {
+  if [ "$2" = "$3" ]; then
+    desk_log "ok: $1 ($3)"
+  else
+    desk_fail "$1: expected [$2], got [$3]"
+  fi
+}
+
+desk_cleanup() {
+  local pid
+  for pid in "${DESK_STARTED[@]}"; do kill "$pid" 2>/dev/null; done
+  [ -n "$DESK_WINE_USED" ] && desk_wine_stop
+  [ -n "$DESK_WM_PID" ] && kill "$DESK_WM_PID" 2>/dev/null
+  if [ -n "$DESK_XVFB_PID" ]; then
+    kill "$DESK_XVFB_PID" 2>/dev/null
+    wait "$DESK_XVFB_PID" 2>/dev/null
+  fi
+  if [ -n "$DESK_TMP" ] && [ -z "${DESK_KEEP:-}" ]; then rm -rf "$DESK_TMP"; fi
+}
+
+desk_init() {
+  local name=$1
+  DESK_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kovarine-desktop-$name.XXXXXX")
+  trap desk_cleanup EXIT
+  unset WAYLAND_DISPLAY
+  desk_log "case $name in $DESK_TMP"
+}
+
+desk_finish() {
+  if [ "$DESK_FAILURES" -gt 0 ]; then
+    desk_log "$DESK_FAILURES check(s) failed"
+    exit 1
+  fi
+  exit 0
+}
+
+desk_wait_for() {
+  local seconds=$1
+  shift
+  local end
+  end=$(($(date +%s%N) + seconds * 1000000000))
+  while true; do
+    "$@" && return 0
+    [ "$(date +%s%N)" -ge "$end" ] && return 1
+    sleep 0.05
+  done
+}
+
+desk_start_x() {
+  local size=${1:-1024x768}
+  local fifo="$DESK_TMP/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$DESK_TMP/xvfb.log" 2>&1 &
+  DESK_XVFB_PID=$!
+  local number
+  if ! read -r -t 10 number <"$fifo"; then
+    desk_log "Xvfb did not start:"
+    cat "$DESK_TMP/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+  desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+# openbox answers for the screen once it has set _NET_SUPPORTING_WM_CHECK on the root window.
+desk_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+desk_start_wm() {
+  mkdir -p "$DESK_TMP/home/.config"
+  HOME="$DESK_TMP/home" XDG_CONFIG_HOME="$DESK_TMP/home/.config" openbox --sm-disable \
+    >"$DESK_TMP/openbox.log" 2>&1 &
+  DESK_WM_PID=$!
+  desk_wait_for 10 desk_wm_ready || { desk_log "openbox did not start"; cat "$DESK_TMP/openbox.log" >&2; return 1; }
+}
+
+desk_stop_wm() {
+  [ -n "$DESK_WM_PID" ] || return 0
+  kill "$DESK_WM_PID" 2>/dev/null
+  wait "$DESK_WM_PID" 2>/dev/null
+  DESK_WM_PID=""
+}
+
+desk_screenshot() {
+  local file=$1 wid=${2:-root}
+  import -window "$wid" "$file" 2>/dev/null
+}
+
+desk_qt_env() {
+  export QT_QPA_PLATFORM=xcb
+  mkdir -p "$DESK_TMP/runtime"
+  chmod 700 "$DESK_TMP/runtime"
+  export XDG_RUNTIME_DIR="$DESK_TMP/runtime"
+  export HOME="$DESK_TMP/home"
+  mkdir -p "$HOME"
+}
+
+desk_start() {
+  DESK_PROGRAMS=$((DESK_PROGRAMS + 1))
+  "$@" >"$DESK_TMP/program-$DESK_PROGRAMS.log" 2>&1 &
+  DESK_PID=$!
+  DESK_STARTED+=("$DESK_PID")
+}
+
+# The shown top-level windows of a process (by _NET_WM_PID): viewable, or iconified by the window
+# manager; one id a line.
+desk_windows_of() {
+  local pid=$1 regex=${2:-} wid
+  for wid in $(xdotool search --pid "$pid" 2>/dev/null); do
+    desk_top_level "$wid" || continue
+    desk_viewable "$wid" || xprop -id "$wid" WM_STATE 2>/dev/null | grep -q 'window state: Iconic' || continue
+    if [ -n "$regex" ]; then
+      xprop -id "$wid" _NET_WM_NAME 2>/dev/null | grep -Eq "$regex" || continue
+    fi
+    echo "$wid"
+  done
+}
+
+desk_wait_window() {
+  local pid=$1 regex=${2:-} found=""
+  local end=$(($(date +%s%N) + 10000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    found=$(desk_windows_of "$pid" "$regex" | head -n 1)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.05
+  done
+  desk_log "no window of process $pid${regex:+ titled /$regex/}"
+  return 1
+}
+
+desk_window_of_title() {
+  local wid
+  wid=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+  [ -n "$wid" ] && echo "$wid"
+}
+
+# The viewable override-redirect windows of a process (popup menus, tool tips), one id a line.
+desk_popups_of() {
+  local wid
+  for wid in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+    xwininfo -id "$wid" 2>/dev/null | grep -q 'Override Redirect State: yes' && echo "$wid"
+  done
+  return 0
+}
+
+desk_wait_popup() {
+  local end=$(($(date +%s%N) + 10000000000)) found
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    found=$(desk_popups_of "$1" | head -n 1)
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.05
+  done
+  desk_log "no popup window of process $1"
+  return 1
+}
+
+desk_no_popup() { [ -z "$(desk_popups_of "$1")" ]; }
+desk_wait_no_popup() { desk_wait_for 10 desk_no_popup "$1"; }
+
+# A top-level window: a child of the root, or a window the window manager manages (WM_STATE).
+desk_top_level() {
+  xwininfo -id "$1" -tree 2>/dev/null | grep -q 'Parent window id: .*(the root window)' && return 0
+  xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'
+}
+
+desk_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+desk_not_viewable() { ! desk_viewable "$1"; }
+desk_wait_mapped() { desk_wait_for 10 desk_viewable "$1"; }
+desk_wait_gone() { desk_wait_for 10 desk_not_viewable "$1"; }
+
+desk_wait_exit() {
+  local pid=$1 seconds=${2:-1}
+  local end
+  end=$(($(date +%s%N) + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000000000 }')))
+  DESK_STATUS=""
+  while kill -0 "$pid" 2>/dev/null; do
+    if [ "$(date +%s%N)" -ge "$end" ]; then
+      desk_log "process $pid still running after $seconds s"
+      kill "$pid" 2>/dev/null
+      wait "$pid" 2>/dev/null
+      DESK_STATUS="still running"
+      return 1
+    fi
+    sleep 0.02
+  done
+  local status=0
+  wait "$pid" 2>/dev/null || status=$?
+  DESK_STATUS=$status
+}
+
+desk_client_geometry() {
+  xwininfo -id "$1" 2>/dev/null | awk '
+    /Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+desk_frame_extents() {
+  local line
+  line=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)
+  case "$line" in
+    *=*) echo "$line" | sed 's/.*= *//; s/,//g' ;;
+    *) echo "0 0 0 0" ;;
+  esac
+}
+
+desk_outer_geometry() {
+  local x y w h l r t b
+  read -r x y w h < <(desk_client_geometry "$1")
+  read -r l r t b < <(desk_frame_extents "$1")
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+desk_wait_settled() {
+  local wid=$1 old=${2:-} now last="" since=0
+  local end=$(($(date +%s%N) + 10000000000))
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    now=$(desk_outer_geometry "$wid")
+    if [ "$now" != "$old" ] && [ "$now" = "$last" ]; then
+      if [ $(($(date +%s%N) - since)) -ge 200000000 ]; then
+        echo "$now"
+        return 0
+      fi
+    else
+      last=$now
+      since=$(date +%s%N)
+    fi
+    sleep 0.05
+  done
+  echo "$now"
+  return 1
+}
+
+desk_framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; }
+desk_wait_framed() { desk_wait_for 10 desk_framed "$1"; }
+
+desk_net_wm_state() {
+  xprop -id "$1" _NET_WM_STATE 2>/dev/null | sed -n 's/.*= *//p' | tr ',' '\n' | sed 's/^ *//; /^$/d'
+}
+
+desk_has_state() { desk_net_wm_state "$1" | grep -qx "$2"; }
+
+desk_window_type() { xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed -n 's/.*= *//p'; }
+
+desk_focus() {
+  if [ -n "$DESK_WM_PID" ]; then
+    xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  else
+    xdotool windowfocus --sync "$1"
+  fi
+}
+
+desk_key() {
+  local wid=$1
+  shift
+  desk_focus "$wid"
+  xdotool key --delay 30 "$@"
+}
+
+# xdotool's --sync waits for the pointer to move: not when it stands there already.
+desk_pointer_to() {
+  local at
+  at=$(xdotool getmouselocation 2>/dev/null | sed -n 's/^x:\([0-9]*\) y:\([0-9]*\).*/\1 \2/p')
+  [ "$at" = "$1 $2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
+desk_move_pointer() {
+  local x y w h
+  read -r x y w h < <(desk_client_geometry "$1")
+  desk_pointer_to $((x + $2)) $((y + $3))
+}
+
+desk_click() {
+  desk_move_pointer "$1" "$2" "$3"
+  xdotool click "${4:-1}"
+}
+
+desk_wm_close() { wmctrl -i -c "$1"; }
+desk_wm_state() { wmctrl -i -r "$1" -b "$2,$3"; }
+desk_wm_move() { wmctrl -i -r "$1" -e "0,$2,$3,$4,$5"; }
+desk_wm_minimize() { xdotool windowminimize --sync "$1"; }
+
+desk_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
+}
+
+desk_count_colour() {
+  local file=$1 crop=${5:-}
+  convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white -opaque "rgb($2,$3,$4)" \
+    -fill black +opaque white -format "%[fx:int(mean*w*h+0.5)]\n" info:
+}
+
+desk_count_not_black() {
+  local file=$1 crop=${2:-}
+  convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white +opaque black \
+    -format "%[fx:int(mean*w*h+0.5)]\n" info:
+}
+
+desk_find_image() {
+  local out ae at
+  out=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1)
+  ae=$(echo "$out" | awk '{ print int($1) }')
+  at=$(echo "$out" | sed -n 's/.*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p')
+  [ -n "$at" ] && [ -n "$ae" ] && [ "$ae" -le "${3:-0}" ] || return 1
+  echo "$at"
+}
+
+desk_highlighted_row() {
+  local height
+  height=$(identify -format %h "$1") || return 1
+  convert "$1" -alpha off -scale "1x$height!" -depth 8 txt:- |
+    sed -n 's/^0,\([0-9]*\): *(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \4/p' | awk '
+      { if ($3 - $2 > 40) { if (first == "") first = $1; last = $1 } }
+      END { if (first == "") exit 1; print int((first + last) / 2) }'
+}
+
+desk_same_pixels() {
+  local ae
+  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "$ae" = 0 ]
+}
+
+desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+desk_wine_env() {
+  export KOVARINE_WINE_DRIVER=x11
+  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-desktop"
+  export KOVARINE_WINE_TIMEOUT=${KOVARINE_WINE_TIMEOUT:-120}
+  DESK_WINE_USED=1
+  local ready="$KOVARINE_WINEPREFIX/.kovarine-desktop-$DESK_WINE_DESKTOP"
+  [ -e "$ready" ] && return 0
+  mkdir -p "$(dirname "$KOVARINE_WINEPREFIX")"
+  (
+    flock 8
+    [ -e "$ready" ] && exit 0
+    # wine-run makes the prefix; the desktop keys make every program open in one virtual
+    # desktop, so that wine returns the program's own exit status.
+    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
+      "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d "$DESK_WINE_DESKTOP" /f >/dev/null &&
+      WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w &&
+      rm -f "$KOVARINE_WINEPREFIX"/.kovarine-desktop-* && touch "$ready"
+  ) 8>"$KOVARINE_WINEPREFIX.desktop-lock"
+}
+
+desk_wine_start() { desk_start "$DESK_ROOT/scripts/wine-run" "$@"; }
+
+desk_wine_desktop_window() {
+  local end=$(($(date +%s%N) + 30000000000)) wid
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    wid=$(xdotool search --onlyvisible --class explorer 2>/dev/null | head -n 1)
+    [ -n "$wid" ] && { echo "$wid"; return 0; }
+    sleep 0.1
+  done
+  desk_log "no Wine desktop window"
+  return 1
+}
+
+desk_wine_run() { "$DESK_ROOT/scripts/wine-run" "$@"; }
+
+desk_wine_where() {
+  rm -f "$1"
+  desk_wine_run "$KOVARINE_WHERE" "$(desk_winpath "$1")" >/dev/null 2>&1
+  [ -e "$1" ] || : >"$1"
+}
+
+desk_wine_wait_where() {
+  local end=$(($(date +%s%N) + 20000000000)) line
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    desk_wine_where "$1"
+    line=$(grep -E "$2" "$1" | head -n 1)
+    [ -n "$line" ] && { echo "$line"; return 0; }
+    sleep 0.1
+  done
+  desk_log "no window /$2/ on the Wine desktop"
+  return 1
+}
+
+desk_wine_activate() {
+  desk_pointer_to $(($1 + 40)) $(($2 + 10))
+  xdotool click 1
+}
+
+desk_wine_stop() { "$DESK_ROOT/scripts/wine-run" --stop >/dev/null 2>&1 || true; }
