@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/live_rules.h"
 #include "app/popup_menu.h"
 #include "billing/log_reader.h"
 #include "dialogs/fom_mins_set.h"
@@ -14,11 +16,22 @@
 #include "graph/graph_state.h"
 #include "graph/panel_layout.h"
 #include "graph/view_panel.h"
+#include "platform/clock.h"
+#include "platform/file_watch.h"
 #include "platform/form.h"
 #include "platform/random_source.h"
+#include "platform/timer.h"
 #include "settings/settings.h"
 
 namespace kovarine {
+
+// What the open window follows: the billing file's key and the day its view was loaded for.
+struct LiveState {
+  FileKey shownKey;       // the key of the files the records on display came from
+  Date today;             // the present when the view was last loaded or looked at
+  int nestedLoops = 0;    // nested event loops running (a message, the popup menu, a dialog)
+  bool refreshPending = false;  // a refresh fell due during a nested loop
+};
 
 // The main-window state beyond what the graphs share (GraphState).
 struct MainState {
@@ -29,6 +42,7 @@ struct MainState {
   GraphState graph;
   PopupMenuState menu;
   std::string caption = "Kovarine";
+  LiveState live;
 };
 
 // How the program ended, when it has.
@@ -51,8 +65,10 @@ class fomMain : public platform::FormHandlers {
 
   // argumentText: the command line less the program's own name. now: the present date and time.
   // files: where the billing reader reads (tests make files unreadable through it).
+  // clock: the present while the window is open, for the view to follow the calendar; without
+  // it the present stays at `now`.
   fomMain(std::string argumentText, Date now, platform::RandomSource& random,
-          platform::FileAccess& files = platform::RealFileAccess());
+          platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr);
 
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;  // Form_Load
@@ -79,6 +95,11 @@ class fomMain : public platform::FormHandlers {
 
   // Loads the records of ViewDate's year or month; kFailed when the billing file could not be read.
   Status GetDat();
+  // Reloads and redraws the view when the billing files differ from those it was loaded from, or
+  // moves it with the calendar (fom_main_live.cpp). A read that fails shows no message, keeps
+  // the records and the drawing, and is tried again at the next change or look. During a nested
+  // event loop it only notes that it is due, and runs once the loop has returned.
+  void Refresh();
   // Draws the current view.
   void GrafView();
 
@@ -98,12 +119,50 @@ class fomMain : public platform::FormHandlers {
   // Ends the program at once (no closing step).
   void EmergencyStop();
   ViewPanel Panel();
+  // Whether the window is loaded and the program has not ended.
+  bool Running() const { return host_ != nullptr && end_ == ProgramEnd::Running; }
+
+  // Following the billing file and the calendar (fom_main_live.cpp).
+  void StartLive();
+  void StopLive();
+  void FileChanged();
+  void LookAgain();
+  Date Today() const;
+
+  // Marks a nested event loop (a message, the popup menu, a modal dialog) for its lifetime.
+  class NestedLoop {
+   public:
+    explicit NestedLoop(fomMain& form);
+    ~NestedLoop();
+    NestedLoop(const NestedLoop&) = delete;
+    NestedLoop& operator=(const NestedLoop&) = delete;
+
+   private:
+    fomMain& form_;
+  };
+
+  // The reader's messages: the window's message boxes, or nothing during a refresh.
+  class ReaderMessages final : public platform::MessageService {
+   public:
+    explicit ReaderMessages(fomMain& form) : form_(form) {}
+    void ShowMessage(std::string_view text, platform::MessageIcon icon) override;
+    bool quiet = false;
+
+   private:
+    fomMain& form_;
+  };
 
   std::string argumentText_;
   Date now_;
   platform::RandomSource& random_;
   platform::FileAccess& files_;
+  platform::Clock* clock_;
   platform::FormHost* host_ = nullptr;
+  ReaderMessages readerMessages_{*this};
+  std::unique_ptr<platform::WatchHandle> watch_;
+  std::unique_ptr<platform::Timer> settleTimer_;
+  std::unique_ptr<platform::Timer> burstTimer_;
+  std::unique_ptr<platform::Timer> lookTimer_;
   std::optional<LogReader> reader_;
   MainState state_;
   fomMinsSet minsSet_;

@@ -25,7 +25,11 @@ std::string HelpPath(std::string folder) {
 
 void fomMain::ShowPopupMenu() {
   if (host_ == nullptr) return;
-  const std::optional<int> chosen = host_->services().ShowPopupMenu(BuildPopupMenu(state_.menu));
+  std::optional<int> chosen;
+  {
+    const NestedLoop menuLoop(*this);
+    chosen = host_->services().ShowPopupMenu(BuildPopupMenu(state_.menu));
+  }
   if (!chosen) return;
   const int id = *chosen;
   if (id >= kMenuViewMode && id < kMenuViewMode + 2) {
@@ -56,7 +60,11 @@ void fomMain::AxisModeCommand(int index) {
   AxisSettings& axis = state_.graph.axis;
   if (index == 2) {
     if (host_ == nullptr) return;
-    const std::int32_t mins = minsSet_.Edit(host_->services(), axis.AxisMins);
+    std::int32_t mins = 0;
+    {
+      const NestedLoop dialogLoop(*this);
+      mins = minsSet_.Edit(host_->services(), axis.AxisMins);
+    }
     if (mins < 0) return;  // cancelled: mode, maximum, checks and view stay as they were
     axis.AxisMins = mins;
   }
@@ -96,11 +104,13 @@ void fomMain::HelpCommand() {
 #endif
   // The editor is not waited for; a hidden or system file counts as missing.
   if (services.IsOrdinaryFile(path) && services.StartProgram(HelpCommandLine(path))) return;
+  const NestedLoop messageLoop(*this);
   services.ShowMessage(kHelpMissing, platform::MessageIcon::Information);
 }
 
 void fomMain::VersionCommand() {
   if (host_ == nullptr) return;
+  const NestedLoop dialogLoop(*this);
   version_.Show(host_->services());
 }
 

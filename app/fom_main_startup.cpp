@@ -36,11 +36,12 @@ platform::WindowState WindowStateFromSettings(std::int32_t state) {
 }  // namespace
 
 fomMain::fomMain(std::string argumentText, Date now, platform::RandomSource& random,
-                 platform::FileAccess& files)
+                 platform::FileAccess& files, platform::Clock* clock)
     : argumentText_(std::move(argumentText)),
       now_(now),
       random_(random),
       files_(files),
+      clock_(clock),
       state_{},
       version_(random) {}
 
@@ -93,12 +94,14 @@ bool fomMain::Load(platform::FormHost& host) {
 
   window.SetTopMost();
 
-  reader_.emplace(services, files_);
+  reader_.emplace(readerMessages_, files_);
+  state_.live.today = now_;
   if (GetDat() < 0) {
     EmergencyStop();
     return false;
   }
   GrafView();
+  StartLive();
   return true;
 }
 
@@ -106,8 +109,11 @@ Status fomMain::GetDat() {
   // The reader exists from Load on; no view can change before that.
   if (!reader_) return kFailed;
   GraphState& graph = state_.graph;
-  if (graph.ViewMode != 0) return GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
-  return GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
+  const bool present = files_.Probe(state_.billingPath).kind == platform::PathKind::kOrdinary;
+  const Status status = graph.ViewMode != 0 ? GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table)
+                                            : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
+  if (status >= 0) state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+  return status;
 }
 
 void fomMain::GrafView() {
@@ -122,6 +128,7 @@ ViewPanel fomMain::Panel() {
 
 void fomMain::EmergencyStop() {
   end_ = ProgramEnd::EmergencyStop;
+  StopLive();
   if (host_ != nullptr) host_->services().EndProgram();
 }
 
@@ -129,6 +136,7 @@ void fomMain::Unload() {
   // Only a running window closes: after an emergency stop nothing may be written, and a second
   // unload must not write again.
   if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  StopLive();
   if (state_.settingsPath.empty()) {
     end_ = ProgramEnd::Closed;
     return;

@@ -16,4 +16,18 @@ Date Now() {
               local.tm_hour, local.tm_min, local.tm_sec};
 }
 
+namespace {
+
+class SystemClockImpl final : public Clock {
+ public:
+  Date Now() override { return platform::Now(); }
+};
+
+}  // namespace
+
+Clock& SystemClock() {
+  static SystemClockImpl clock;
+  return clock;
+}
+
 }  // namespace kovarine::platform

@@ -7,4 +7,14 @@ namespace kovarine::platform {
 
 Date Now();
 
+// The present as a form asks for it again and again; tests set it.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual Date Now() = 0;
+};
+
+// The system clock (Now above).
+Clock& SystemClock();
+
 }  // namespace kovarine::platform

@@ -38,10 +38,7 @@ class RealFiles final : public FileAccess {
   bool IsOrdinaryFile(std::string_view path) override { return platform::IsOrdinaryFile(path); }
 
   std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(ToFsPath(path), error);
-    if (error) return std::nullopt;
-    return time;
+    return platform::LastWriteTime(path);
   }
 
   std::optional<std::uintmax_t> FileSize(std::string_view path) override {

@@ -1,6 +1,6 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
 // modal dialogs, starting a program, the program's folder, the screen and its work area, file
-// attributes, and ending the program at once.
+// attributes, file watches and timers, and ending the program at once.
 #pragma once
 
 #include <optional>
@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_watch.h"
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/message_service.h"
+#include "platform/timer.h"
 
 namespace kovarine::platform {
 
@@ -23,7 +25,7 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
-class Services : public MessageService {
+class Services : public MessageService, public FileWatch, public TimerService {
  public:
   // The system beep.
   virtual void Beep() = 0;

@@ -11,4 +11,11 @@ bool IsOrdinaryFile(std::string_view utf8Path) {
   return std::filesystem::is_regular_file(ToFsPath(utf8Path), error);
 }
 
+std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view utf8Path) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(ToFsPath(utf8Path), error);
+  if (error) return std::nullopt;
+  return time;
+}
+
 }  // namespace kovarine::platform

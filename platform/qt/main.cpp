@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
   for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
 
   platform::DefaultRandomSource random;
-  fomMain form(platform::ArgumentText(arguments), platform::Now(), random);
+  fomMain form(platform::ArgumentText(arguments), platform::Now(), random, platform::RealFileAccess(),
+               &platform::SystemClock());
   platform::QtServices services;
   platform::QtFormWindow window(form, services);
   services.SetMainWindow(&window);

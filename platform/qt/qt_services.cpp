@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "platform/file_system.h"
+#include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
 
 namespace kovarine::platform {
@@ -122,6 +123,14 @@ ScreenRect QtServices::WorkArea() {
 }
 
 bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
+
+std::unique_ptr<WatchHandle> QtServices::Watch(std::string_view path, std::function<void()> changed) {
+  return QtWatch(path, std::move(changed));
+}
+
+std::unique_ptr<Timer> QtServices::CreateTimer(std::function<void()> elapsed) {
+  return QtCreateTimer(std::move(elapsed));
+}
 
 void QtServices::EndProgram() {
   ended_ = true;

@@ -1,6 +1,7 @@
 // The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
 // popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
-// screen and its work area, file attributes and ending the program at once.
+// screen and its work area, file attributes, file watches and timers, and ending the program at
+// once.
 #pragma once
 
 #include <QEventLoop>
@@ -28,6 +29,10 @@ class QtServices : public Services {
   ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override;
+  // QFileSystemWatcher on the file and its folder (qt_file_watch.h).
+  std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
+  // A single-shot QTimer.
+  std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;
 
   // The main window, which owns the dialogs and centres them.
   void SetMainWindow(QtFormWindow* window) { mainWindow_ = window; }

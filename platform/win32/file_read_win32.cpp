@@ -55,12 +55,12 @@ PathProbe ProbePath(std::string_view utf8Path) {
   }
   constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   if ((data.dwFileAttributes & kNotOrdinary) != 0) return {};
-  // The same clock as std::filesystem's, which the rest of the program compares with.
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return PathProbe{PathKind::kRejected};
+  // The same clock as std::filesystem's, which the rest of the program compares with, with the
+  // fraction of the second (LastWriteTime).
+  const auto time = LastWriteTime(utf8Path);
+  if (!time) return PathProbe{PathKind::kRejected};
   const std::uintmax_t size = (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  return PathProbe{PathKind::kOrdinary, time, size};
+  return PathProbe{PathKind::kOrdinary, *time, size};
 }
 
 ByteBuffer AllocateBytes(std::uintmax_t size) {

@@ -20,7 +20,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   const std::string arguments = platform::ToUtf8(platform::ArgumentTextOf(GetCommandLineW()));
   platform::DefaultRandomSource random;
-  fomMain form(arguments, platform::Now(), random);
+  fomMain form(arguments, platform::Now(), random, platform::RealFileAccess(), &platform::SystemClock());
   platform::Win32Services services;
   platform::Win32FormWindow window(form, services);
   services.SetMainWindow(&window);

@@ -6,6 +6,7 @@
 
 #include "platform/file_system.h"
 #include "platform/win32/wide_text.h"
+#include "platform/win32/win32_file_watch.h"
 #include "platform/win32/win32_form_window.h"
 
 namespace kovarine::platform {
@@ -196,6 +197,14 @@ ScreenRect Win32Services::WorkArea() {
 }
 
 bool Win32Services::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
+
+std::unique_ptr<WatchHandle> Win32Services::Watch(std::string_view path, std::function<void()> changed) {
+  return Win32Watch(path, std::move(changed));
+}
+
+std::unique_ptr<Timer> Win32Services::CreateTimer(std::function<void()> elapsed) {
+  return Win32CreateTimer(std::move(elapsed));
+}
 
 void Win32Services::EndProgram() {
   ended_ = true;

@@ -1,7 +1,7 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
 // own message loop, CreateProcessW, the program's folder, the screen and its work area, file
-// attributes and ending the program at once.
+// attributes, folder change notifications and thread timers, and ending the program at once.
 #pragma once
 
 #include <functional>
@@ -33,6 +33,10 @@ class Win32Services final : public Services {
   bool IsOrdinaryFile(std::string_view path) override;
   // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
   void EndProgram() override;
+  // A change notification on the file's folder (win32_file_watch.h).
+  std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
+  // A thread timer (SetTimer with a TIMERPROC).
+  std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;
 
   // The main window, which owns the message boxes, the menu and the dialogs.
   void SetMainWindow(Win32FormWindow* window) { mainWindow_ = window; }

@@ -38,12 +38,15 @@
 #                              $DESK_STATUS "still running") when it is still running by then.
 #                              Call it in the case's own shell, not in $(...)
 #   desk_wait_mapped WID       waits until the window is viewable
+#   desk_windows_of PID [NAME_REGEX]    prints the ids of those shown top-level windows, one a line
+#   desk_viewable WID          succeeds while the window is viewable
 #
 # Windows (X window ids)
 #   desk_client_geometry WID   prints "X Y W H": the client area, root coordinates
 #   desk_frame_extents WID     prints "L R T B" of _NET_FRAME_EXTENTS; "0 0 0 0" when unset
 #   desk_outer_geometry WID    prints "X Y W H" of the frame: client plus frame extents
 #   desk_wait_framed WID       waits until the window manager has set _NET_FRAME_EXTENTS
+#   desk_framed WID            succeeds once it has
 #   desk_wait_settled WID [OLD]     waits until the outer geometry differs from OLD (if given) and
 #                              stays the same for 0.2 s; prints it
 #   desk_net_wm_state WID      prints the _NET_WM_STATE atoms, one a line
@@ -421,10 +424,12 @@ desk_count_not_black() {
 
 desk_find_image() {
   local out ae at
-  out=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1)
-  ae=$(echo "$out" | awk '{ print int($1) }')
-  at=$(echo "$out" | sed -n 's/.*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p')
-  [ -n "$at" ] && [ -n "$ae" ] && [ "$ae" -le "${3:-0}" ] || return 1
+  # compare reports the best place and its count of differing pixels, however dissimilar.
+  out=$(compare -metric AE -dissimilarity-threshold 1e9 -subimage-search "$1" "$2" null: 2>&1)
+  ae=$(echo "$out" | sed -n 's/^\([0-9][0-9.e+]*\) .*@ *[0-9]*,[0-9]*.*/\1/p' | head -n 1)
+  at=$(echo "$out" | sed -n 's/^[0-9][0-9.e+]* .*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p' | head -n 1)
+  [ -n "$at" ] && [ -n "$ae" ] || return 1
+  awk -v ae="$ae" -v most="${3:-0}" 'BEGIN { exit !(ae + 0 <= most + 0) }' || return 1
   echo "$at"
 }
 

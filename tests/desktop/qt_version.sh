@@ -36,15 +36,13 @@ desk_expect_eq "dialog client size" "265 114" "$(desk_client_geometry "$dialog" 
 desk_check "dialog kept on top" desk_has_state "$dialog" _NET_WM_STATE_ABOVE
 
 # The sprite flies along the middle: rows (114 − 32) ÷ 2 = 41 to 72 of the canvas.
-sprite_seen() {  # FRAME.png: succeeds when a sprite's 32 × 32 pixels stand in the band
-  local frame=$1 n ae
-  convert "$frame" -crop 265x32+0+41 +repage "$frame.band.png"
+sprite_seen() {
+  local frame=$1 n at
+  convert "$frame" -crop "265x32+0+41" +repage "$frame.band.png"
   for n in 0 1 2; do
-    ae=$(compare -metric AE -subimage-search "$frame.band.png" "$DESK_TMP/sprites/air_sprite_${n}_1x.png" \
-      null: 2>&1 | awk '{ print int($1) }')
     # Behind the transparent pixels a star or two may shine.
-    if [ -n "$ae" ] && [ "$ae" -le 8 ]; then
-      desk_log "sprite $n in $frame (differing pixels: $ae)"
+    if at=$(desk_find_image "$frame.band.png" "$DESK_TMP/sprites/air_sprite_${n}_1x.png" 8); then
+      desk_log "sprite $n at $at of the band in $frame"
       return 0
     fi
   done

@@ -76,13 +76,12 @@ desk_check "version: centred on the main window" \
   test $(((dl + dr - l - r) ** 2 <= 4 && (dt + db - t - b) ** 2 <= 4)) = 1
 
 sprite_seen() {
-  local frame=$1 n ae
+  local frame=$1 n at
   convert "$frame" -crop "265x32+$cl+$((ct + 41))" +repage "$frame.band.png"
   for n in 0 1 2; do
-    ae=$(compare -metric AE -subimage-search "$frame.band.png" "$DESK_TMP/sprites/air_sprite_${n}_1x.png" \
-      null: 2>&1 | awk '{ print int($1) }')
-    if [ -n "$ae" ] && [ "$ae" -le 8 ]; then
-      desk_log "sprite $n in $frame (differing pixels: $ae)"
+    # Behind the transparent pixels a star or two may shine.
+    if at=$(desk_find_image "$frame.band.png" "$DESK_TMP/sprites/air_sprite_${n}_1x.png" 8); then
+      desk_log "sprite $n at $at of the band in $frame"
       return 0
     fi
   done

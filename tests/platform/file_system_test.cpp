@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -33,6 +34,40 @@ TEST(FileSystem, Utf8NamesRoundTripThroughTheFileSystem) {
   std::vector<std::string> expected(std::begin(names), std::end(names));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(listed, expected);
+}
+
+// Two writes within one second must give two time stamps, or a reader keyed by the time would
+// miss the second.
+TEST(FileSystem, TimeStampsKeepTheFractionOfTheSecond) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("usage.log", "x");
+  EXPECT_FALSE(LastWriteTime(dir.File("missing.log")));
+  const auto whole = std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(ToFsPath(path)));
+  const auto halfPast = whole + std::chrono::milliseconds(500);
+#ifdef _WIN32
+  // The runtime sets whole seconds only.
+  const HANDLE file = CreateFileW(ToFsPath(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  FILETIME times[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(GetFileTime(file, nullptr, nullptr, &times[0]));
+    ULONGLONG ticks = (static_cast<ULONGLONG>(times[0].dwHighDateTime) << 32) | times[0].dwLowDateTime;
+    ticks = ticks - ticks % 10'000'000 + static_cast<ULONGLONG>(i) * 5'000'000;
+    times[1].dwLowDateTime = static_cast<DWORD>(ticks);
+    times[1].dwHighDateTime = static_cast<DWORD>(ticks >> 32);
+    ASSERT_TRUE(SetFileTime(file, nullptr, nullptr, &times[1]));
+    const auto read = LastWriteTime(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, i == 0 ? whole : halfPast);
+  }
+  CloseHandle(file);
+#else
+  std::filesystem::last_write_time(ToFsPath(path), whole);
+  EXPECT_EQ(LastWriteTime(path), whole);
+  std::filesystem::last_write_time(ToFsPath(path), halfPast);
+  EXPECT_EQ(LastWriteTime(path), halfPast);
+#endif
 }
 
 TEST(FileSystem, OnlyExistingFilesAreOrdinary) {

@@ -6,7 +6,8 @@
 
 namespace kovarine::test {
 
-MeterRun::MeterRun(std::string argumentText, Date now) : form_(std::move(argumentText), now, random_) {
+MeterRun::MeterRun(std::string argumentText, Date now, platform::Clock* clock)
+    : form_(std::move(argumentText), now, random_, platform::RealFileAccess(), clock) {
   window_ = std::make_unique<platform::QtFormWindow>(form_, services_);
   services_.SetMainWindow(window_.get());
   services_.onMessageBox = [this](QWidget& box) {

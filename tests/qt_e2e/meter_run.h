@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/fom_main.h"
+#include "platform/clock.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_services.h"
 
@@ -16,7 +17,8 @@ namespace kovarine::test {
 
 class MeterRun {
  public:
-  MeterRun(std::string argumentText, Date now);
+  // clock: the present while the window is open; without it the present stays at `now`.
+  MeterRun(std::string argumentText, Date now, platform::Clock* clock = nullptr);
   ~MeterRun();
 
   // Form_Load and, when it succeeds, the window shown and exposed.

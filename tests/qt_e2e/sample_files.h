@@ -12,14 +12,19 @@ namespace kovarine::test {
 // The present of every run: a running March 2000.
 inline constexpr Date kNow{2000, 3, 10, 12, 0, 0};
 
-// Daily reports from 1 December 1999 to 10 March 2000, written into dir as usage.log.
-inline std::string WriteSample(const TempDir& dir) {
+// Daily reports from 1 December 1999 to `to`.
+inline sample::SampleOptions SampleThrough(const Date& to) {
   sample::SampleOptions options;
   options.from = Date{1999, 12, 1};
-  options.to = Date{2000, 3, 10};
+  options.to = to;
   options.seed = 11;
+  return options;
+}
+
+// Daily reports from 1 December 1999 to 10 March 2000, written into dir as usage.log.
+inline std::string WriteSample(const TempDir& dir) {
   const std::string path = dir.File("usage.log");
-  if (sample::WriteSampleFiles(options, path, std::nullopt) != kDone) return {};
+  if (sample::WriteSampleFiles(SampleThrough(Date{2000, 3, 10}), path, std::nullopt) != kDone) return {};
   return path;
 }
 

@@ -46,10 +46,12 @@ platform::Services& FakeFormHost::services() { return services_; }
 
 void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon) {
   messages.push_back({std::string(text), icon});
+  if (onMessage) onMessage();
 }
 
 std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {
   menusShown.push_back(items);
+  if (onMenu) onMenu();
   return menuChoice;
 }
 

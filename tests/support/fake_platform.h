@@ -1,7 +1,7 @@
 // A headless platform for the forms' tests: a window, controls and services that record what the
 // core asked for (messages, beeps, the pointer, menus with their checks, tool tips, programs
 // started, placement, the end of the program) and let a test answer (the menu item chosen,
-// what happens inside a modal dialog).
+// what happens inside a modal dialog, a file notification, time passing for the timers).
 #pragma once
 
 #include <functional>
@@ -9,10 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
 #include "platform/services.h"
+#include "tests/support/fake_file_watch.h"
+#include "tests/support/fake_timers.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/recording_surface.h"
 
@@ -91,11 +94,21 @@ class FakeServices : public platform::Services {
   platform::ScreenRect WorkArea() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override { ++endProgramCalls; }
+  std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override {
+    return fileWatch.Watch(path, std::move(changed));
+  }
+  std::unique_ptr<platform::Timer> CreateTimer(std::function<void()> elapsed) override {
+    return timers.CreateTimer(std::move(elapsed));
+  }
 
   std::vector<ShownMessage> messages;
+  // Runs inside ShowMessage, as the message box's own loop would run other events.
+  std::function<void()> onMessage;
   int beeps = 0;
   std::vector<std::vector<platform::MenuItem>> menusShown;
   std::optional<int> menuChoice;  // what the next popup menu returns
+  // Runs inside ShowPopupMenu, as the menu's own loop would run other events.
+  std::function<void()> onMenu;
   // Runs inside RunModal after the dialog's Load, with the dialog's host; the modal run ends
   // when it returns (a dialog that closed itself has called its window's Close).
   std::function<void(platform::FormHandlers&, FakeFormHost&)> onModal;
@@ -107,6 +120,8 @@ class FakeServices : public platform::Services {
   platform::Size screenSize{1024, 768};
   platform::ScreenRect workArea;  // empty: the whole screen
   int endProgramCalls = 0;
+  FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
+  FakeTimers timers;        // Advance(ms) runs the timers out
 };
 
 // The item of a menu (searched through its submenus) whose caption equals `caption`.

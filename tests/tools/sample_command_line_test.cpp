@@ -28,7 +28,25 @@ TEST(SampleCommandLineTest, DefaultsToTheYearBeforeToday) {
   EXPECT_EQ(command->options.defaultPlan, "10時間コース");
   EXPECT_TRUE(command->options.titleLines);
   EXPECT_FALSE(command->splitBytes);
+  EXPECT_EQ(command->mode, WriteMode::Overwrite);
   EXPECT_FALSE(command->showHelp);
+}
+
+TEST(SampleCommandLineTest, ReadsTheWriteMode) {
+  const struct {
+    std::vector<std::string_view> args;
+    WriteMode mode;
+  } cases[] = {
+      {{"a.log", "--append"}, WriteMode::Append},
+      {{"--replace", "a.log"}, WriteMode::Replace},
+      {{"a.log", "--replace", "--replace"}, WriteMode::Replace},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto command = Parse(c.args, error);
+    ASSERT_TRUE(command) << error;
+    EXPECT_EQ(command->mode, c.mode);
+  }
 }
 
 TEST(SampleCommandLineTest, ReadsEveryOptionInBothForms) {
@@ -129,6 +147,8 @@ TEST(SampleCommandLineTest, RejectsBadCommandLines) {
       {"a.log", "--no-usage", "2000"},
       {"a.log", "--split", "0"},
       {"a.log", "--no-titles=1"},
+      {"a.log", "--append", "--replace"},
+      {"a.log", "--append=1"},
       {"a.log", "--from", "1930-01-01", "--to", "1930-12-31"},
       {"a.log", "--to", "2030-01-01", "--years", "1"},
       {"a.log", "--from", "2000-01-02", "--to", "2000-01-01"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -100,6 +101,90 @@ TEST(SampleFilesTest, FailuresAreReportedNotThrown) {
   EXPECT_EQ(WriteSampleFiles(bad, dir.File("usage.log"), std::nullopt, &error), kFailed);
   EXPECT_NE(error, "");
   EXPECT_FALSE(Exists(dir.File("usage.log")));
+}
+
+SampleOptions TwoMonthsAndADay() {
+  SampleOptions options = TwoMonths();
+  options.to = {2000, 3, 1};
+  return options;
+}
+
+std::filesystem::file_time_type TimeOf(const std::string& path) {
+  return std::filesystem::last_write_time(platform::ToFsPath(path));
+}
+
+// An old time stamp, so that a rewrite of the file shows.
+void MakeOld(const std::string& path) {
+  std::filesystem::last_write_time(platform::ToFsPath(path), TimeOf(path) - std::chrono::hours(24));
+}
+
+class SampleWriteModeTest : public ::testing::TestWithParam<WriteMode> {};
+
+TEST_P(SampleWriteModeTest, ALongerSampleUpdatesTheFilesAndLeavesTheUnchangedOnes) {
+  const test::TempDir dir;
+  const std::string path = dir.File("usage.log");
+  const std::string before = WriteSampleText(TwoMonths());
+  const std::string after = WriteSampleText(TwoMonthsAndADay());
+  ASSERT_TRUE(after.starts_with(before));
+  ASSERT_EQ(WriteSampleFiles(TwoMonths(), path, std::nullopt), kDone);
+
+  // One file: the new day goes into the main file.
+  ASSERT_EQ(WriteSampleFiles(TwoMonthsAndADay(), path, std::nullopt, nullptr, GetParam()), kDone);
+  EXPECT_EQ(test::ReadAll(platform::ToFsPath(path)), after);
+
+  // Cut at the old length: the main file is complete and the new day appears as usage.g00.
+  ASSERT_EQ(WriteSampleFiles(TwoMonths(), path, std::nullopt), kDone);
+  MakeOld(path);
+  const auto old = TimeOf(path);
+  ASSERT_EQ(WriteSampleFiles(TwoMonthsAndADay(), path, before.size(), nullptr, GetParam()), kDone);
+  EXPECT_EQ(TimeOf(path), old);
+  EXPECT_EQ(test::ReadAll(platform::ToFsPath(path)), before);
+  EXPECT_EQ(test::ReadAll(dir.path() / "usage.g00"), after.substr(before.size()));
+  EXPECT_FALSE(Exists(dir.File("usage.log.new")));
+  EXPECT_FALSE(Exists(dir.File("usage.g00.new")));
+}
+
+TEST_P(SampleWriteModeTest, TheSameSampleAgainWritesNothing) {
+  const test::TempDir dir;
+  const std::string path = dir.File("usage.log");
+  ASSERT_EQ(WriteSampleFiles(TwoMonths(), path, 50000), kDone);
+  MakeOld(path);
+  MakeOld(dir.File("usage.g00"));
+  const auto mainTime = TimeOf(path);
+  const auto partTime = TimeOf(dir.File("usage.g00"));
+  ASSERT_EQ(WriteSampleFiles(TwoMonths(), path, 50000, nullptr, GetParam()), kDone);
+  EXPECT_EQ(TimeOf(path), mainTime);
+  EXPECT_EQ(TimeOf(dir.File("usage.g00")), partTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SampleWriteModeTest, ::testing::Values(WriteMode::Append, WriteMode::Replace),
+                         [](const auto& mode) { return mode.param == WriteMode::Append ? "Append" : "Replace"; });
+
+TEST(SampleFilesTest, AppendingWritesInPlaceAndReplacingRenamesANewFile) {
+  const test::TempDir dir;
+  const std::string path = dir.File("usage.log");
+  const std::string after = WriteSampleText(TwoMonthsAndADay());
+  for (const WriteMode mode : {WriteMode::Append, WriteMode::Replace}) {
+    ASSERT_EQ(WriteSampleFiles(TwoMonths(), path, std::nullopt), kDone);
+    // A second name for the same file sees writes in place, not a file renamed over it.
+    const std::filesystem::path link = dir.path() / "link.log";
+    std::filesystem::remove(link);
+    std::error_code failure;
+    std::filesystem::create_hard_link(platform::ToFsPath(path), link, failure);
+    if (failure) GTEST_SKIP() << "no hard links here: " << failure.message();
+    ASSERT_EQ(WriteSampleFiles(TwoMonthsAndADay(), path, std::nullopt, nullptr, mode), kDone);
+    EXPECT_EQ(test::ReadAll(platform::ToFsPath(path)), after);
+    EXPECT_EQ(test::ReadAll(link) == after, mode == WriteMode::Append);
+  }
+}
+
+TEST(SampleFilesTest, AppendingToAFileWithOtherBytesFails) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("usage.log", "something else");
+  std::string error;
+  EXPECT_EQ(WriteSampleFiles(TwoMonths(), path, std::nullopt, &error, WriteMode::Append), kFailed);
+  EXPECT_NE(error.find("usage.log"), std::string::npos);
+  EXPECT_EQ(test::ReadAll(platform::ToFsPath(path)), "something else");
 }
 
 TEST(SampleFilesTest, ContinuationNamesReplaceTheLastThreeCharacters) {

@@ -121,7 +121,8 @@ SIZE OuterSizeOf(HWND hwnd) {
   return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-MeterRun::MeterRun(std::string argumentText, Date now) : form_(std::move(argumentText), now, random_) {
+MeterRun::MeterRun(std::string argumentText, Date now, platform::Clock* clock)
+    : form_(std::move(argumentText), now, random_, platform::RealFileAccess(), clock) {
   window_ = std::make_unique<platform::Win32FormWindow>(form_, services_);
   services_.SetMainWindow(window_.get());
   services_.onMessageBox = [this](HWND box, std::string_view text) {

@@ -6,6 +6,7 @@
 
 // The core's headers come before <windows.h>, whose macros (near, far) are plain names there.
 #include "app/fom_main.h"
+#include "platform/clock.h"
 #include "platform/random_source.h"
 
 #include <memory>
@@ -28,7 +29,8 @@ struct ShownMenuItem {
 
 class MeterRun {
  public:
-  MeterRun(std::string argumentText, Date now);
+  // clock: the present while the window is open; without it the present stays at `now`.
+  MeterRun(std::string argumentText, Date now, platform::Clock* clock = nullptr);
   ~MeterRun();
   MeterRun(const MeterRun&) = delete;
   MeterRun& operator=(const MeterRun&) = delete;

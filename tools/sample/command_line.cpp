@@ -25,6 +25,9 @@ constexpr std::string_view kUsage =
     "  --split BYTES           cut the file into pieces of at most BYTES bytes,\n"
     "                          written to OUTPUT and its continuation files (.g00, .g01, ...)\n"
     "  --no-titles             no title line before each block\n"
+    "  --append                add to files that hold the start of their bytes, in place\n"
+    "  --replace               write changed files under a temporary name, then rename\n"
+    "                          them over the old ones\n"
     "  -h, --help              show this text\n"
     "  --version               show the version\n"
     "An option's value may follow '=' (--seed=3).\n";
@@ -141,6 +144,11 @@ std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view
     if (name == "--no-titles") {
       if (inlineValue) return bad("--no-titles takes no value");
       command.options.titleLines = false;
+    } else if (name == "--append" || name == "--replace") {
+      if (inlineValue) return bad(std::string(name) + " takes no value");
+      const WriteMode mode = name == "--append" ? WriteMode::Append : WriteMode::Replace;
+      if (command.mode != WriteMode::Overwrite && command.mode != mode) return bad("give either --append or --replace");
+      command.mode = mode;
     } else if (name == "--from" || name == "--to") {
       const auto text = value();
       const auto day = text ? ParseIsoDay(*text) : std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "base/date.h"
 #include "tools/sample/sample_options.h"
+#include "tools/sample/sample_writer.h"
 
 namespace kovarine::sample {
 
@@ -18,6 +19,7 @@ struct SampleCommand {
   std::string outputPath;                 // UTF-8
   SampleOptions options;
   std::optional<std::size_t> splitBytes;  // --split BYTES
+  WriteMode mode = WriteMode::Overwrite;  // --append, --replace
 };
 
 // The usage text, one option per line.

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     std::cout << (command->showHelp ? std::string(sample::SampleUsage()) : sample::SampleVersion()) << std::flush;
     return std::cout ? 0 : 1;
   }
-  if (sample::WriteSampleFiles(command->options, command->outputPath, command->splitBytes, &error) < 0) {
+  if (sample::WriteSampleFiles(command->options, command->outputPath, command->splitBytes, &error, command->mode) < 0) {
     std::cerr << "kovarine-sample: " << error << "\n";
     return 1;
   }

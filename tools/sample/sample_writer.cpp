@@ -19,12 +19,48 @@ Status Fail(std::string* error, std::string text) {
   return kFailed;
 }
 
-bool WriteWhole(const std::string& path, std::string_view bytes) {
-  std::ofstream out(platform::ToFsPath(path), std::ios::binary | std::ios::trunc);
+bool WriteBytes(const std::filesystem::path& path, std::string_view bytes, std::ios::openmode how) {
+  std::ofstream out(path, std::ios::binary | how);
   if (!out) return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   return !out.fail();
+}
+
+// The bytes a file holds now; nothing when there is no such file or it cannot be read.
+std::optional<std::string> Existing(const std::filesystem::path& path) {
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(path, failure)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  if (failure) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(size));
+  if (!in) return std::nullopt;
+  return bytes;
+}
+
+// Puts one file's bytes on disk the way the mode says; the text of what failed, or empty.
+std::string WriteFile(const std::string& name, std::string_view bytes, WriteMode mode) {
+  const std::filesystem::path path = platform::ToFsPath(name);
+  if (mode == WriteMode::Overwrite) return WriteBytes(path, bytes, std::ios::trunc) ? "" : "cannot write " + name;
+  const std::optional<std::string> old = Existing(path);
+  if (old && *old == bytes) return "";
+  if (mode == WriteMode::Append) {
+    if (!old) return WriteBytes(path, bytes, std::ios::trunc) ? "" : "cannot write " + name;
+    if (!bytes.starts_with(*old)) return name + " holds bytes that are not the start of its new content";
+    return WriteBytes(path, bytes.substr(old->size()), std::ios::app) ? "" : "cannot append to " + name;
+  }
+  std::filesystem::path temporary = path;
+  temporary += ".new";
+  if (!WriteBytes(temporary, bytes, std::ios::trunc)) return "cannot write " + platform::PathToUtf8(temporary);
+  std::error_code failure;
+  std::filesystem::rename(temporary, path, failure);
+  if (failure) {
+    std::filesystem::remove(temporary, failure);
+    return "cannot rename a new file over " + name;
+  }
+  return "";
 }
 
 }  // namespace
@@ -58,7 +94,7 @@ std::optional<std::string> ContinuationName(std::string_view path, int number) {
 }
 
 Status WriteSampleFiles(const SampleOptions& options, std::string_view path, std::optional<std::size_t> splitBytes,
-                        std::string* error) {
+                        std::string* error, WriteMode mode) {
   if (const std::string fault = CheckSampleOptions(options); !fault.empty()) return Fail(error, fault);
   if (splitBytes && *splitBytes == 0) return Fail(error, "the piece size must be at least one byte");
   const std::string text = WriteSampleText(options);
@@ -72,7 +108,7 @@ Status WriteSampleFiles(const SampleOptions& options, std::string_view path, std
 
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     const std::string name = *ContinuationName(path, static_cast<int>(i - 1));
-    if (!WriteWhole(name, pieces[i])) return Fail(error, "cannot write " + name);
+    if (std::string fault = WriteFile(name, pieces[i], mode); !fault.empty()) return Fail(error, std::move(fault));
   }
   if (canName) {
     // A reader counts continuation files up to the first missing number.
@@ -85,7 +121,7 @@ Status WriteSampleFiles(const SampleOptions& options, std::string_view path, std
       }
     }
   }
-  if (!WriteWhole(mainPath, pieces.front())) return Fail(error, "cannot write " + mainPath);
+  if (std::string fault = WriteFile(mainPath, pieces.front(), mode); !fault.empty()) return Fail(error, std::move(fault));
   return kDone;
 }
 

@@ -1,0 +1,32 @@
+// Notice of changes to a file that another program writes: the folder that holds it is watched,
+// since writers often replace a file (write a new one, rename it over the old) and numbered
+// continuation files appear beside it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+namespace kovarine::platform {
+
+// One watch; destroying it ends the watch, and its callback is never called afterwards.
+class WatchHandle {
+ public:
+  virtual ~WatchHandle() = default;
+};
+
+class FileWatch {
+ public:
+  virtual ~FileWatch() = default;
+  // Watches the folder of the UTF-8 path (and, where the system watches single files, the file
+  // itself, again after it has been replaced): `changed` is called after a file in that folder
+  // was written, created, removed or renamed. UI thread only. The callback runs from the event
+  // loop, nested loops included (ShowMessage, ShowPopupMenu, RunModal), never from inside Watch
+  // or the handle's destruction. A callback carries no details and may be late, repeated,
+  // spurious or for another file of the folder: the callee looks at the files itself.
+  // Nothing when the folder cannot be watched (it does not exist, or the system gives no
+  // notifications); the caller then has to look by itself now and then.
+  virtual std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) = 0;
+};
+
+}  // namespace kovarine::platform
