@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/fom_main.h"
+#include "base/install_layout.h"
 #include "platform/file_system.h"
 
 namespace kovarine {
@@ -90,7 +91,17 @@ void fomMain::GrafTypeCommand(int index) {
 void fomMain::HelpCommand() {
   if (host_ == nullptr) return;
   platform::Services& services = host_->services();
-  const std::string path = HelpPath(services.ProgramFolder());
+  const std::string folder = services.ProgramFolder();
+  std::string path = HelpPath(folder);
+#ifndef _WIN32
+  // Installed, the program lies in PREFIX/bin and its help text in PREFIX/share/kovarine; in the
+  // build tree (and on Windows always) the help text lies beside the program.
+  if (!services.IsOrdinaryFile(path)) {
+    if (auto installed = InstalledPath(folder, std::string(kInstalledDataFolder) + "/" + std::string(kHelpFileName))) {
+      path = std::move(*installed);
+    }
+  }
+#endif
   // The editor is not waited for; a hidden or system file counts as missing.
   if (services.IsOrdinaryFile(path) && services.StartProgram(HelpCommandLine(path))) return;
   const NestedLoop messageLoop(*this);

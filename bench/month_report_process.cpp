@@ -1,6 +1,6 @@
 // month_report_process BILLING_FILE [options]: kovarine-report's text, CSV and JSON reports as a
-// process without the Qt libraries that kovarine-report links for --png, so that the whole-process
-// benchmark measures the reader and the loaders rather than the loading of those libraries.
+// process of the reader and the loaders alone (no file checks, no picture writer), so that the
+// whole-process benchmark measures them beside kovarine-report itself.
 // Exit status as kovarine-report's.
 #include <cstdio>
 #include <string>

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/rounding.h"
+#include "base/version.h"
 #include "platform/scale.h"
 #include "resources/images.h"
 #include "resources/scaled_image.h"
@@ -164,7 +165,7 @@ void fomVersion::Init() {
   work.Move(work.Left(), work.Top(), Width(), Height());
   work.surface().Clear(kBlack);
 
-  VersionText = {"Kovarine Version 1.4", "Copyright (C) 2026 Kovarine Project",
+  VersionText = {"Kovarine Version " + std::string(kShortVersion), "Copyright (C) 2026 Kovarine Project",
                  "このソフトウェアはフリーソフトです"};
 
   const int h = back.surface().MeasureText(VersionText[0], font_).height;

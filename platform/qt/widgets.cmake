@@ -17,12 +17,9 @@ if(TARGET Qt6::Widgets)
   add_executable(kovarine ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
   target_link_libraries(kovarine PRIVATE kovarine_app kovarine_qt_widgets)
   kovarine_warnings(kovarine)
-  # The help text lies beside the program.
+  # The help text lies beside the program in the build tree (installed, in share/kovarine:
+  # packaging/CMakeLists.txt).
   add_custom_command(TARGET kovarine POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/resources/Kovarine.txt
             $<TARGET_FILE_DIR:kovarine>/Kovarine.txt)
-  include(GNUInstallDirs)
-  install(TARGETS kovarine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/Kovarine.txt DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${CMAKE_CURRENT_LIST_DIR}/kovarine.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endif()

@@ -274,6 +274,31 @@ TEST_F(HelpCommandTest, EditorThatCannotStartShowsTheMessage) {
   ExpectHelpMessage();
 }
 
+// An installed program lies in PREFIX/bin with its help text in PREFIX/share/kovarine; the text
+// beside the program (the build tree) comes first. On Windows only the text beside counts.
+TEST_F(HelpCommandTest, InstalledLayoutFindsTheTextInTheSharedDataFolder) {
+  ASSERT_TRUE(window.loaded);
+  std::filesystem::create_directories(window.dir.path() / "bin");
+  std::filesystem::create_directories(window.dir.path() / "share" / "kovarine");
+  window.dir.Write("share/kovarine/Kovarine.txt", "help\r\n");
+  const std::string bin = Folder() + platform::kPathSeparator + "bin";
+  window.services.programFolder = bin;
+  window.form->HelpCommand();
+#ifdef _WIN32
+  ExpectHelpMessage();
+  EXPECT_TRUE(window.services.programsStarted.empty());
+#else
+  EXPECT_EQ(window.services.programsStarted,
+            std::vector<std::string>{HelpCommandLine(Folder() + "/share/kovarine/Kovarine.txt")});
+  EXPECT_TRUE(window.services.messages.empty());
+
+  window.services.programsStarted.clear();
+  window.dir.Write("bin/Kovarine.txt", "help\r\n");
+  window.form->HelpCommand();
+  EXPECT_EQ(window.services.programsStarted, std::vector<std::string>{HelpCommandLine(bin + "/Kovarine.txt")});
+#endif
+}
+
 TEST(VersionCommand, RunsTheAnimatedDialogModally) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);

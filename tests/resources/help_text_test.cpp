@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/version.h"
 #include "tests/support/temp_dir.h"
 
 namespace kovarine {
@@ -76,6 +77,13 @@ TEST(HelpTextTest, ExplainsEveryMenuCaptionAndSetting) {
   for (const std::string_view name : names) {
     EXPECT_NE(text.find(name), std::string::npos) << name;
   }
+}
+
+// The title names the version the version dialog shows, the project's.
+TEST(HelpTextTest, TitleCarriesTheProjectVersion) {
+  const std::string text = ReadHelpText();
+  const std::string title = text.substr(0, text.find("\r\n", text.find("\r\n") + 2));
+  EXPECT_NE(title.find("Kovarine Version " + std::string(kShortVersion) + " "), std::string::npos) << title;
 }
 
 }  // namespace

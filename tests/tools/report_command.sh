@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # kovarine-report as a program: its exit statuses and output forms on a generated sample.
-# Arguments: the report and sample programs.
+# Arguments: the report and sample programs, the project version.
 set -u
-report=$1 sample=$2
+report=$1 sample=$2 version=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -21,29 +21,97 @@ expect_in() {  # expect_in NAME FILE TEXT
 "$sample" "$dir/usage.log" --from 2000-01-01 --to 2000-03-10 --seed 3 >/dev/null || exit 1
 
 check "month json" 0 "$report" "$dir/usage.log" --month 2000-02 --format json
-expect_in "month json" "$dir/out" '{"view":"month","period":"2000-02","resultFlg":true,"records":[{"final":false,"date":"2000-02-01","plan":"10時間コース",'
+expect_in "month json" "$dir/out" '{"formatVersion":1,"view":"month","period":"2000-02","resultFlg":true,"records":[{"final":false,"date":"2000-02-01","plan":"10時間コース",'
 expect_in "month json" "$dir/out" '"projection":null,"axisMax":'
 check "running month text" 0 "$report" "$dir/usage.log" --month 2000-03
 expect_in "running month text" "$dir/out" ' 2000年 3月'
 expect_in "running month text" "$dir/out" ' 予想：'
 check "year json" 0 "$report" "$dir/usage.log" --year 2000 --format json --axis fixed --axis-mins 60000
-expect_in "year json" "$dir/out" '{"view":"year","period":"2000","records":[{"final":true,"date":"2000-01-01",'
+expect_in "year json" "$dir/out" '{"formatVersion":1,"view":"year","period":"2000","records":[{"final":true,"date":"2000-01-01",'
 expect_in "year json" "$dir/out" '"axisMax":60000}'
 check "csv" 0 "$report" "$dir/usage.log" --month 2000-01 --format csv
-expect_in "csv" "$dir/out" 'final,date,plan,calls,minutes'
-check "missing file" 0 "$report" "$dir/absent.log" --format json
-expect_in "missing file" "$dir/out" '"records":[],"usage":null,"projection":null,"axisMax":null}'
+expect_in "csv" "$dir/out" 'final,date,plan,calls_to_date,minutes_to_date'
+check "no records" 0 "$report" "$dir/usage.log" --month 1990-01 --format json
+expect_in "no records" "$dir/out" '"records":[],"usage":null,"projection":null,"axisMax":null}'
+
+# A missing file or a folder: said on standard error, status 1, nothing printed.
+check "missing file" 1 "$report" "$dir/absent.log" --format json
+expect_in "missing file" "$dir/err" "kovarine-report: $dir/absent.log: no such file"
+[ -s "$dir/out" ] && { echo "FAIL missing file: printed"; failures=$((failures + 1)); }
+check "folder" 1 "$report" "$dir"
+expect_in "folder" "$dir/err" "kovarine-report: $dir: is a directory"
+check "missing file --png" 1 "$report" "$dir/absent.log" --png "$dir/absent.png"
+expect_in "missing file --png" "$dir/err" "kovarine-report: $dir/absent.log: no such file"
 
 # A path too short to name continuation files cannot be read.
 printf 'x' >"$dir/ab"
 check "unreadable" 1 bash -c "cd '$dir' && '$report' ab"
-expect_in "unreadable" "$dir/err" 'ab の読取に失敗しました'
+expect_in "unreadable" "$dir/err" 'kovarine-report: ab の読取に失敗しました'
+
+# The text, CSV, JSON and history forms never load the GUI libraries.
+for form in "--format text" "--format csv" "--format json" "--history"; do
+  # shellcheck disable=SC2086
+  LD_DEBUG=libs "$report" "$dir/usage.log" $form 2>"$dir/libs" >/dev/null
+  grep -q 'calling init' "$dir/libs" || { echo "FAIL $form: no loader trace"; failures=$((failures + 1)); }
+  if grep -qE 'calling init: .*lib(Qt6|GL|X11|xcb|fontconfig)' "$dir/libs"; then
+    echo "FAIL $form loads $(grep -oE 'lib(Qt6|GL|X11|xcb|fontconfig)[^ ]*' "$dir/libs" | sort -u | tr '\n' ' ')"
+    failures=$((failures + 1))
+  fi
+done
+
+# Output that cannot be written is an error, not a success.
+check "stdout full" 1 bash -c "'$report' '$dir/usage.log' --month 2000-01 >/dev/full"
+expect_in "stdout full" "$dir/err" 'kovarine-report: cannot write the output'
+
+# The conventions of a command-line tool.
+check "--help" 0 "$report" --help
+expect_in "--help" "$dir/out" 'usage: kovarine-report'
+[ -s "$dir/err" ] && { echo "FAIL --help: said $(cat "$dir/err")"; failures=$((failures + 1)); }
+check "-h" 0 "$report" -h
+expect_in "-h" "$dir/out" 'usage: kovarine-report'
+check "-h after a file" 0 "$report" "$dir/usage.log" -h
+expect_in "-h after a file" "$dir/out" '--history'
+check "--version" 0 "$report" --version
+expect_in "--version" "$dir/out" "kovarine-report $version"
+check "--option=value" 0 "$report" "$dir/usage.log" --month=2000-02 --format=json
+expect_in "--option=value" "$dir/out" '"period":"2000-02"'
+# After "--" even "-h" is a file name (one too short to name continuation files, which the
+# reader refuses), and so is "-x.log".
+check "-- then -h as a file" 1 bash -c "cd '$dir' && '$report' --month 2000-02 -- -h"
+expect_in "-- then -h as a file" "$dir/err" 'kovarine-report: -h: no such file'
+cp "$dir/usage.log" "$dir/-x.log"
+check "-- then a dash name" 0 bash -c "cd '$dir' && '$report' --month 2000-02 -- -x.log"
+expect_in "-- then a dash name" "$dir/out" ' 2000年 2月'
+check "a dash name is no file" 2 bash -c "cd '$dir' && '$report' --month 2000-02 -x"
+expect_in "a dash name is no file" "$dir/err" 'kovarine-report: unknown option: -x'
+
+# CSV for a Japanese spreadsheet: a byte-order mark, or cp932.
+check "csv bom" 0 "$report" "$dir/usage.log" --month 2000-01 --format csv --encoding utf-8-bom
+[ "$(head -c 3 "$dir/out" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || { echo "FAIL csv bom: no mark"; failures=$((failures + 1)); }
+check "csv cp932" 0 "$report" "$dir/usage.log" --month 2000-01 --format csv --encoding=cp932
+iconv -f CP932 -t UTF-8 "$dir/out" >"$dir/decoded" || { echo "FAIL csv cp932: not cp932"; failures=$((failures + 1)); }
+expect_in "csv cp932" "$dir/decoded" ',10時間コース,'
+check "json keeps utf-8" 2 "$report" "$dir/usage.log" --format json --encoding cp932
+
+# The history: every month with the yearly totals, in the three forms.
+check "history" 0 "$report" "$dir/usage.log" --history
+expect_in "history" "$dir/out" ' 2000-02  確定'
+expect_in "history" "$dir/out" ' 2000-03  途中'
+expect_in "history" "$dir/out" ' 2000年  回数：'
+check "history csv" 0 "$report" "$dir/usage.log" --history --format csv
+expect_in "history csv" "$dir/out" 'kind,period,final,date,plan,calls_to_date,minutes_to_date,average_minutes'
+expect_in "history csv" "$dir/out" 'year,2000,false,,,'
+check "history json" 0 "$report" "$dir/usage.log" --history --format json
+expect_in "history json" "$dir/out" '{"formatVersion":1,"view":"history","years":[{"year":1999,'
+check "history with a period" 2 "$report" "$dir/usage.log" --history --year 2000
 
 for bad in "--year 99" "--month 2000-13" "--format xml" "--axis none" "--axis-mins ten" \
-           "--axis-over maybe" "--frobnicate 1" "--year 2000 --month 2000-01" "--year"; do
+           "--axis-over maybe" "--frobnicate 1" "--year 2000 --month 2000-01" "--year" "--marks=1" \
+           "--format=" "--encoding latin1" "$dir/usage.log"; do
   # shellcheck disable=SC2086
   check "bad options '$bad'" 2 "$report" "$dir/usage.log" $bad
   expect_in "bad options '$bad'" "$dir/err" 'usage: kovarine-report'
+  head -n 1 "$dir/err" | grep -q '^kovarine-report: ' || { echo "FAIL bad options '$bad': no program name"; failures=$((failures + 1)); }
 done
 check "no file" 2 "$report"
 

@@ -48,7 +48,7 @@ TEST(ReportJson, HasExactlyTheDocumentedShape) {
   month.usage = 95;
   month.axisMax = 180;
   EXPECT_EQ(FormatJson(month),
-            "{\"view\":\"month\",\"period\":\"2000-02\",\"resultFlg\":true,\"records\":[{\"final\":false,"
+            "{\"formatVersion\":1,\"view\":\"month\",\"period\":\"2000-02\",\"resultFlg\":true,\"records\":[{\"final\":false,"
             "\"date\":\"2000-02-01\",\"plan\":\"10時間コース\",\"calls\":3,\"minutes\":95}],\"usage\":95,"
             "\"projection\":null,\"axisMax\":180}\n");
 
@@ -60,7 +60,7 @@ TEST(ReportJson, HasExactlyTheDocumentedShape) {
   year.average = 2552;
   year.axisMax = 3600;
   EXPECT_EQ(FormatJson(year),
-            "{\"view\":\"year\",\"period\":\"1999\",\"records\":[{\"final\":true,\"date\":\"1999-01-01\","
+            "{\"formatVersion\":1,\"view\":\"year\",\"period\":\"1999\",\"records\":[{\"final\":true,\"date\":\"1999-01-01\","
             "\"plan\":\"a\\\"b\\\\c\",\"calls\":1,\"minutes\":2}],\"total\":30627,\"average\":2552,"
             "\"axisMax\":3600}\n");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
 #include "tools/sample/command_line.h"
 
 namespace kovarine::sample {
@@ -84,12 +85,47 @@ TEST(SampleCommandLineTest, HelpNeedsNoOutput) {
   ASSERT_TRUE(command);
   EXPECT_TRUE(command->showHelp);
   EXPECT_NE(SampleUsage().find("--split"), std::string_view::npos);
+  EXPECT_NE(SampleUsage().find("--version"), std::string_view::npos);
+}
+
+struct RequestCase {
+  std::vector<std::string_view> args;
+  bool help;
+  bool version;
+  const char* outputPath;  // nullptr: none
+};
+
+// -h is help, never an output file, unless it follows "--"; so is --version.
+TEST(SampleCommandLineTest, HelpVersionAndTheFileMarker) {
+  const RequestCase cases[] = {
+      {{"-h"}, true, false, nullptr},
+      {{"out.log", "-h"}, true, false, nullptr},
+      {{"--version"}, false, true, nullptr},
+      {{"--seed=2", "--version", "out.log"}, false, true, nullptr},
+      {{"--", "-h"}, false, false, "-h"},
+      {{"--seed", "2", "--", "--version"}, false, false, "--version"},
+      {{"--to=2000-03-10", "--", "-"}, false, false, "-"},
+  };
+  for (const RequestCase& c : cases) {
+    std::string error;
+    const auto command = Parse(c.args, error);
+    ASSERT_TRUE(command) << testing::PrintToString(c.args) << error;
+    EXPECT_EQ(command->showHelp, c.help) << testing::PrintToString(c.args);
+    EXPECT_EQ(command->showVersion, c.version) << testing::PrintToString(c.args);
+    if (c.outputPath != nullptr) {
+      EXPECT_EQ(command->outputPath, c.outputPath);
+    }
+  }
+  EXPECT_EQ(SampleVersion(), "kovarine-sample " + std::string(kVersion) + "\n");
 }
 
 TEST(SampleCommandLineTest, RejectsBadCommandLines) {
   const std::vector<std::vector<std::string_view>> bad = {
       {},
       {"a.log", "b.log"},
+      {"--", "a.log", "b.log"},
+      {"--", ""},
+      {"a.log", "-x"},
       {"a.log", "--bogus"},
       {"a.log", "--from"},
       {"a.log", "--from", "2000-13-01"},

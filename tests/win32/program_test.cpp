@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "base/version.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
 #include "platform/win32/wide_text.h"
@@ -202,15 +203,19 @@ TEST(Win32Program, CarriesTheWindowIconAtBothSizesAndItsVersionInformation) {
   std::vector<std::uint8_t> block(size);
   ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, block.data()));
   EXPECT_EQ(VersionString(block, L"ProductName"), L"Kovarine");
-  EXPECT_EQ(VersionString(block, L"FileVersion"), L"1.4.0.0");
-  EXPECT_EQ(VersionString(block, L"ProductVersion"), L"1.4.0.0");
+  // The project's version, with a fourth number 0.
+  const std::wstring version = ToWide(std::string(kVersion)) + L".0";
+  EXPECT_EQ(VersionString(block, L"FileVersion"), version);
+  EXPECT_EQ(VersionString(block, L"ProductVersion"), version);
   EXPECT_EQ(VersionString(block, L"CompanyName"), L"Kovarine Project");
   EXPECT_EQ(VersionString(block, L"OriginalFilename"), L"Kovarine.exe");
   EXPECT_NE(VersionString(block, L"FileDescription").find(L"課金"), std::wstring::npos);
   void* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", &fixed, &length));
-  EXPECT_EQ(static_cast<const VS_FIXEDFILEINFO*>(fixed)->dwFileVersionMS, 0x00010004u);
+  const auto* numbers = static_cast<const VS_FIXEDFILEINFO*>(fixed);
+  EXPECT_EQ(numbers->dwFileVersionMS, static_cast<DWORD>(kVersionMajor << 16 | kVersionMinor));
+  EXPECT_EQ(numbers->dwFileVersionLS, static_cast<DWORD>(kVersionPatch << 16));
 }
 
 // The manifest Windows reads at the process's start: the common controls 6, every Windows

@@ -1,79 +1,79 @@
-// kovarine-report BILLING_FILE [options]: prints the records of a year or a month view of a
-// billing information file, exactly as the meter loads them, with the figures its graphs print;
-// with --png, the picture of the meter's view panel for that view instead.
-// Exit status: 0 done, 1 the billing file could not be read or the picture not written, 2 bad
-// arguments (also --png in a build without Qt 6).
+// kovarine-report [options] BILLING_FILE: prints the records of a year or a month view of a
+// billing information file, exactly as the meter loads them, with the figures its graphs print,
+// or the whole usage history; with --png, hands over to the picture writer, which draws the
+// meter's view panel with Qt (this program never loads the GUI libraries).
+// Exit status: 0 done, 1 the billing file is missing or cannot be read, the output or the
+// picture not written, 2 bad arguments (also --png in a build without Qt 6).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/message_service.h"
+#include "tools/report/report_history.h"
+#include "tools/report/report_messages.h"
 #include "tools/report/report_output.h"
 
-#ifdef KOVARINE_REPORT_PNG
-#include "platform/qt/gui_session.h"
-#include "tools/report/report_png.h"
-#include "platform/qt/ui_font.h"
-#include "tools/report/report_view.h"
+#ifdef KOVARINE_REPORT_PICTURE_WRITER
+#include "tools/report/picture_writer.h"
 #endif
 
 namespace {
 
-// The reader's messages go to standard error.
-class StderrMessages final : public kovarine::platform::MessageService {
- public:
-  void ShowMessage(std::string_view text, kovarine::platform::MessageIcon) override {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-  }
-};
+using namespace kovarine::report;
 
-#ifdef KOVARINE_REPORT_PNG
-// Writes the view panel's picture of the data; the exit status.
-int WritePicture(const kovarine::report::ReportData& data, const kovarine::report::ReportOptions& options) {
-  kovarine::platform::GuiSession session;
-  const std::string note = kovarine::platform::UiFontNote();
-  if (!note.empty()) std::fprintf(stderr, "kovarine-report: %s\n", note.c_str());
-  kovarine::GraphState state = kovarine::report::MakeGraphState(data, options);
-  const QImage image = kovarine::report::RenderViewPanel(state, options.png->width, options.png->height, options.png->scale);
-  if (kovarine::report::WritePng(image, options.png->path) != kovarine::kDone) {
-    std::fprintf(stderr, "kovarine-report: cannot write %s\n", options.png->path.c_str());
-    return 1;
+// The text of a view or of the history in the chosen form; nothing when the file could not be
+// read (the reader's message is out).
+std::optional<std::string> Output(const ReportOptions& options, kovarine::LogReader& reader) {
+  if (options.history) {
+    const auto history = LoadHistory(options.billingPath, reader);
+    if (!history) return std::nullopt;
+    switch (options.format) {
+      case OutputFormat::Text: return FormatHistoryText(*history);
+      case OutputFormat::Csv: return FormatHistoryCsv(*history);
+      case OutputFormat::Json: return FormatHistoryJson(*history);
+    }
   }
-  return 0;
+  const auto data = LoadReport(options, kovarine::platform::Now(), reader);
+  if (!data) return std::nullopt;
+  switch (options.format) {
+    case OutputFormat::Text: return FormatText(*data);
+    case OutputFormat::Csv: return FormatCsv(*data);
+    case OutputFormat::Json: return FormatJson(*data);
+  }
+  return std::nullopt;
 }
-#endif
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace kovarine::report;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const ParsedOptions parsed = ParseReportOptions(args);
+  if (parsed.action == ReportAction::Help) return PrintOrFail(ReportUsage());
+  if (parsed.action == ReportAction::Version) return PrintOrFail(ReportVersion());
   if (!parsed.options) {
-    std::fprintf(stderr, "kovarine-report: %s\n%s", parsed.error.c_str(), ReportUsage().c_str());
+    SayError(parsed.error);
+    std::fputs(ReportUsage().c_str(), stderr);
     return 2;
   }
-#ifndef KOVARINE_REPORT_PNG
-  if (parsed.options->png) {
-    std::fprintf(stderr, "kovarine-report: --png needs a build with Qt 6, which this one lacks\n");
+  const ReportOptions& options = *parsed.options;
+  if (options.png) {
+#ifdef KOVARINE_REPORT_PICTURE_WRITER
+    std::string error;
+    ExecPictureWriter(argv, error);
+    SayError(error);
+    return 1;
+#else
+    SayError("--png needs a build with Qt 6, which this one lacks");
     return 2;
-  }
 #endif
+  }
+  if (const std::string problem = BillingFileProblem(options.billingPath); !problem.empty()) {
+    SayError(problem);
+    return 1;
+  }
   StderrMessages messages;
   kovarine::LogReader reader(messages);
-  const auto data = LoadReport(*parsed.options, kovarine::platform::Now(), reader);
-  if (!data) return 1;
-#ifdef KOVARINE_REPORT_PNG
-  if (parsed.options->png) return WritePicture(*data, *parsed.options);
-#endif
-
-  std::string out;
-  switch (parsed.options->format) {
-    case OutputFormat::Text: out = FormatText(*data); break;
-    case OutputFormat::Csv: out = FormatCsv(*data); break;
-    case OutputFormat::Json: out = FormatJson(*data); break;
-  }
-  std::fwrite(out.data(), 1, out.size(), stdout);
-  return 0;
+  const auto out = Output(options, reader);
+  if (!out) return 1;
+  return PrintOrFail(EncodeOutput(*out, options.format == OutputFormat::Json ? OutputEncoding::Utf8 : options.encoding));
 }

@@ -2,8 +2,23 @@
 
 #include "billing/loaders.h"
 #include "graph/figures.h"
+#include "platform/file_system.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace kovarine::report {
+
+std::string BillingFileProblem(std::string_view path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(platform::ToFsPath(path), error);
+  const std::string name(path);
+  if (status.type() == std::filesystem::file_type::not_found) return name + ": no such file";
+  if (error) return {};
+  if (status.type() == std::filesystem::file_type::directory) return name + ": is a directory";
+  if (status.type() != std::filesystem::file_type::regular) return name + ": is not an ordinary file";
+  return {};
+}
 
 std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader) {
   ReportData data;

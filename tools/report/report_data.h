@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "billing/log_reader.h"
@@ -20,6 +21,11 @@ struct ReportData {
   // runs); year: total and average. axisMax is the graph's time-axis maximum F.
   std::optional<std::int64_t> usage, projection, total, average, axisMax;
 };
+
+// What keeps the report from reading the billing file at path, for a message: "PATH: no such
+// file", "PATH: is a directory", "PATH: is not an ordinary file"; empty when an ordinary file is
+// there (or the question itself fails, which the reader then reports).
+std::string BillingFileProblem(std::string_view path);
 
 // Loads the view of options.period (the month of `today` when none) through reader. Nothing when
 // the billing file could not be read; the reader has shown its message.

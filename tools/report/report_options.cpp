@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "base/version.h"
 
 namespace kovarine::report {
 namespace {
@@ -51,101 +52,190 @@ std::optional<double> ParseScale(const std::string& text) {
   return std::nullopt;
 }
 
-}  // namespace
+// The options, with whether each takes a value. A new option is one row here and one branch
+// of Apply.
+struct KnownOption {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr KnownOption kOptions[] = {
+    {"--year", true},      {"--month", true}, {"--history", false}, {"--format", true},
+    {"--encoding", true},  {"--axis", true},  {"--axis-mins", true}, {"--axis-over", true},
+    {"--png", true},       {"--style", true}, {"--marks", false},   {"--size", true},
+    {"--scale", true},
+};
 
-std::string ReportUsage() {
-  return "usage: kovarine-report BILLING_FILE [--year YYYY | --month YYYY-MM]\n"
-         "                      [--format text|csv|json] [--axis auto|plan|fixed]\n"
-         "                      [--axis-mins N] [--axis-over on|off]\n"
-         "                      [--png FILE [--style flat|3d] [--marks] [--size WxH]\n"
-         "                                  [--scale 1|1.25|1.5|2]]\n";
+const KnownOption* FindOption(std::string_view name) {
+  for (const KnownOption& option : kOptions) {
+    if (option.name == name) return &option;
+  }
+  return nullptr;
 }
 
-ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
+// What the options gave so far, checked together at the end.
+struct ParseState {
   ReportOptions options;
   bool havePath = false;
   bool havePeriod = false;
   bool haveFormat = false;
+  bool haveEncoding = false;
   bool wantsPng = false;  // --style, --marks, --size or --scale was given
   std::optional<std::string> pngPath;
   PngOptions png;
+};
+
+// Applies one option; the error text, empty when the value was good.
+std::string Apply(ParseState& state, std::string_view name, const std::string& value) {
+  ReportOptions& options = state.options;
+  const std::string option(name);
+  if (name == "--year" || name == "--month") {
+    if (state.havePeriod) return "give --year or --month once";
+    const bool month = name == "--month";
+    options.period = ParsePeriod(value, month);
+    if (!options.period) return "bad period for " + option + ": " + value;
+    options.view = month ? ViewKind::Month : ViewKind::Year;
+    state.havePeriod = true;
+  } else if (name == "--history") {
+    options.history = true;
+  } else if (name == "--format") {
+    if (value == "text") options.format = OutputFormat::Text;
+    else if (value == "csv") options.format = OutputFormat::Csv;
+    else if (value == "json") options.format = OutputFormat::Json;
+    else return "bad format: " + value;
+    state.haveFormat = true;
+  } else if (name == "--encoding") {
+    if (value == "utf-8") options.encoding = OutputEncoding::Utf8;
+    else if (value == "utf-8-bom") options.encoding = OutputEncoding::Utf8Bom;
+    else if (value == "cp932") options.encoding = OutputEncoding::Cp932;
+    else return "bad encoding: " + value;
+    state.haveEncoding = true;
+  } else if (name == "--axis") {
+    if (value == "auto") options.axis.AxisMode = 0;
+    else if (value == "plan") options.axis.AxisMode = 1;
+    else if (value == "fixed") options.axis.AxisMode = 2;
+    else return "bad axis mode: " + value;
+  } else if (name == "--axis-mins") {
+    const auto minutes = ParseInt32(value);
+    if (!minutes || value.find(' ') != std::string::npos) return "bad minutes: " + value;
+    options.axis.AxisMins = *minutes;
+  } else if (name == "--axis-over") {
+    if (value == "on") options.axis.AxisOver = true;
+    else if (value == "off") options.axis.AxisOver = false;
+    else return "bad --axis-over value: " + value;
+  } else if (name == "--png") {
+    if (value.empty()) return "--png needs a file name";
+    if (state.pngPath) return "give --png once";
+    state.pngPath = value;
+  } else if (name == "--style") {
+    if (value == "flat") state.png.GrafType = 0;
+    else if (value == "3d") state.png.GrafType = 1;
+    else return "bad style: " + value;
+    state.wantsPng = true;
+  } else if (name == "--marks") {
+    state.png.PosMode = 1;
+    state.wantsPng = true;
+  } else if (name == "--size") {
+    if (!ParseSize(value, state.png.width, state.png.height)) return "bad size: " + value;
+    state.wantsPng = true;
+  } else if (name == "--scale") {
+    const auto scale = ParseScale(value);
+    if (!scale) return "bad scale (1, 1.25, 1.5 or 2): " + value;
+    state.png.scale = *scale;
+    state.wantsPng = true;
+  }
+  return {};
+}
+
+// The checks between options; the error text, empty when they fit together.
+std::string Finish(ParseState& state) {
+  ReportOptions& options = state.options;
+  if (!state.havePath) return "no billing file given";
+  if (options.history && state.havePeriod) return "--history covers every month: give no --year or --month";
+  if (state.pngPath) {
+    if (state.haveFormat) return "--png and --format exclude each other";
+    if (state.haveEncoding) return "--png and --encoding exclude each other";
+    if (options.history) return "--png and --history exclude each other";
+    if (std::max(state.png.width, state.png.height) * state.png.scale > kLargestPngSide) {
+      return "the picture would be more than " + std::to_string(kLargestPngSide) + " pixels on a side";
+    }
+    state.png.path = *state.pngPath;
+    options.png = state.png;
+  } else if (state.wantsPng) {
+    return "--style, --marks, --size and --scale need --png";
+  }
+  if (options.format == OutputFormat::Json && options.encoding != OutputEncoding::Utf8) {
+    return "JSON is always UTF-8: --encoding applies to text and csv";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string ReportUsage() {
+  return "usage: kovarine-report [options] [--] BILLING_FILE\n"
+         "Prints the records of a month or a year of a billing information file as the meter\n"
+         "loads them, with the figures its graphs print, or draws the meter's view as a PNG.\n"
+         "  --month YYYY-MM            the month to report (default: the current month)\n"
+         "  --year YYYY                the year to report, one record per month\n"
+         "  --history                  every month of the file with the yearly totals\n"
+         "  --format text|csv|json     output form (default text)\n"
+         "  --encoding utf-8|utf-8-bom|cp932\n"
+         "                             bytes of the text and csv forms (default utf-8)\n"
+         "  --axis auto|plan|fixed     time-axis mode (default auto)\n"
+         "  --axis-mins N              fixed time-axis maximum in minutes (default 180)\n"
+         "  --axis-over on|off         fall back to auto when the data is larger (default on)\n"
+         "  --png FILE                 write the picture of the meter's view panel instead\n"
+         "  --style flat|3d            with --png: the graph style (default flat)\n"
+         "  --marks                    with --png: mark every point of the monthly graph\n"
+         "  --size WxH                 with --png: the client area in pixels (default 338x112)\n"
+         "  --scale 1|1.25|1.5|2       with --png: the display's scale (default 1)\n"
+         "  -h, --help                 show this text\n"
+         "  --version                  show the version\n"
+         "An option's value may follow '=' (--format=csv). Exit status: 0 done, 1 the file is\n"
+         "missing or cannot be read or the picture not written, 2 bad arguments.\n";
+}
+
+std::string ReportVersion() { return "kovarine-report " + std::string(kVersion) + "\n"; }
+
+ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
+  ParseState state;
+  bool onlyFiles = false;
+  auto failed = [](std::string error) { return ParsedOptions{ReportAction::Run, std::nullopt, std::move(error)}; };
+  for (const std::string& arg : args) {
+    if (arg == "-h" || arg == "--help") return {ReportAction::Help, std::nullopt, {}};
+    if (arg == "--version") return {ReportAction::Version, std::nullopt, {}};
+    if (arg == "--") break;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (!arg.starts_with("--")) {
-      if (havePath) return {std::nullopt, "more than one billing file: " + arg};
-      options.billingPath = arg;
-      havePath = true;
+    if (onlyFiles || arg.size() < 2 || arg[0] != '-') {
+      if (state.havePath) return failed("more than one billing file: " + arg);
+      state.options.billingPath = arg;
+      state.havePath = true;
       continue;
     }
-    if (arg == "--marks") {
-      png.PosMode = 1;
-      wantsPng = true;
+    if (arg == "--") {
+      onlyFiles = true;
       continue;
     }
-    static constexpr std::string_view kKnown[] = {"--year", "--month", "--format", "--axis", "--axis-mins",
-                                                  "--axis-over", "--png", "--style", "--size", "--scale"};
-    if (std::find(std::begin(kKnown), std::end(kKnown), arg) == std::end(kKnown)) {
-      return {std::nullopt, "unknown option: " + arg};
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+    const std::string name = arg.substr(0, equals);
+    const KnownOption* known = FindOption(name);
+    if (known == nullptr) return failed("unknown option: " + name);
+    std::string value;
+    if (!known->takesValue) {
+      if (equals != std::string::npos) return failed(name + " takes no value");
+    } else if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else if (i + 1 < args.size()) {
+      value = args[++i];
+    } else {
+      return failed(name + " needs a value");
     }
-    if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
-    const std::string& value = args[++i];
-    if (arg == "--year" || arg == "--month") {
-      if (havePeriod) return {std::nullopt, "give --year or --month once"};
-      const bool month = arg == "--month";
-      options.period = ParsePeriod(value, month);
-      if (!options.period) return {std::nullopt, "bad period for " + arg + ": " + value};
-      options.view = month ? ViewKind::Month : ViewKind::Year;
-      havePeriod = true;
-    } else if (arg == "--format") {
-      if (value == "text") options.format = OutputFormat::Text;
-      else if (value == "csv") options.format = OutputFormat::Csv;
-      else if (value == "json") options.format = OutputFormat::Json;
-      else return {std::nullopt, "bad format: " + value};
-      haveFormat = true;
-    } else if (arg == "--axis") {
-      if (value == "auto") options.axis.AxisMode = 0;
-      else if (value == "plan") options.axis.AxisMode = 1;
-      else if (value == "fixed") options.axis.AxisMode = 2;
-      else return {std::nullopt, "bad axis mode: " + value};
-    } else if (arg == "--axis-mins") {
-      const auto minutes = ParseInt32(value);
-      if (!minutes || value.find(' ') != std::string::npos) return {std::nullopt, "bad minutes: " + value};
-      options.axis.AxisMins = *minutes;
-    } else if (arg == "--axis-over") {
-      if (value == "on") options.axis.AxisOver = true;
-      else if (value == "off") options.axis.AxisOver = false;
-      else return {std::nullopt, "bad --axis-over value: " + value};
-    } else if (arg == "--png") {
-      if (value.empty()) return {std::nullopt, "--png needs a file name"};
-      if (pngPath) return {std::nullopt, "give --png once"};
-      pngPath = value;
-    } else if (arg == "--style") {
-      if (value == "flat") png.GrafType = 0;
-      else if (value == "3d") png.GrafType = 1;
-      else return {std::nullopt, "bad style: " + value};
-      wantsPng = true;
-    } else if (arg == "--size") {
-      if (!ParseSize(value, png.width, png.height)) return {std::nullopt, "bad size: " + value};
-      wantsPng = true;
-    } else if (arg == "--scale") {
-      const auto scale = ParseScale(value);
-      if (!scale) return {std::nullopt, "bad scale (1, 1.25, 1.5 or 2): " + value};
-      png.scale = *scale;
-      wantsPng = true;
-    }
+    if (std::string error = Apply(state, name, value); !error.empty()) return failed(std::move(error));
   }
-  if (!havePath) return {std::nullopt, "no billing file given"};
-  if (pngPath) {
-    if (haveFormat) return {std::nullopt, "--png and --format exclude each other"};
-    if (std::max(png.width, png.height) * png.scale > kLargestPngSide) {
-      return {std::nullopt, "the picture would be more than " + std::to_string(kLargestPngSide) + " pixels on a side"};
-    }
-    png.path = *pngPath;
-    options.png = png;
-  } else if (wantsPng) {
-    return {std::nullopt, "--style, --marks, --size and --scale need --png"};
-  }
-  return {options, {}};
+  if (std::string error = Finish(state); !error.empty()) return failed(std::move(error));
+  return {ReportAction::Run, state.options, {}};
 }
 
 }  // namespace kovarine::report

@@ -13,6 +13,9 @@ namespace kovarine::report {
 
 enum class ViewKind { Month, Year };
 enum class OutputFormat { Text, Csv, Json };
+// The bytes of the text and CSV forms: UTF-8, UTF-8 after a byte-order mark (which a Japanese
+// spreadsheet needs to read UTF-8 CSV), or cp932. JSON is always plain UTF-8.
+enum class OutputEncoding { Utf8, Utf8Bom, Cp932 };
 
 // The picture of the meter's view panel instead of the printed records.
 struct PngOptions {
@@ -31,20 +34,31 @@ struct ReportOptions {
   std::string billingPath;
   ViewKind view = ViewKind::Month;
   std::optional<Date> period;  // first day of the month or year; nothing: the current month
+  bool history = false;        // --history: every month of the file and the yearly totals
   OutputFormat format = OutputFormat::Text;
+  OutputEncoding encoding = OutputEncoding::Utf8;
   AxisSettings axis;           // auto, 180 minutes, fall-back on
   std::optional<PngOptions> png;  // --png: write the view panel's picture and print nothing
 };
 
+// What the command line asks for: a report, or the usage or version text alone.
+enum class ReportAction { Run, Help, Version };
+
 struct ParsedOptions {
-  std::optional<ReportOptions> options;  // nothing when the arguments were bad
+  ReportAction action = ReportAction::Run;
+  std::optional<ReportOptions> options;  // Run: nothing when the arguments were bad
   std::string error;                     // what was wrong with them
 };
 
-// Reads the arguments after the program's name.
+// Reads the arguments after the program's name. An option's value is the next argument or
+// follows "=" ("--format=csv"); after "--" every argument is a file name; "-h" or "--help"
+// asks for the usage and "--version" for the version, whatever else is given.
 ParsedOptions ParseReportOptions(const std::vector<std::string>& args);
 
-// The usage text, ending with a line break.
+// The usage text: the synopsis and one line per option, ending with a line break.
 std::string ReportUsage();
+
+// The version line, "kovarine-report VERSION", ending with a line break.
+std::string ReportVersion();
 
 }  // namespace kovarine::report

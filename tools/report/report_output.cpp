@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "graph/graph_frame.h"
+#include "platform/codepage.h"
 
 namespace kovarine::report {
 namespace {
@@ -16,6 +17,12 @@ std::string Period(const ReportData& data) {
   }
   return buffer;
 }
+
+std::string JsonNumber(const std::optional<std::int64_t>& value) {
+  return value ? std::to_string(*value) : "null";
+}
+
+}  // namespace
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
@@ -39,10 +46,6 @@ std::string JsonString(const std::string& text) {
   return out + "\"";
 }
 
-std::string JsonNumber(const std::optional<std::int64_t>& value) {
-  return value ? std::to_string(*value) : "null";
-}
-
 std::string CsvField(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string out = "\"";
@@ -53,7 +56,20 @@ std::string CsvField(const std::string& text) {
   return out + "\"";
 }
 
-}  // namespace
+std::string JsonRecordFields(const UsageRecord& record) {
+  return std::string("\"final\":") + (record.isFinal ? "true" : "false") + ",\"date\":\"" + FormatIsoDate(record.date) +
+         "\",\"plan\":" + JsonString(record.plan) + ",\"calls\":" + std::to_string(record.calls) +
+         ",\"minutes\":" + std::to_string(record.minutes);
+}
+
+std::string EncodeOutput(std::string utf8, OutputEncoding encoding) {
+  switch (encoding) {
+    case OutputEncoding::Utf8: break;
+    case OutputEncoding::Utf8Bom: return "\xEF\xBB\xBF" + utf8;
+    case OutputEncoding::Cp932: return platform::EncodeCp932(utf8);
+  }
+  return utf8;
+}
 
 std::string FormatText(const ReportData& data) {
   std::string out;
@@ -90,7 +106,8 @@ std::string FormatText(const ReportData& data) {
 }
 
 std::string FormatCsv(const ReportData& data) {
-  std::string out = "final,date,plan,calls,minutes\n";
+  // A month's calls and minutes are its totals up to the record's date.
+  std::string out = "final,date,plan,calls_to_date,minutes_to_date\n";
   for (const UsageRecord& record : data.records) {
     out += std::string(record.isFinal ? "true" : "false") + "," + FormatIsoDate(record.date) + "," +
            CsvField(record.plan) + "," + std::to_string(record.calls) + "," +
@@ -101,16 +118,14 @@ std::string FormatCsv(const ReportData& data) {
 
 std::string FormatJson(const ReportData& data) {
   const bool month = data.view == ViewKind::Month;
-  std::string out = std::string("{\"view\":\"") + (month ? "month" : "year") + "\",\"period\":\"" +
-                    Period(data) + "\",";
+  std::string out = "{\"formatVersion\":" + std::to_string(kJsonFormatVersion) + ",\"view\":\"" +
+                    (month ? "month" : "year") + "\",\"period\":\"" + Period(data) + "\",";
   if (month) out += std::string("\"resultFlg\":") + (data.resultFlg ? "true" : "false") + ",";
   out += "\"records\":[";
   for (std::size_t i = 0; i < data.records.size(); ++i) {
     const UsageRecord& record = data.records[i];
     if (i > 0) out += ",";
-    out += std::string("{\"final\":") + (record.isFinal ? "true" : "false") + ",\"date\":\"" +
-           FormatIsoDate(record.date) + "\",\"plan\":" + JsonString(record.plan) +
-           ",\"calls\":" + std::to_string(record.calls) + ",\"minutes\":" + std::to_string(record.minutes) + "}";
+    out += "{" + JsonRecordFields(record) + "}";
   }
   out += "],";
   if (month) {

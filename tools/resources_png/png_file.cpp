@@ -66,6 +66,23 @@ Bytes StoredZlib(const Bytes& raw) {
   return out;
 }
 
+// The PNG file of raw scanlines (each after its filter byte) of the given colour type.
+bool WriteScanlines(const std::filesystem::path& path, int width, int height, std::uint8_t colourType,
+                    const Bytes& raw) {
+  Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header;
+  PutU32(header, static_cast<std::uint32_t>(width));
+  PutU32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive filters, no interlace
+  PutChunk(file, "IHDR", header);
+  PutChunk(file, "IDAT", StoredZlib(raw));
+  PutChunk(file, "IEND", {});
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+  out.close();
+  return static_cast<bool>(out);
+}
+
 }  // namespace
 
 bool WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
@@ -81,17 +98,22 @@ bool WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
       raw.push_back(pixel.b);
     }
   }
-  Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  Bytes header;
-  PutU32(header, static_cast<std::uint32_t>(picture.width));
-  PutU32(header, static_cast<std::uint32_t>(picture.height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, adaptive filters, no interlace
-  PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", StoredZlib(raw));
-  PutChunk(file, "IEND", {});
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-  return static_cast<bool>(out);
+  return WriteScanlines(path, picture.width, picture.height, 2, raw);
+}
+
+bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture) {
+  Bytes raw;
+  raw.reserve(static_cast<std::size_t>(picture.height) * (static_cast<std::size_t>(picture.width) * 4 + 1));
+  for (int y = 0; y < picture.height; ++y) {
+    raw.push_back(0);  // filter: none
+    for (int x = 0; x < picture.width; ++x) {
+      const auto& pixel =
+          picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)];
+      const Rgb colour = pixel.value_or(Rgb{0, 0, 0});
+      raw.insert(raw.end(), {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(pixel ? 255 : 0)});
+    }
+  }
+  return WriteScanlines(path, picture.width, picture.height, 6, raw);
 }
 
 }  // namespace kovarine::tools

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -14,8 +15,18 @@ struct RgbPicture {
   std::vector<Rgb> pixels;  // row by row from the top left
 };
 
+// A picture with transparent pixels.
+struct RgbaPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::optional<Rgb>> pixels;  // row by row from the top left; nothing: transparent
+};
+
 // Writes the picture as an 8-bit RGB PNG (stored, uncompressed deflate blocks); false when the
 // file cannot be written.
 bool WritePng(const std::filesystem::path& path, const RgbPicture& picture);
+
+// Writes the picture as an 8-bit RGBA PNG, transparent pixels with alpha 0 and the others 255.
+bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture);
 
 }  // namespace kovarine::tools

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/version.h"
+
 namespace kovarine::sample {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: kovarine-sample OUTPUT [options]\n"
+    "usage: kovarine-sample [options] [--] OUTPUT\n"
     "Writes a sample billing information file (cp932 report blocks, oldest first).\n"
     "  --from YYYY-MM-DD       first report day (default: a year before --to)\n"
     "  --to YYYY-MM-DD         last report day (default: today)\n"
@@ -26,7 +28,9 @@ constexpr std::string_view kUsage =
     "  --append                add to files that hold the start of their bytes, in place\n"
     "  --replace               write changed files under a temporary name, then rename\n"
     "                          them over the old ones\n"
-    "  --help                  show this text\n";
+    "  -h, --help              show this text\n"
+    "  --version               show the version\n"
+    "An option's value may follow '=' (--seed=3).\n";
 
 // Reads exactly `digits` ASCII digits.
 std::optional<int> FixedDigits(std::string_view text, std::size_t digits) {
@@ -82,6 +86,8 @@ std::optional<std::vector<int>> ParseDayList(std::string_view text) {
 
 std::string_view SampleUsage() { return kUsage; }
 
+std::string SampleVersion() { return "kovarine-sample " + std::string(kVersion) + "\n"; }
+
 std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view> args, const Date& today,
                                                 std::string& error) {
   SampleCommand command;
@@ -89,9 +95,26 @@ std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view
   std::optional<int> years;
   bool everyGiven = false;
   std::optional<std::string> outputPath;
+  bool onlyPaths = false;
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
+    if (!onlyPaths && name == "--") {
+      onlyPaths = true;
+      continue;
+    }
+    if (onlyPaths) {
+      if (outputPath) {
+        error = "only one output file can be given";
+        return std::nullopt;
+      }
+      if (name.empty()) {
+        error = "the output path is empty";
+        return std::nullopt;
+      }
+      outputPath = std::string(name);
+      continue;
+    }
     std::optional<std::string_view> inlineValue;
     if (name.starts_with("--")) {
       if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
@@ -112,6 +135,10 @@ std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view
 
     if (name == "--help" || name == "-h") {
       command.showHelp = true;
+      return command;
+    }
+    if (name == "--version") {
+      command.showVersion = true;
       return command;
     }
     if (name == "--no-titles") {

@@ -14,7 +14,8 @@
 namespace kovarine::sample {
 
 struct SampleCommand {
-  bool showHelp = false;                  // --help: print the usage and write nothing
+  bool showHelp = false;                  // --help or -h: print the usage and write nothing
+  bool showVersion = false;               // --version: print the version and write nothing
   std::string outputPath;                 // UTF-8
   SampleOptions options;
   std::optional<std::size_t> splitBytes;  // --split BYTES
@@ -24,11 +25,14 @@ struct SampleCommand {
 // The usage text, one option per line.
 std::string_view SampleUsage();
 
+// The version line, "kovarine-sample VERSION", ending with a line break.
+std::string SampleVersion();
+
 // Reads the arguments after the program's name. Without --to the last day is `today`; without
 // --from the first day is a year before the last (or --years N years). Options take their value
 // as the next argument or after "=". Plan texts are UTF-8. Nothing, with `error` set, for an
 // unknown option, a missing or malformed value, a missing output path, or options that
-// CheckSampleOptions rejects.
+// CheckSampleOptions rejects. After "--" every argument is the output path.
 std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view> args, const Date& today,
                                                 std::string& error);
 

@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     std::cerr << "kovarine-sample: " << error << "\n" << sample::SampleUsage();
     return 2;
   }
-  if (command->showHelp) {
-    std::cout << sample::SampleUsage();
-    return 0;
+  if (command->showHelp || command->showVersion) {
+    std::cout << (command->showHelp ? std::string(sample::SampleUsage()) : sample::SampleVersion()) << std::flush;
+    return std::cout ? 0 : 1;
   }
   if (sample::WriteSampleFiles(command->options, command->outputPath, command->splitBytes, &error, command->mode) < 0) {
     std::cerr << "kovarine-sample: " << error << "\n";

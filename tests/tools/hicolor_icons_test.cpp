@@ -1,0 +1,64 @@
+// The hicolor icons: every size a whole-number enlargement of the window icon's art, written as
+// RGBA PNG files in the theme's folders.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "resources/images.h"
+#include "tests/support/temp_dir.h"
+#include "tools/icons/hicolor_icons.h"
+
+namespace kovarine::tools {
+namespace {
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+TEST(HicolorIcons, EverySizeEnlargesTheNearerArt) {
+  struct SizeCase {
+    int size;
+    int art;
+  };
+  const SizeCase cases[] = {{16, 16}, {32, 32}, {48, 16}, {64, 32}, {128, 32}, {256, 32}};
+  ASSERT_EQ(std::size(cases), kHicolorSizes.size());
+  for (const SizeCase& c : cases) {
+    const RgbaPicture icon = HicolorIcon(c.size);
+    ASSERT_EQ(icon.width, c.size);
+    ASSERT_EQ(icon.height, c.size);
+    const Image& art = WindowIcon(c.art);
+    const int scale = c.size / c.art;
+    int differing = 0;
+    for (int y = 0; y < c.size; ++y) {
+      for (int x = 0; x < c.size; ++x) {
+        if (icon.pixels[static_cast<std::size_t>(y * c.size + x)] != art.At(x / scale, y / scale)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0) << c.size;
+  }
+  // The 16 × 16 art is a drawing of its own, not the 32 × 32 one halved.
+  EXPECT_NE(HicolorIcon(16).pixels, HicolorIcon(48).pixels);
+}
+
+TEST(HicolorIcons, WritesAnRgbaPngPerSizeInTheThemeFolders) {
+  test::TempDir dir;
+  ASSERT_TRUE(WriteHicolorIcons(dir.path() / "hicolor"));
+  for (const int size : kHicolorSizes) {
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    const std::string bytes = test::ReadAll(dir.path() / "hicolor" / name / "apps" / "kovarine.png");
+    ASSERT_GT(bytes.size(), 33u) << name;
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8)) << name;
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR") << name;
+    EXPECT_EQ(BigEndian(bytes, 16), static_cast<std::uint32_t>(size)) << name;
+    EXPECT_EQ(BigEndian(bytes, 20), static_cast<std::uint32_t>(size)) << name;
+    EXPECT_EQ(bytes[24], 8) << name;   // bits per channel
+    EXPECT_EQ(bytes[25], 6) << name;   // RGBA
+  }
+  EXPECT_FALSE(WriteHicolorIcons(dir.path() / "hicolor" / "16x16" / "apps" / "kovarine.png"));
+}
+
+}  // namespace
+}  // namespace kovarine::tools
