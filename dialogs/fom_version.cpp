@@ -2,25 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
-#include <limits>
 
-#include "base/rounding.h"
 #include "base/version.h"
+#include "dialogs/version_fields.h"
 #include "platform/scale.h"
 #include "resources/images.h"
 #include "resources/scaled_image.h"
 
 namespace kovarine {
+using version_fields::Half;
+using version_fields::Index;
+using version_fields::ToInt16;
+
 namespace {
 
 constexpr int kClientWidth = 265;
 constexpr int kClientHeight = 114;
 constexpr int kTickMilliseconds = 100;
 
-constexpr int kMaxStarCount = fomVersion::kStarSlots - 1;  // slot 50, the oldest
-constexpr int kNagareboshiSteps = 20;  // ticks a shooting star lasts
-constexpr int kNagareboshiOdds = 1000;  // one chance in this many per tick
 constexpr int kTextLineCount = 3;
 constexpr int kTextBlockLines = 5;  // three lines, a blank text height between each two
 
@@ -33,26 +32,6 @@ constexpr int kFlightPixelsPerTick = 3;
 
 constexpr Rgb kShadowGreen{0, 128, 0};
 
-// Base colours of the six star kinds.
-constexpr Rgb kStarBase[fomVersion::kStarKinds] = {
-    {255, 255, 255}, {192, 192, 192}, {192, 192, 192}, {128, 128, 128}, {192, 192, 128}, {128, 128, 192},
-};
-
-// The 16-bit fields take values computed in int; whatever would not fit is held at the nearest end.
-std::int16_t ToInt16(long long value) {
-  return static_cast<std::int16_t>(std::clamp<long long>(value, std::numeric_limits<std::int16_t>::min(),
-                                                         std::numeric_limits<std::int16_t>::max()));
-}
-
-int RoundedToInt(double value) { return static_cast<int>(RoundHalfEven(value)); }
-
-// value ÷ 2 rounded, an exact half to the even neighbour.
-int Half(int value) { return RoundedToInt(static_cast<double>(value) / 2.0); }
-
-std::uint8_t Shade(std::uint8_t base, int slot) {
-  return static_cast<std::uint8_t>(RoundedToInt(static_cast<double>(base) * (slot + 1) / 52.0));
-}
-
 platform::ControlDesign Canvas(int id, bool visible, bool keepsDrawing) {
   platform::ControlDesign control;
   control.id = id;
@@ -63,21 +42,7 @@ platform::ControlDesign Canvas(int id, bool visible, bool keepsDrawing) {
   return control;
 }
 
-std::size_t Index(int value) { return static_cast<std::size_t>(value); }
-
-// A star: one design pixel, a square of size × size display pixels at (x, y).
-void PutStar(platform::Surface& surface, int x, int y, int size, Rgb color) {
-  for (int dy = 0; dy < size; ++dy) {
-    for (int dx = 0; dx < size; ++dx) surface.SetPixel(x + dx, y + dy, color);
-  }
-}
-
 }  // namespace
-
-Rgb fomVersion::StarShade(int slot, int kind) {
-  const Rgb base = kStarBase[Index(kind)];
-  return {Shade(base.r, slot), Shade(base.g, slot), Shade(base.b, slot)};
-}
 
 void fomVersion::Show(platform::Services& services) { services.RunModal(*this); }
 
@@ -208,43 +173,6 @@ void fomVersion::VersionView() {
   }
 }
 
-void fomVersion::NagareboshiView() {
-  const int s = NagareboshiStep;
-  if (s <= 0) return;
-  const double x1 = NagareboshiPos[0];
-  const double y1 = NagareboshiPos[1];
-  // One twentieth of the path, in fractions of a pixel; each end point is rounded on its own.
-  const double dx = (NagareboshiPos[2] - x1) / kNagareboshiSteps;
-  const double dy = (NagareboshiPos[3] - y1) / kNagareboshiSteps;
-  platform::Surface& surface = host_->control(kPicBack).surface();
-  for (int i = 0; i < 5; ++i) {
-    const double from = s + i - 6;
-    const double to = s + i - 5;
-    const auto level = static_cast<std::uint8_t>(51 * (i + 1));
-    surface.DrawLine(RoundedToInt(x1 + dx * from), RoundedToInt(y1 + dy * from), RoundedToInt(x1 + dx * to),
-                     RoundedToInt(y1 + dy * to), platform::Pen{Rgb{level, level, level}});
-  }
-}
-
-void fomVersion::Nagareboshi() {
-  if (NagareboshiStep != 0) {
-    NagareboshiStep = static_cast<std::int16_t>(NagareboshiStep + 1);
-    if (NagareboshiStep > kNagareboshiSteps) NagareboshiStep = 0;
-    PaintBack();
-    return;
-  }
-  if (RandomBelow(kNagareboshiOdds) != 0) return;
-  const int w = Width();
-  const int h = Height();
-  // From the upper half (perhaps above the canvas) to the lower half (perhaps below it).
-  NagareboshiPos[0] = ToInt16(RandomBelow(w));
-  NagareboshiPos[1] = ToInt16(RandomBelow(h) - Half(h));
-  NagareboshiPos[2] = ToInt16(RandomBelow(w));
-  NagareboshiPos[3] = ToInt16(RandomBelow(h) + Half(h));
-  NagareboshiStep = 1;
-  PaintBack();
-}
-
 void fomVersion::MoveVersion() {
   // A design pixel a tick.
   VersionY = ToInt16(VersionTop - platform::ScalePixels(ClockCount - kScrollOutFirst, Scale()));
@@ -270,36 +198,6 @@ void fomVersion::FlyngAir() {
   // Erases the previous tick's sprite with the stars behind it.
   back.CopyFrom(host_->control(kPicWork).surface(), previousX, y, sprite.width, sprite.height, previousX, y);
   back.DrawImage(sprite, x, y);
-}
-
-void fomVersion::StarDust() {
-  for (int j = StarCount; j >= 1; --j) {
-    StarX[Index(j)] = StarX[Index(j - 1)];
-    StarY[Index(j)] = StarY[Index(j - 1)];
-    StarCol[Index(j)] = StarCol[Index(j - 1)];
-  }
-  const int w = Width();
-  const int h = Height();
-  int x = RandomBelow(w);
-  int y = RandomBelow(h);
-  const int kind = RandomBelow(kStarKinds);
-  platform::Surface& work = host_->control(kPicWork).surface();
-  platform::Surface& back = host_->control(kPicBack).surface();
-  if (work.GetPixel(x, y) != kBlack) {
-    // A star is there already: this one is parked just outside the canvas, never seen.
-    x = w;
-    y = h;
-  }
-  StarX[0] = ToInt16(x);
-  StarY[0] = ToInt16(y);
-  StarCol[0] = ToInt16(kind);
-  const int size = platform::ScaleLineWidth(1, Scale());
-  for (int j = 0; j <= StarCount; ++j) {
-    const Rgb color = StarColor[Index(j)][Index(StarCol[Index(j)])];
-    PutStar(work, StarX[Index(j)], StarY[Index(j)], size, color);
-    PutStar(back, StarX[Index(j)], StarY[Index(j)], size, color);
-  }
-  if (StarCount < kMaxStarCount) StarCount += 1;
 }
 
 }  // namespace kovarine
