@@ -181,7 +181,9 @@ desk_start_x() {
   local size=${1:-1024x768}
   local fifo="$DESK_TMP/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >"$DESK_TMP/xvfb.log" 2>&1 &
+  # -noreset: with no window manager the last program to leave would reset the server, and a
+  # program started during the reset cannot connect.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >"$DESK_TMP/xvfb.log" 2>&1 &
   DESK_XVFB_PID=$!
   local number
   if ! read -r -t 10 number <"$fifo"; then
