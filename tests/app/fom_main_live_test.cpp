@@ -12,6 +12,7 @@
 #include "app/fom_main.h"
 #include "platform/file_access.h"
 #include "platform/file_system.h"
+#include "tests/support/real_files.h"
 #include "platform/random_source.h"
 #include "settings/settings_writer.h"
 #include "tests/billing/block_builder.h"
@@ -34,19 +35,12 @@ constexpr int kLookedAgain = 10000;
 
 // The real file system; counts the reads of the main billing file, and fails every read while
 // `failing` is set.
-class CountingFiles final : public platform::FileAccess {
+class CountingFiles final : public test::RealFiles {
  public:
-  bool IsOrdinaryFile(std::string_view path) override { return platform::RealFileAccess().IsOrdinaryFile(path); }
-  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
-    return platform::RealFileAccess().LastWriteTime(path);
-  }
-  std::optional<std::uintmax_t> FileSize(std::string_view path) override {
-    return platform::RealFileAccess().FileSize(path);
-  }
   std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
     if (path == mainPath) ++mainReads;
     if (failing) return std::nullopt;
-    return platform::RealFileAccess().ReadBytes(path, length);
+    return RealFiles::ReadBytes(path, length);
   }
 
   std::string mainPath;

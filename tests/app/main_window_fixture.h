@@ -20,6 +20,7 @@
 #include "settings/settings_writer.h"
 #include "tests/billing/block_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace kovarine::test::meter {
@@ -31,18 +32,11 @@ inline constexpr Date kFirstReport{1999, 1, 1};
 inline constexpr Date kLastReport{2000, 3, 10};
 
 // The real file system, except that the files named in `unreadable` cannot be read.
-class FailingFiles final : public platform::FileAccess {
+class FailingFiles final : public test::RealFiles {
  public:
-  bool IsOrdinaryFile(std::string_view path) override { return platform::RealFileAccess().IsOrdinaryFile(path); }
-  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
-    return platform::RealFileAccess().LastWriteTime(path);
-  }
-  std::optional<std::uintmax_t> FileSize(std::string_view path) override {
-    return platform::RealFileAccess().FileSize(path);
-  }
   std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
     if (unreadable.count(std::string(path)) != 0) return std::nullopt;
-    return platform::RealFileAccess().ReadBytes(path, length);
+    return RealFiles::ReadBytes(path, length);
   }
 
   std::set<std::string> unreadable;

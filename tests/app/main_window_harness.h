@@ -14,6 +14,7 @@
 #include "settings/settings_writer.h"
 #include "tests/billing/block_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace kovarine::test {
@@ -28,20 +29,16 @@ inline std::string ReportsThroughApril() { return DailyReports(Date{2001, 1, 1},
 
 // The real file system, until `failing` is set: then the billing file seems to have changed and
 // cannot be read.
-class SwitchableFiles final : public platform::FileAccess {
+class SwitchableFiles final : public test::RealFiles {
  public:
-  bool IsOrdinaryFile(std::string_view path) override { return platform::RealFileAccess().IsOrdinaryFile(path); }
   std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
-    auto time = platform::RealFileAccess().LastWriteTime(path);
+    auto time = RealFiles::LastWriteTime(path);
     if (failing && time) *time += std::chrono::hours(1);
     return time;
   }
-  std::optional<std::uintmax_t> FileSize(std::string_view path) override {
-    return platform::RealFileAccess().FileSize(path);
-  }
   std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
     if (failing) return std::nullopt;
-    return platform::RealFileAccess().ReadBytes(path, length);
+    return RealFiles::ReadBytes(path, length);
   }
   bool failing = false;
 };
