@@ -176,7 +176,7 @@ TEST(LogReaderTimeStamps, AnyStoredTimeGivesADefinedKey) {
     std::int64_t unixSeconds;
   };
   const Stamp stamps[] = {
-      {"1601-01-01", -11'644'473'600}, {"1700-01-01", -8'520'336'000}, {"1850-01-01", -3'786'825'600},
+      {"1601-01-02", -11'644'387'200}, {"1700-01-01", -8'520'336'000}, {"1850-01-01", -3'786'825'600},
       {"2026-12-21", 1'798'000'000},   {"2262-04-12", 9'223'372'800},  {"2500-01-01", 16'725'225'600},
       {"9999-12-31", 253'402'257'600},
   };
@@ -186,7 +186,7 @@ TEST(LogReaderTimeStamps, AnyStoredTimeGivesADefinedKey) {
     SCOPED_TRACE(stamp.name);
     const std::string path = dir.Write("usage.log", std::string("text of ") + stamp.name);
     ASSERT_TRUE(test::SetModificationTime(platform::ToFsPath(path), stamp.unixSeconds));
-    const auto stored = test::ModificationSeconds(platform::ToFsPath(path));
+    const auto stored = test::ModificationTime(platform::ToFsPath(path));
     ASSERT_TRUE(stored);
 
     test::RecordingMessages messages;
@@ -198,7 +198,7 @@ TEST(LogReaderTimeStamps, AnyStoredTimeGivesADefinedKey) {
 
     const auto key = reader.cache().timeStamp;
     ASSERT_TRUE(key);
-    EXPECT_EQ(*key, platform::FileTimeFromUnix(*stored, 0));
+    EXPECT_EQ(*key, platform::FileTimeFromUnix(stored->seconds, stored->nanoseconds));
     EXPECT_EQ(platform::RealFileAccess().Probe(path).lastWrite, *key);
     EXPECT_EQ(platform::RealFileAccess().LastWriteTime(path), key);
     // Later moments never give earlier keys.

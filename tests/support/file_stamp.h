@@ -17,11 +17,18 @@
 
 namespace kovarine::test {
 
+// A modification time as the file system kept it, which may be clamped to the range it can store.
+struct StoredTime {
+  std::int64_t seconds = 0;  // since 1970-01-01 00:00 UTC
+  std::int64_t nanoseconds = 0;
+};
+
 #ifdef _WIN32
 inline constexpr std::int64_t kWindowsToUnixSeconds = 11'644'473'600;
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-// False when the system refuses the moment (on Windows, anything before 1601).
+// False when the system refuses the moment (on Windows, anything before 1601). A FILETIME of 0
+// (1601-01-01 00:00) means "leave the time as it is" to SetFileTime.
 inline bool SetModificationTime(const std::filesystem::path& path, std::int64_t unixSeconds) {
   if (unixSeconds < -kWindowsToUnixSeconds) return false;
   const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
@@ -34,13 +41,13 @@ inline bool SetModificationTime(const std::filesystem::path& path, std::int64_t 
   return done;
 }
 
-// The moment the file system kept, which may be clamped to the range it can store.
-inline std::optional<std::int64_t> ModificationSeconds(const std::filesystem::path& path) {
+inline std::optional<StoredTime> ModificationTime(const std::filesystem::path& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
   if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
   const std::uint64_t ticks =
       (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-  return static_cast<std::int64_t>(ticks / kTicksPerSecond) - kWindowsToUnixSeconds;
+  return StoredTime{static_cast<std::int64_t>(ticks / kTicksPerSecond) - kWindowsToUnixSeconds,
+                    static_cast<std::int64_t>(ticks % kTicksPerSecond) * 100};
 }
 #else
 inline bool SetModificationTime(const std::filesystem::path& path, std::int64_t unixSeconds) {
@@ -48,10 +55,10 @@ inline bool SetModificationTime(const std::filesystem::path& path, std::int64_t 
   return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
-inline std::optional<std::int64_t> ModificationSeconds(const std::filesystem::path& path) {
+inline std::optional<StoredTime> ModificationTime(const std::filesystem::path& path) {
   struct stat status{};
   if (stat(path.c_str(), &status) != 0) return std::nullopt;
-  return status.st_mtim.tv_sec;
+  return StoredTime{status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
 }
 #endif
 
