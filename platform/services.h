@@ -1,5 +1,5 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
-// modal dialogs, starting a program, the program's folder, the screen and its work area, file
+// modal dialogs, starting a program, the program's folder, the monitors and their work areas, file
 // attributes, file watches and timers, and ending the program at once.
 //
 // Threading: UI thread only. ShowMessage, ShowPopupMenu and RunModal run a nested event loop
@@ -29,6 +29,19 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// One monitor of the desktop, in the coordinates of Placement: the desktop's, in which monitors
+// lie side by side (Win32: the primary monitor's top left is 0, 0 and others may lie at negative
+// coordinates; Qt: the virtual desktop's, where the primary may lie anywhere).
+struct Monitor {
+  ScreenRect bounds;
+  // The part of the monitor that windows are placed in: the monitor less the task bar and the
+  // panels docked at its edges. Within bounds and never empty: where the system tells none, or
+  // an empty one, it is the whole monitor.
+  ScreenRect workArea;
+  bool primary = false;
+  friend bool operator==(const Monitor&, const Monitor&) = default;
+};
+
 class Services : public MessageService, public FileWatch, public TimerService {
  public:
   // The system beep; it does not wait for the sound.
@@ -48,14 +61,9 @@ class Services : public MessageService, public FileWatch, public TimerService {
   // The folder of the program's executable (UTF-8; it may or may not end in a separator); empty
   // when the system cannot tell.
   virtual std::string ProgramFolder() = 0;
-  // The primary screen's size in pixels; 1024 x 768 while there is none (Qt before a screen is
-  // attached).
-  virtual Size ScreenSize() = 0;
-  // The part of the primary screen that windows are placed in: the screen less the task bar and
-  // the panels docked at its edges, in the coordinates of Placement (the screen's top left at
-  // 0, 0). It lies within the screen and is never empty: where the system tells none, or an
-  // empty one, it is the whole screen.
-  virtual ScreenRect WorkArea() = 0;
+  // Every monitor of the desktop, the primary first (the only one marked primary); no handler
+  // follows. Never empty: where the system tells none, one primary monitor of 1024 × 768 at 0, 0.
+  virtual std::vector<Monitor> Monitors() = 0;
   // Whether the path names an ordinary file (hidden and system files count as missing); false
   // when it cannot be looked at.
   virtual bool IsOrdinaryFile(std::string_view path) = 0;
