@@ -29,17 +29,32 @@ using test::NoUsage;
 using test::Usage;
 
 // The last record of every month view of the file that has records, keyed by (year, month),
-// asked of the month loader through the reader as the meter asks it.
+// from the month loader on the text the reader gives the meter.
 std::map<std::pair<int, int>, UsageRecord> MonthViews(const std::string& path, LogReader& reader) {
   std::map<std::pair<int, int>, UsageRecord> views;
+  const auto log = reader.GetLogText(path);
+  EXPECT_EQ(log.status, kDone);
   for (int year = 1930; year <= 2029; ++year) {
     for (int month = 1; month <= 12; ++month) {
       RecordTable table;
-      EXPECT_EQ(GetMonthDat(Date{year, month, 1}, path, reader, table), kDone);
+      LoadMonth(log.text->View(), Date{year, month, 1}, table);
       if (table.DatCount > 0) views[{year, month}] = table.records[static_cast<std::size_t>(table.DatCount - 1)];
     }
   }
   return views;
+}
+
+// The records of the yearly graph of every year that has some, from the year loader.
+std::map<int, std::vector<UsageRecord>> YearlyGraphs(const std::string& path, LogReader& reader) {
+  std::map<int, std::vector<UsageRecord>> graphs;
+  const auto log = reader.GetLogText(path);
+  EXPECT_EQ(log.status, kDone);
+  for (int year = 1930; year <= 2029; ++year) {
+    RecordTable table;
+    LoadYear(log.text->View(), Date{year, 1, 1}, table);
+    if (table.DatCount > 0) graphs[year].assign(table.records.begin(), table.records.begin() + table.DatCount);
+  }
+  return graphs;
 }
 
 // Checks the history of the file at path against the month loader and the year loader; returns
@@ -49,6 +64,7 @@ int ExpectHistoryMatchesTheViews(const std::string& path, LogReader& reader) {
   EXPECT_TRUE(history);
   if (!history) return 0;
   auto views = MonthViews(path, reader);
+  auto graphs = YearlyGraphs(path, reader);
   int rows = 0;
   int lastYear = 0;
   for (const HistoryYear& year : history->years) {
@@ -69,34 +85,27 @@ int ExpectHistoryMatchesTheViews(const std::string& path, LogReader& reader) {
       EXPECT_EQ(row, view->second);
       views.erase(view);
     }
-    RecordTable yearTable;
-    EXPECT_EQ(GetYearDat(Date{year.year, 1, 1}, path, reader, yearTable), kDone);
-    const std::span<const UsageRecord> graph(yearTable.records.data(), static_cast<std::size_t>(yearTable.DatCount));
-    EXPECT_EQ(year.graph.has_value(), !graph.empty()) << year.year;
-    if (!year.graph || graph.empty()) continue;
-    const YearFigures figures = ComputeYearFigures(graph);
+    const auto graph = graphs.find(year.year);
+    EXPECT_EQ(year.graph.has_value(), graph != graphs.end()) << year.year;
+    if (!year.graph || graph == graphs.end()) continue;
+    const YearFigures figures = ComputeYearFigures(graph->second);
     EXPECT_EQ(year.graph->total, figures.totalMinutes) << year.year;
     EXPECT_EQ(year.graph->average, figures.averageMinutes) << year.year;
     std::int64_t calls = 0;
     bool allFinal = true;
-    for (const UsageRecord& record : graph) {
+    for (const UsageRecord& record : graph->second) {
       calls += record.calls;
       allFinal = allFinal && record.isFinal;
     }
     EXPECT_EQ(year.graph->calls, calls) << year.year;
     EXPECT_EQ(year.graph->allFinal, allFinal) << year.year;
+    graphs.erase(graph);
   }
   for (const auto& [month, record] : views) {
     ADD_FAILURE() << "no row for " << month.first << "-" << month.second << ", whose month view has records";
   }
-  // Every year whose yearly graph has records is there.
-  for (int year = 1930; year <= 2029; ++year) {
-    RecordTable table;
-    EXPECT_EQ(GetYearDat(Date{year, 1, 1}, path, reader, table), kDone);
-    if (table.DatCount == 0) continue;
-    bool listed = false;
-    for (const HistoryYear& entry : history->years) listed = listed || entry.year == year;
-    EXPECT_TRUE(listed) << "no row for " << year << ", whose yearly graph has records";
+  for (const auto& [year, records] : graphs) {
+    ADD_FAILURE() << "no row for " << year << ", whose yearly graph has records";
   }
   return rows;
 }
@@ -289,12 +298,9 @@ TEST(ReportHistory, OnRandomAwkwardFilesEveryMonthIsItsMonthView) {
     if (::testing::Test::HasFailure()) break;
     const auto views = MonthViews(path, reader);
     bool differs = false;
-    for (int year = 1930; year <= 2029 && !differs; ++year) {
-      RecordTable table;
-      GetYearDat(Date{year, 1, 1}, path, reader, table);
+    for (const auto& [year, records] : YearlyGraphs(path, reader)) {
       std::size_t shown = 0;
-      for (std::size_t i = 0; i < static_cast<std::size_t>(table.DatCount); ++i) {
-        const UsageRecord& record = table.records[i];
+      for (const UsageRecord& record : records) {
         const auto view = views.find({record.date.year, record.date.month});
         differs = differs || view == views.end() || view->second.isFinal != record.isFinal ||
                   view->second.minutes != record.minutes;
