@@ -32,6 +32,9 @@ class Services : public MessageService, public FileWatch, public TimerService {
   // Shows the menu at the pointer; its items answer to the left and the right mouse button.
   // The id of the item chosen, or nothing when the menu was dismissed.
   virtual std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) = 0;
+  // The same menu opened from the keyboard (the menu key, Shift+F10), where the pointer may be
+  // anywhere: its top-left corner at the top-left corner of the control's inner area.
+  virtual std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) = 0;
   // Creates the dialog's window (owned by the main window, centred on it when its design says
   // so), runs it modally and returns when it has closed.
   virtual void RunModal(FormHandlers& dialog) = 0;
