@@ -3,15 +3,20 @@
 
 #include <cstdint>
 
+#include "platform/form.h"
+
 namespace kovarine {
 
-// Size of the screen in pixels, as the window system reports it.
+// Size of the screen in pixels, as the window system reports it (the primary monitor's).
 struct ScreenSize {
   int width;
   int height;
   // Window coordinates per design pixel (platform::Window::PlacementScale): the default size is
   // the design's outer size in them.
   double scale = 1.0;
+  // The screen's top left corner on the desktop: the default place is centred on the screen.
+  int left = 0;
+  int top = 0;
 };
 
 // The settings kept in the settings file. Each field bears the name of its key in the file.
@@ -32,8 +37,13 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
-inline constexpr std::int32_t kDefaultWidth = 346;   // pixels
-inline constexpr std::int32_t kDefaultHeight = 139;  // pixels
+// fomMain's client area, design pixels. The default outer size is that area in a sizable
+// Windows frame: 346 × 139 design pixels.
+inline constexpr std::int32_t kMainClientWidth = 338;
+inline constexpr std::int32_t kMainClientHeight = 112;
+inline constexpr platform::Margins kMainDesignFrame = platform::DesignFrame(platform::FrameKind::Sizable);
+inline constexpr std::int32_t kDefaultWidth = kMainClientWidth + kMainDesignFrame.left + kMainDesignFrame.right;
+inline constexpr std::int32_t kDefaultHeight = kMainClientHeight + kMainDesignFrame.top + kMainDesignFrame.bottom;
 inline constexpr std::int32_t kDefaultAxisMins = 180;  // minutes
 
 // Sets all eleven fields to their defaults. The window is centred on the screen: Left and Top
