@@ -20,7 +20,9 @@ std::string BillingFileProblem(std::string_view path) {
   return {};
 }
 
-bool HoldsReportBlocks(const LogReader& reader) { return !reader.cache().text->index().openings().empty(); }
+bool HoldsReportBlocks(const LogReader& reader) {
+  return reader.cache().text->bytes().find(HeadOpening()) != std::string_view::npos;
+}
 
 std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader) {
   ReportData data;
