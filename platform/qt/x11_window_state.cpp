@@ -51,31 +51,41 @@ bool WindowManagerRuns(xcb_connection_t* connection) {
   return check && check->format == 32 && xcb_get_property_value_length(check.get()) >= 4;
 }
 
-std::optional<QMargins> Extents(xcb_connection_t* connection, QWidget& window) {
+// The program's own scale factor, which Qt multiplies into every window's device pixel ratio.
+double ProgramScaleFactor() {
+  bool ok = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok && factor > 0 ? factor : 1.0;
+}
+
+std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   const Reply extents = Property(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
   if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) return std::nullopt;
   const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+  auto margins = [sides](double ratio) {
+    auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
+    return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
+  };
   const double ratio = window.devicePixelRatioF();
-  auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
-  return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
+  return FrameExtents{margins(ratio), margins(ratio / ProgramScaleFactor())};
 }
 
 }  // namespace
 
-std::optional<QMargins> X11FrameExtents(QWidget& window) {
+std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
-  if (std::optional<QMargins> extents = Extents(connection, window)) return extents;
+  if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   if (WindowManagerRuns(connection)) return std::nullopt;
-  return QMargins();
+  return FrameExtents{};
 }
 
-std::optional<QMargins> RequestFrameExtents(QWidget& window) {
+std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
-  if (!WindowManagerRuns(connection)) return QMargins();
-  if (std::optional<QMargins> extents = Extents(connection, window)) return extents;
+  if (!WindowManagerRuns(connection)) return FrameExtents{};
+  if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
   request.format = 32;
@@ -87,7 +97,7 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window) {
   xcb_flush(connection);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (std::optional<QMargins> extents = Extents(connection, window)) return extents;
+    if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return std::nullopt;
