@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <cstdint>
@@ -103,13 +104,13 @@ std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
   return std::nullopt;
 }
 
-void SetSkipTaskbar(QWidget& window) {
+void SetSkipTaskbar(QWidget& window, bool skip) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  if (state == static_cast<xcb_atom_t>(XCB_ATOM_NONE) || skip == static_cast<xcb_atom_t>(XCB_ATOM_NONE)) return;
+  const xcb_atom_t skipAtom = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == static_cast<xcb_atom_t>(XCB_ATOM_NONE) || skipAtom == static_cast<xcb_atom_t>(XCB_ATOM_NONE)) return;
 
   std::vector<xcb_atom_t> atoms;
   const Reply reply = Property(connection, id, state, XCB_ATOM_ATOM);
@@ -117,12 +118,32 @@ void SetSkipTaskbar(QWidget& window) {
     const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     atoms.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
   }
-  for (const xcb_atom_t atom : atoms) {
-    if (atom == skip) return;
+  const bool present = std::find(atoms.begin(), atoms.end(), skipAtom) != atoms.end();
+  if (present == skip) return;
+  if (skip) {
+    atoms.push_back(skipAtom);
+  } else {
+    atoms.erase(std::remove(atoms.begin(), atoms.end(), skipAtom), atoms.end());
   }
-  atoms.push_back(skip);
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(atoms.size()), atoms.data());
+  xcb_flush(connection);
+}
+
+void RequestSkipTaskbar(QWidget& window, bool skip) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || !WindowManagerRuns(connection)) return;
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = static_cast<xcb_window_t>(window.winId());
+  request.type = Atom(connection, "_NET_WM_STATE");
+  request.data.data32[0] = skip ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+  request.data.data32[1] = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  request.data.data32[3] = 1;  // from a normal application
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&request));
   xcb_flush(connection);
 }
 

@@ -8,11 +8,16 @@ class QWidget;
 
 namespace kovarine::platform {
 
-// Adds _NET_WM_STATE_SKIP_TASKBAR to the window's _NET_WM_STATE, so that the window manager shows
-// no task-bar button for it. Call it while the top-level window is created but not yet mapped
-// (from its showEvent): Qt keeps atoms it does not set itself when it maps the window. Does
-// nothing on platforms other than xcb.
-void SetSkipTaskbar(QWidget& window);
+// Adds _NET_WM_STATE_SKIP_TASKBAR to the window's _NET_WM_STATE (skip true), so that the window
+// manager shows no task-bar button for it, or takes it out (skip false). Call it while the
+// top-level window is created but not yet mapped (from its showEvent): Qt keeps atoms it does not
+// set itself when it maps the window. Does nothing on platforms other than xcb.
+void SetSkipTaskbar(QWidget& window, bool skip);
+
+// The same for a window the window manager manages (mapped, or iconified): asks it with a
+// _NET_WM_STATE client message, as it owns the property then. Does nothing on platforms other
+// than xcb, nor without a window manager.
+void RequestSkipTaskbar(QWidget& window, bool skip);
 
 // The window manager's frame around a window, in Qt's window coordinates, each side rounded as
 // Qt rounds. `place` is the frame as it lies on the screen: the client's offset from the frame's
