@@ -30,6 +30,8 @@
 #   desk_start_wm              openbox on that display; returns once it manages the screen
 #   desk_stop_wm               ends openbox (the windows stay, unframed)
 #   desk_screenshot FILE [WID] PNG of the root window, or of one window (frame not included)
+#   desk_set_monitors WxH+X+Y[*]...   splits the screen into RandR monitors (xrandr --setmonitor);
+#                              the one marked * holds the screen's output and is the primary
 #
 # The Qt program
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
@@ -542,3 +544,20 @@ desk_wine_activate() {
 }
 
 desk_wine_stop() { "$DESK_ROOT/scripts/wine-run" --stop >/dev/null 2>&1 || true; }
+
+desk_set_monitors() {
+  local name n=0 spec geometry w h x y output
+  for name in $(xrandr --listmonitors | sed -n 's/^ *[0-9]*: *[+*]*\([^ ]*\) .*/\1/p'); do
+    xrandr --delmonitor "$name" >/dev/null 2>&1
+  done
+  for spec in "$@"; do
+    n=$((n + 1))
+    geometry=${spec%\*}
+    IFS='x+' read -r w h x y <<<"$geometry"
+    output=none
+    [ "$geometry" != "$spec" ] && output=screen
+    # The physical size in millimetres at 96 dots per inch.
+    xrandr --setmonitor "M$n" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y" "$output" >/dev/null || return 1
+  done
+  xrandr --output screen --primary
+}
