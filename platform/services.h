@@ -50,6 +50,9 @@ class Services : public MessageService, public FileWatch, public TimerService {
   // Nested loop. The id of the item chosen, or nothing when the menu was dismissed (or could
   // not be shown: no main window, no items).
   virtual std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) = 0;
+  // The same menu opened from the keyboard (the menu key, Shift+F10), where the pointer may be
+  // anywhere: its top-left corner at the top-left corner of the control's inner area.
+  virtual std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) = 0;
   // Creates the dialog's window (owned by the main window, centred on it when its design says
   // so), runs its Load, shows it and runs it modally in a nested loop; returns when it has
   // closed (its Unload has run), at once when Load returned false, and when EndProgram ends the

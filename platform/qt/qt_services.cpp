@@ -1,5 +1,7 @@
 #include "platform/qt/qt_services.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -54,6 +56,17 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
 void QtServices::Beep() { QApplication::beep(); }
 
 std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  return ExecMenu(items, QCursor::pos());
+}
+
+std::optional<int> QtServices::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
+  const auto* picture = dynamic_cast<QtPictureWidget*>(&control);
+  if (picture == nullptr) return ExecMenu(items, QCursor::pos());
+  const int inset = static_cast<int>(std::lround(picture->border() / picture->devicePixelRatioF()));
+  return ExecMenu(items, picture->mapToGlobal(QPoint(inset, inset)));
+}
+
+std::optional<int> QtServices::ExecMenu(const std::vector<MenuItem>& items, QPoint at) {
   QMenu menu;
   AddItems(menu, items);
   // The item chosen in the menu or any of its submenus, however it was triggered. Both buttons
@@ -63,7 +76,7 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
   if (onPopupMenu) {
     QMetaObject::invokeMethod(&menu, [this, &menu] { onPopupMenu(menu); }, Qt::QueuedConnection);
   }
-  const QAction* returned = menu.exec(QCursor::pos());
+  const QAction* returned = menu.exec(at);
   if (chosen == nullptr) chosen = returned;
   if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
   return chosen->data().toInt();

@@ -21,6 +21,8 @@ class QtServices : public Services {
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   void Beep() override;
   std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  // At the picture's inner top-left corner on the screen.
+  std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) override;
   void RunModal(FormHandlers& dialog) override;
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override;
@@ -51,6 +53,9 @@ class QtServices : public Services {
   std::function<void(QMenu&)> onPopupMenu;
 
  private:
+  // The menu at a point of the screen (Qt's global coordinates).
+  std::optional<int> ExecMenu(const std::vector<MenuItem>& items, QPoint at);
+
   QtFormWindow* mainWindow_ = nullptr;
   QtFormWindow* modalWindow_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;

@@ -101,12 +101,24 @@ void Win32Services::ShowMessage(std::string_view text, MessageIcon icon) {
 void Win32Services::Beep() { MessageBeep(MB_OK); }
 
 std::optional<int> Win32Services::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  return TrackMenu(items, at);
+}
+
+std::optional<int> Win32Services::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
+  POINT at{0, 0};
+  const auto* picture = dynamic_cast<Win32Picture*>(&control);
+  // The client area is the inner area: the client edge lies outside it.
+  if (picture == nullptr || picture->hwnd() == nullptr || !ClientToScreen(picture->hwnd(), &at)) GetCursorPos(&at);
+  return TrackMenu(items, at);
+}
+
+std::optional<int> Win32Services::TrackMenu(const std::vector<MenuItem>& items, POINT at) {
   const HWND owner = OwnerWindow();
   if (owner == nullptr || items.empty()) return std::nullopt;
   HMENU menu = CreatePopupMenu();
   AddItems(menu, items);
-  POINT at{0, 0};
-  GetCursorPos(&at);
   if (onPopupMenu) onPopupMenu(menu, owner);
   // TPM_RIGHTBUTTON: either button chooses an item. TPM_RETURNCMD: the item's id comes back
   // instead of a WM_COMMAND, 0 when the menu was dismissed.

@@ -20,6 +20,8 @@ class Win32Services final : public Services {
   void Beep() override;
   // TrackPopupMenu with TPM_RETURNCMD and TPM_RIGHTBUTTON at GetCursorPos, owned by the main window.
   std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  // The same at the picture's inner top-left corner on the screen.
+  std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) override;
   // The dialog's window owned by the main window (disabled meanwhile), centred on it when its
   // design says so, with a message loop of its own until the dialog's window is gone.
   void RunModal(FormHandlers& dialog) override;
@@ -63,6 +65,8 @@ class Win32Services final : public Services {
 
  private:
   HWND OwnerWindow() const;
+  // The menu at a point of the screen.
+  std::optional<int> TrackMenu(const std::vector<MenuItem>& items, POINT at);
 
   Win32FormWindow* mainWindow_ = nullptr;
   bool ended_ = false;

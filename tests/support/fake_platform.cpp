@@ -52,6 +52,15 @@ void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon
 
 std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {
   menusShown.push_back(items);
+  menuPlaces.push_back(nullptr);
+  if (onMenu) onMenu();
+  return menuChoice;
+}
+
+std::optional<int> FakeServices::ShowPopupMenuAt(const std::vector<platform::MenuItem>& items,
+                                                 platform::PictureControl& control) {
+  menusShown.push_back(items);
+  menuPlaces.push_back(&control);
   if (onMenu) onMenu();
   return menuChoice;
 }

@@ -86,6 +86,9 @@ class FakeServices : public platform::Services {
   void ShowMessage(std::string_view text, platform::MessageIcon icon) override;
   void Beep() override { ++beeps; }
   std::optional<int> ShowPopupMenu(const std::vector<platform::MenuItem>& items) override;
+  // Recorded as ShowPopupMenu is, with the control it opens at in menuPlaces.
+  std::optional<int> ShowPopupMenuAt(const std::vector<platform::MenuItem>& items,
+                                     platform::PictureControl& control) override;
   void RunModal(platform::FormHandlers& dialog) override;
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override { return programFolder; }
@@ -105,6 +108,8 @@ class FakeServices : public platform::Services {
   std::function<void()> onMessage;
   int beeps = 0;
   std::vector<std::vector<platform::MenuItem>> menusShown;
+  // For each menu shown, the control it opened at: nullptr for the pointer's place.
+  std::vector<const platform::PictureControl*> menuPlaces;
   std::optional<int> menuChoice;  // what the next popup menu returns
   // Runs inside ShowPopupMenu, as the menu's own loop would run other events.
   std::function<void()> onMenu;
