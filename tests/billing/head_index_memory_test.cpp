@@ -42,14 +42,19 @@ void* operator new(std::size_t size) {
   return head + 1;
 }
 
-void operator delete(void* block) noexcept {
+namespace {
+
+void Release(void* block) {
   if (block == nullptr) return;
   auto* head = static_cast<BlockHead*>(block) - 1;
   if (head->counted) live -= static_cast<long long>(head->size);
   std::free(head);
 }
 
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+}  // namespace
+
+void operator delete(void* block) noexcept { Release(block); }
+void operator delete(void* block, std::size_t) noexcept { Release(block); }
 
 namespace kovarine {
 namespace {
