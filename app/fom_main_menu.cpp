@@ -44,6 +44,8 @@ void fomMain::ShowPopupMenu() {
     HelpCommand();
   } else if (id == kMenuVersion) {
     VersionCommand();
+  } else if (id == kMenuAlerts) {
+    AlertsCommand();
   }
 }
 

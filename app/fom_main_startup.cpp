@@ -91,6 +91,7 @@ bool fomMain::Load(platform::FormHost& host) {
   menu.axisOverEnabled = graph.axis.AxisMode != 0;
   PopupMenuState::CheckOnly(menu.viewMode, graph.ViewMode);
   PopupMenuState::CheckOnly(menu.grafType, graph.GrafType);
+  LoadAlerts();
 
   window.SetTopMost();
 
@@ -112,7 +113,9 @@ Status fomMain::GetDat() {
   const bool present = files_.Probe(state_.billingPath).kind == platform::PathKind::kOrdinary;
   const Status status = graph.ViewMode != 0 ? GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table)
                                             : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
-  if (status >= 0) state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+  if (status < 0) return status;
+  state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+  CheckAlerts();
   return status;
 }
 

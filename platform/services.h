@@ -1,6 +1,6 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
 // modal dialogs, starting a program, the program's folder, the screen and its work area, file
-// attributes, file watches and timers, and ending the program at once.
+// attributes, file watches, timers, desktop notifications, and ending the program at once.
 #pragma once
 
 #include <optional>
@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/message_service.h"
+#include "platform/notifier.h"
 #include "platform/timer.h"
 
 namespace kovarine::platform {
@@ -25,7 +26,7 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
-class Services : public MessageService, public FileWatch, public TimerService {
+class Services : public MessageService, public FileWatch, public TimerService, public Notifier {
  public:
   // The system beep.
   virtual void Beep() = 0;

@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_notifier.h"
 
 namespace kovarine::platform {
 namespace {
@@ -140,5 +141,7 @@ void QtServices::EndProgram() {
   // would make every later event loop of the process return at once.
   if (mainLoopRunning_) QCoreApplication::exit(1);
 }
+
+void QtServices::Notify(const Notification& notification) { QtNotify(notification); }
 
 }  // namespace kovarine::platform

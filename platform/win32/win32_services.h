@@ -1,13 +1,15 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
 // own message loop, CreateProcessW, the program's folder, the screen and its work area, file
-// attributes, folder change notifications and thread timers, and ending the program at once.
+// attributes, folder change notifications and thread timers, notification-area balloons, and
+// ending the program at once.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
 #include "platform/services.h"
+#include "platform/win32/win32_notifier.h"
 #include "platform/win32/windows_api.h"
 
 namespace kovarine::platform {
@@ -37,6 +39,9 @@ class Win32Services final : public Services {
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
   // A thread timer (SetTimer with a TIMERPROC).
   std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;
+  // A balloon of the notification area (win32_notifier.h).
+  void Notify(const Notification& notification) override;
+  Win32Notifier& notifier() { return notifier_; }
 
   // The main window, which owns the message boxes, the menu and the dialogs.
   void SetMainWindow(Win32FormWindow* window) { mainWindow_ = window; }
@@ -65,6 +70,7 @@ class Win32Services final : public Services {
   HWND OwnerWindow() const;
 
   Win32FormWindow* mainWindow_ = nullptr;
+  Win32Notifier notifier_;
   bool ended_ = false;
   bool mainLoopRunning_ = false;
 };
