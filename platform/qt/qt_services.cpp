@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/file_system.h"
+#include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_notifier.h"
@@ -104,23 +106,17 @@ bool QtServices::StartProgram(std::string_view commandLine) {
 
 std::string QtServices::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-Size QtServices::ScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return {1024, 768};
-  return {screen->size().width(), screen->size().height()};
-}
-
-ScreenRect QtServices::WorkArea() {
-  const Size screenSize = ScreenSize();
-  const ScreenRect whole{0, 0, screenSize.width, screenSize.height};
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return whole;
-  const QRect available = screen->availableGeometry().intersected(screen->geometry());
-  if (available.isEmpty()) return whole;
-  // Relative to the primary screen's top left, as Placement is.
-  const QPoint origin = screen->geometry().topLeft();
-  return ScreenRect{available.left() - origin.x(), available.top() - origin.y(), available.width(),
-                    available.height()};
+std::vector<Monitor> QtServices::Monitors() {
+  std::vector<Monitor> reported;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect bounds = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    reported.push_back(Monitor{ScreenRect{bounds.left(), bounds.top(), bounds.width(), bounds.height()},
+                               ScreenRect{available.left(), available.top(), available.width(), available.height()},
+                               screen == primary});
+  }
+  return MonitorList(reported);
 }
 
 bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }

@@ -1,7 +1,7 @@
 // The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
 // popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
-// screen and its work area, file attributes, file watches and timers, desktop notifications,
-// and ending the program at once.
+// monitors and their work areas, file attributes, file watches and timers, desktop
+// notifications, and ending the program at once.
 #pragma once
 
 #include <QEventLoop>
@@ -24,9 +24,9 @@ class QtServices : public Services {
   void RunModal(FormHandlers& dialog) override;
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override;
-  Size ScreenSize() override;
-  // The primary screen's available geometry.
-  ScreenRect WorkArea() override;
+  // Every QScreen's geometry and available geometry, in virtual-desktop coordinates (those of
+  // QWidget::move), the primary screen first.
+  std::vector<Monitor> Monitors() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override;
   // QFileSystemWatcher on the file and its folder (qt_file_watch.h).

@@ -1,6 +1,6 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
-// own message loop, CreateProcessW, the program's folder, the screen and its work area, file
+// own message loop, CreateProcessW, the program's folder, the monitors and their work areas, file
 // attributes, folder change notifications and thread timers, notification-area balloons, and
 // ending the program at once.
 #pragma once
@@ -29,9 +29,9 @@ class Win32Services final : public Services {
   bool StartProgram(std::string_view commandLine) override;
   // GetModuleFileNameW less the file name, without a trailing separator.
   std::string ProgramFolder() override;
-  Size ScreenSize() override;
-  // SystemParametersInfoW(SPI_GETWORKAREA).
-  ScreenRect WorkArea() override;
+  // EnumDisplayMonitors with each monitor's GetMonitorInfoW (rcMonitor, rcWork, the primary
+  // flag), in screen pixels.
+  std::vector<Monitor> Monitors() override;
   bool IsOrdinaryFile(std::string_view path) override;
   // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
   void EndProgram() override;

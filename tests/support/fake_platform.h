@@ -90,9 +90,8 @@ class FakeServices : public platform::Services {
   void RunModal(platform::FormHandlers& dialog) override;
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override { return programFolder; }
-  platform::Size ScreenSize() override { return screenSize; }
-  // workArea as it is, or the whole screen when it is empty (as the adapters answer).
-  platform::ScreenRect WorkArea() override;
+  // monitors as the adapters answer what their window system reports (platform::MonitorList).
+  std::vector<platform::Monitor> Monitors() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override { ++endProgramCalls; }
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override {
@@ -120,8 +119,8 @@ class FakeServices : public platform::Services {
   std::vector<std::string> programsStarted;
   bool startProgramSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";
-  platform::Size screenSize{1024, 768};
-  platform::ScreenRect workArea;  // empty: the whole screen
+  // One 1024 × 768 primary monitor at 0, 0 with an empty work area (the whole monitor).
+  std::vector<platform::Monitor> monitors{platform::Monitor{{0, 0, 1024, 768}, {}, true}};
   int endProgramCalls = 0;
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out

@@ -71,6 +71,8 @@ check "-h" 0 "$report" -h
 expect_in "-h" "$dir/out" 'usage: kovarine-report'
 check "-h after a file" 0 "$report" "$dir/usage.log" -h
 expect_in "-h after a file" "$dir/out" '--history'
+check "--bogus --help" 0 "$report" --bogus --help
+expect_in "--bogus --help" "$dir/out" 'usage: kovarine-report'
 check "--version" 0 "$report" --version
 expect_in "--version" "$dir/out" "kovarine-report $version"
 check "--option=value" 0 "$report" "$dir/usage.log" --month=2000-02 --format=json
