@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/live_rules.h"
 #include "app/popup_menu.h"
@@ -46,6 +47,8 @@ struct MainState {
   LiveState live;
   AlertState alerts;       // the plan alerts: on or off, and which the running month has shown
   std::string alertsPath;  // the alert file beside the settings file; empty: memory only
+  std::vector<std::string> panelTexts;  // what the last view printed on picView (ViewPanel::texts)
+  std::string readOut;                  // the canvas's read-out since the last drawing; empty for none
 };
 
 // How the program ended, when it has.
@@ -96,8 +99,9 @@ class fomMain : public platform::FormHandlers {
   // Turns the plan alerts off or on, writes that to the alert file, and once on looks at the
   // running month at once.
   void AlertsCommand();
-  // Opens mnuPopup at the pointer and runs the command of the item chosen.
-  void ShowPopupMenu();
+  // Opens mnuPopup at the pointer (or, from the keyboard, at the control `at`) and runs the
+  // command of the item chosen.
+  void ShowPopupMenu(platform::PictureControl* at = nullptr);
 
   // Loads the records of ViewDate's year or month; kFailed when the billing file could not be read.
   // Each load that reads the file also looks at the running month's plan alerts (CheckAlerts).
@@ -125,7 +129,12 @@ class fomMain : public platform::FormHandlers {
   void Step(int direction);
   // Ends the program at once (no closing step).
   void EmergencyStop();
+  // "付属の Kovarine.txt を読んで下さい。", while the window runs.
+  void ShowHelpMissing();
   ViewPanel Panel();
+  // Tells assistive technology what the controls show now (app/main_accessible.h); the
+  // platform announces only what changed.
+  void TellAccessible();
   // Whether the window is loaded and the program has not ended.
   bool Running() const { return host_ != nullptr && end_ == ProgramEnd::Running; }
 
@@ -182,6 +191,8 @@ class fomMain : public platform::FormHandlers {
   fomMinsSet minsSet_;
   fomVersion version_;
   ProgramEnd end_ = ProgramEnd::Running;
+  // Expires with the form: the platform's later answers (the help viewer's failure) look at it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace kovarine

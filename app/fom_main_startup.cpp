@@ -124,6 +124,10 @@ void fomMain::GrafView() {
   if (host_ == nullptr) return;
   ViewPanel panel = Panel();
   kovarine::GrafView(state_.graph, panel);
+  state_.panelTexts = std::move(panel.texts);
+  // A read-out from the records drawn before is stale; the next pointer move gives a new one.
+  state_.readOut.clear();
+  TellAccessible();
 }
 
 ViewPanel fomMain::Panel() {

@@ -20,6 +20,10 @@ inline constexpr int kMenuHelp = 500;
 inline constexpr int kMenuVersion = 600;
 inline constexpr int kMenuAlerts = 700;
 
+// The captions of the two graphs in 表示内容, by ViewMode (0 yearly, 1 monthly): the graphs' names.
+inline constexpr std::string_view kYearGrafCaption = "年間ｱｸｾｽ量ｸﾞﾗﾌ";
+inline constexpr std::string_view kMonthGrafCaption = "月間積み上げｸﾞﾗﾌ";
+
 // The check marks and enabled state the menu keeps; the commands keep them in step with the options.
 struct PopupMenuState {
   std::array<bool, 2> viewMode{};   // mnuViewMode
@@ -39,10 +43,5 @@ struct PopupMenuState {
 
 // The items of mnuPopup in order, with their captions, checks and enabled states.
 std::vector<platform::MenuItem> BuildPopupMenu(const PopupMenuState& state);
-
-// The command line that opens the help text at `path` in the desktop's text editor, without
-// waiting for it: on Windows notepad.exe "<path>", elsewhere xdg-open "<path>". The path is
-// quoted as one argument; it must not itself contain a double quote.
-std::string HelpCommandLine(std::string_view path);
 
 }  // namespace kovarine

@@ -13,6 +13,7 @@
 
 #include <string_view>
 
+#include "platform/accessible.h"
 #include "platform/surface.h"
 
 namespace kovarine::platform {
@@ -47,6 +48,11 @@ class PictureControl {
   // The text the window system shows beside the pointer while it rests over the control;
   // empty for no tip.
   virtual void SetToolTip(std::string_view text) { (void)text; }
+  // What assistive technology is told about the control from now on (platform/accessible.h):
+  // each part that differs from the last call's is announced once (ChangesBetween), shown or
+  // hidden; a call that changes nothing announces nothing. Before the first call the control is
+  // a plain, nameless one.
+  virtual void SetAccessible(const AccessibleText& text) { (void)text; }
 };
 
 }  // namespace kovarine::platform

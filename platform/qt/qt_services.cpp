@@ -1,5 +1,7 @@
 #include "platform/qt/qt_services.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -7,8 +9,9 @@
 #include <QProcess>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
-#include "platform/file_system.h"
+#include "base/install_layout.h"
 #include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
@@ -55,6 +58,17 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
 void QtServices::Beep() { QApplication::beep(); }
 
 std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  return ExecMenu(items, QCursor::pos());
+}
+
+std::optional<int> QtServices::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
+  const auto* picture = dynamic_cast<QtPictureWidget*>(&control);
+  if (picture == nullptr) return ExecMenu(items, QCursor::pos());
+  const int inset = static_cast<int>(std::lround(picture->border() / picture->devicePixelRatioF()));
+  return ExecMenu(items, picture->mapToGlobal(QPoint(inset, inset)));
+}
+
+std::optional<int> QtServices::ExecMenu(const std::vector<MenuItem>& items, QPoint at) {
   QMenu menu;
   AddItems(menu, items);
   // The item chosen in the menu or any of its submenus, however it was triggered. Both buttons
@@ -64,7 +78,7 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
   if (onPopupMenu) {
     QMetaObject::invokeMethod(&menu, [this, &menu] { onPopupMenu(menu); }, Qt::QueuedConnection);
   }
-  const QAction* returned = menu.exec(QCursor::pos());
+  const QAction* returned = menu.exec(at);
   if (chosen == nullptr) chosen = returned;
   if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
   return chosen->data().toInt();
@@ -97,14 +111,38 @@ void QtServices::FormClosed(QtFormWindow* window) {
   if (window == mainWindow_ && mainLoopRunning_ && !ended_) QCoreApplication::quit();
 }
 
-bool QtServices::StartProgram(std::string_view commandLine) {
-  QStringList arguments = QProcess::splitCommand(ToQString(commandLine));
-  if (arguments.isEmpty()) return false;
-  const QString program = arguments.takeFirst();
-  return QProcess::startDetached(program, arguments);
+void QtServices::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
+  // Without a parent: it goes when xdg-open has ended, and is never destroyed (which would kill
+  // it) while xdg-open, which waits for the viewer on some desktops, still runs.
+  auto* opener = new QProcess;
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  auto fail = [opener, failed = std::move(failed)] {
+    // FailedToStart may come from inside start(): the answer always comes from the event loop.
+    QTimer::singleShot(0, [failed] { failed(); });
+    opener->deleteLater();
+  };
+  QObject::connect(opener, &QProcess::finished, opener, [opener, fail](int status, QProcess::ExitStatus how) {
+    if (how != QProcess::NormalExit || status != 0) {
+      fail();
+    } else {
+      opener->deleteLater();
+    }
+  });
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [fail](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) fail();
+  });
+  opener->start(QStringLiteral("xdg-open"), {ToQString(path)});
 }
 
 std::string QtServices::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+std::vector<std::string> QtServices::DataFolders() {
+  std::vector<std::string> folders{ProgramFolder()};
+  if (folders.front().empty()) return {};
+  if (auto installed = InstalledPath(folders.front(), kInstalledDataFolder)) folders.push_back(std::move(*installed));
+  return folders;
+}
 
 std::vector<Monitor> QtServices::Monitors() {
   std::vector<Monitor> reported;
@@ -118,8 +156,6 @@ std::vector<Monitor> QtServices::Monitors() {
   }
   return MonitorList(reported);
 }
-
-bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 std::unique_ptr<WatchHandle> QtServices::Watch(std::string_view path, std::function<void()> changed) {
   return QtWatch(path, std::move(changed));

@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/file_system.h"
 #include "platform/monitor_list.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_watch.h"
@@ -101,12 +100,24 @@ void Win32Services::ShowMessage(std::string_view text, MessageIcon icon) {
 void Win32Services::Beep() { MessageBeep(MB_OK); }
 
 std::optional<int> Win32Services::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  return TrackMenu(items, at);
+}
+
+std::optional<int> Win32Services::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
+  POINT at{0, 0};
+  const auto* picture = dynamic_cast<Win32Picture*>(&control);
+  // The client area is the inner area: the client edge lies outside it.
+  if (picture == nullptr || picture->hwnd() == nullptr || !ClientToScreen(picture->hwnd(), &at)) GetCursorPos(&at);
+  return TrackMenu(items, at);
+}
+
+std::optional<int> Win32Services::TrackMenu(const std::vector<MenuItem>& items, POINT at) {
   const HWND owner = OwnerWindow();
   if (owner == nullptr || items.empty()) return std::nullopt;
   HMENU menu = CreatePopupMenu();
   AddItems(menu, items);
-  POINT at{0, 0};
-  GetCursorPos(&at);
   if (onPopupMenu) onPopupMenu(menu, owner);
   // TPM_RIGHTBUTTON: either button chooses an item. TPM_RETURNCMD: the item's id comes back
   // instead of a WM_COMMAND, 0 when the menu was dismissed.
@@ -161,6 +172,28 @@ bool Win32Services::StartProgram(std::string_view commandLine) {
   return true;
 }
 
+void Win32Services::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
+  std::string line = "notepad.exe \"";
+  line += path;
+  line += '"';
+  if (StartProgram(line)) return;
+  openFailures_.push_back(std::move(failed));
+  if (!openFailureTimer_) {
+    openFailureTimer_ = CreateTimer([this] {
+      std::vector<std::function<void()>> due;
+      due.swap(openFailures_);
+      for (const auto& tell : due) tell();
+    });
+  }
+  openFailureTimer_->Start(0);
+}
+
+std::vector<std::string> Win32Services::DataFolders() {
+  std::string folder = ProgramFolder();
+  if (folder.empty()) return {};
+  return {std::move(folder)};
+}
+
 std::string Win32Services::ProgramFolder() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -211,8 +244,6 @@ std::vector<Monitor> Win32Services::Monitors() {
   }
   return MonitorList(reported);
 }
-
-bool Win32Services::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 std::unique_ptr<WatchHandle> Win32Services::Watch(std::string_view path, std::function<void()> changed) {
   return Win32Watch(path, std::move(changed));

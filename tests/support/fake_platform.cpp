@@ -5,7 +5,6 @@
 
 #include "platform/scale.h"
 
-#include "platform/file_system.h"
 #include "platform/monitor_list.h"
 
 namespace kovarine::test {
@@ -52,6 +51,15 @@ void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon
 
 std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {
   menusShown.push_back(items);
+  menuPlaces.push_back(nullptr);
+  if (onMenu) onMenu();
+  return menuChoice;
+}
+
+std::optional<int> FakeServices::ShowPopupMenuAt(const std::vector<platform::MenuItem>& items,
+                                                 platform::PictureControl& control) {
+  menusShown.push_back(items);
+  menuPlaces.push_back(&control);
   if (onMenu) onMenu();
   return menuChoice;
 }
@@ -65,12 +73,19 @@ void FakeServices::RunModal(platform::FormHandlers& dialog) {
   host.fakeWindow().Close();  // closing the dialog any other way
 }
 
-bool FakeServices::StartProgram(std::string_view commandLine) {
-  programsStarted.emplace_back(commandLine);
-  return startProgramSucceeds;
+void FakeServices::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
+  helpDocumentsOpened.emplace_back(path);
+  if (helpOpenSucceeds) return;
+  openFailures_.push_back(std::move(failed));
+  if (!openFailureTimer_) {
+    openFailureTimer_ = timers.CreateTimer([this] {
+      std::vector<std::function<void()>> due;
+      due.swap(openFailures_);
+      for (const auto& tell : due) tell();
+    });
+  }
+  openFailureTimer_->Start(0);
 }
-
-bool FakeServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 std::vector<platform::Monitor> FakeServices::Monitors() { return platform::MonitorList(monitors); }
 
