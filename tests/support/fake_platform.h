@@ -132,10 +132,11 @@ class FakeServices : public platform::Services {
   int endProgramCalls = 0;
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out
-// core asked for (messages, beeps, the pointer, menus with their checks, tool tips, the help
-// documents opened, notifications, placement, the end of the program) and let a test answer (the
-// menu item chosen, what happens inside a modal dialog, a file notification, time passing for
-// the timers).
+  std::vector<platform::Notification> notifications;  // every one handed over, in order
+
+ private:
+  std::vector<std::function<void()>> openFailures_;
+  std::unique_ptr<platform::Timer> openFailureTimer_;
 };
 
 // The item of a menu (searched through its submenus) whose caption equals `caption`.
