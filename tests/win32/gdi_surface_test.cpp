@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pen_grid.h"
 #include "tests/support/recording_surface.h"
 
 namespace kovarine::platform {
@@ -94,6 +95,11 @@ TEST(GdiSurface, DottedLinesLeaveGapsAndWideLinesCoverTheirEnds) {
   GdiSurface wideDotted(20, 10);
   wideDotted.DrawLine(3, 5, 15, 5, Pen{kInk, LineStyle::Dotted, 2});
   EXPECT_EQ(PixelsOf(wideDotted, kInk), PixelsOf(wide, kInk));
+}
+
+TEST(GdiSurface, WidePensCoverTheirPointsRightwardsAndDownwardsAsBoxesDo) {
+  test::ExpectWidePensOnTheBoxGrid(
+      [](int width, int height, double scale) { return std::make_unique<GdiSurface>(width, height, scale); });
 }
 
 TEST(GdiSurface, BoxesIncludeBothCornersWhicheverWayTheyAreGiven) {
