@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/live_rules.h"
 #include "app/popup_menu.h"
@@ -43,6 +44,8 @@ struct MainState {
   PopupMenuState menu;
   std::string caption = "Kovarine";
   LiveState live;
+  std::vector<std::string> panelTexts;  // what the last view printed on picView (ViewPanel::texts)
+  std::string readOut;                  // the canvas's read-out since the last drawing; empty for none
 };
 
 // How the program ended, when it has.
@@ -90,8 +93,9 @@ class fomMain : public platform::FormHandlers {
   void GrafTypeCommand(int index);
   void HelpCommand();
   void VersionCommand();
-  // Opens mnuPopup at the pointer and runs the command of the item chosen.
-  void ShowPopupMenu();
+  // Opens mnuPopup at the pointer (or, from the keyboard, at the control `at`) and runs the
+  // command of the item chosen.
+  void ShowPopupMenu(platform::PictureControl* at = nullptr);
 
   // Loads the records of ViewDate's year or month; kFailed when the billing file could not be read.
   Status GetDat();
@@ -119,6 +123,9 @@ class fomMain : public platform::FormHandlers {
   // Ends the program at once (no closing step).
   void EmergencyStop();
   ViewPanel Panel();
+  // Tells assistive technology what the controls show now (app/main_accessible.h); the
+  // platform announces only what changed.
+  void TellAccessible();
   // Whether the window is loaded and the program has not ended.
   bool Running() const { return host_ != nullptr && end_ == ProgramEnd::Running; }
 

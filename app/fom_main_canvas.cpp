@@ -64,8 +64,9 @@ void fomMain::MouseUp(int control, int button, platform::Modifiers modifiers, in
 void fomMain::MouseMove(int control, int buttons, platform::Modifiers modifiers, int x, int y) {
   (void)buttons, (void)modifiers;
   if (control != kPicGraf || host_ == nullptr) return;
-  host_->control(kPicGraf).SetToolTip(
-      GrafToolTipText(state_.graph, CanvasX(state_.graph, x), CanvasY(state_.graph, y)));
+  state_.readOut = GrafToolTipText(state_.graph, CanvasX(state_.graph, x), CanvasY(state_.graph, y));
+  host_->control(kPicGraf).SetToolTip(state_.readOut);
+  TellAccessible();
 }
 
 void fomMain::DoubleClick(int control) {

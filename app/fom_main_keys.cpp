@@ -20,7 +20,15 @@ constexpr int kLampUnlitPressed = 7;
 }  // namespace
 
 void fomMain::KeyDown(int key, platform::Modifiers modifiers) {
-  if (host_ == nullptr || end_ != ProgramEnd::Running || modifiers.Any()) return;
+  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  // The menu key and Shift+F10 open the popup menu, where the right button would: on the canvas
+  // while records are shown, else on the panel.
+  const bool shiftOnly = modifiers.shift && !modifiers.ctrl && !modifiers.alt;
+  if ((key == platform::kKeyApps && !modifiers.Any()) || (key == platform::kKeyF10 && shiftOnly)) {
+    ShowPopupMenu(&host_->control(state_.graph.table.DatCount > 0 ? kPicGraf : kPicView));
+    return;
+  }
+  if (modifiers.Any()) return;
   switch (key) {
     case platform::kKeyLeft:
       PressLeft();

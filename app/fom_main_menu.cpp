@@ -23,12 +23,14 @@ std::string HelpPath(std::string folder) {
 
 }  // namespace
 
-void fomMain::ShowPopupMenu() {
+void fomMain::ShowPopupMenu(platform::PictureControl* at) {
   if (host_ == nullptr) return;
   std::optional<int> chosen;
   {
     const NestedLoop menuLoop(*this);
-    chosen = host_->services().ShowPopupMenu(BuildPopupMenu(state_.menu));
+    platform::Services& services = host_->services();
+    chosen = at != nullptr ? services.ShowPopupMenuAt(BuildPopupMenu(state_.menu), *at)
+                           : services.ShowPopupMenu(BuildPopupMenu(state_.menu));
   }
   if (!chosen) return;
   const int id = *chosen;

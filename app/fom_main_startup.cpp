@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/window_placement.h"
@@ -64,11 +65,11 @@ bool fomMain::Load(platform::FormHost& host) {
   state_.caption = MainCaption(state_.billingPath, !state_.settingsPath.empty());
   window.SetCaption(state_.caption);
 
-  const platform::Size screen = services.ScreenSize();
+  const std::vector<platform::Monitor> monitors = services.Monitors();
   Settings& settings = state_.settings;
   // The default size is the design's, in the window system's coordinates.
   const double placementScale = window.PlacementScale();
-  GetPara(settings, state_.settingsPath, ScreenSize{screen.width, screen.height, placementScale});
+  GetPara(settings, state_.settingsPath, DefaultScreen(monitors, placementScale));
   GraphState& graph = state_.graph;
   graph.PosMode = settings.PosMode;
   graph.axis.AxisMode = settings.AxisMode;
@@ -77,7 +78,7 @@ bool fomMain::Load(platform::FormHost& host) {
   graph.ViewMode = settings.ViewMode;
   graph.GrafType = settings.GrafType;
 
-  window.SetPlacement(PlacementFromSettings(settings, screen, services.WorkArea(), placementScale));
+  window.SetPlacement(PlacementFromSettings(settings, monitors, placementScale));
   window.SetState(WindowStateFromSettings(settings.State));
 
   PutMinButton(host.control(kPicLeftButton), 0);
@@ -120,6 +121,10 @@ void fomMain::GrafView() {
   if (host_ == nullptr) return;
   ViewPanel panel = Panel();
   kovarine::GrafView(state_.graph, panel);
+  state_.panelTexts = std::move(panel.texts);
+  // A read-out from the records drawn before is stale; the next pointer move gives a new one.
+  state_.readOut.clear();
+  TellAccessible();
 }
 
 ViewPanel fomMain::Panel() {

@@ -32,8 +32,8 @@ platform::MenuItem Separator() {
 std::vector<platform::MenuItem> BuildPopupMenu(const PopupMenuState& state) {
   std::vector<platform::MenuItem> items;
   items.push_back(Submenu("表示内容", {
-      Command(kMenuViewMode + 0, "年間ｱｸｾｽ量ｸﾞﾗﾌ", state.viewMode[0]),
-      Command(kMenuViewMode + 1, "月間積み上げｸﾞﾗﾌ", state.viewMode[1]),
+      Command(kMenuViewMode + 0, std::string(kYearGrafCaption), state.viewMode[0]),
+      Command(kMenuViewMode + 1, std::string(kMonthGrafCaption), state.viewMode[1]),
   }));
   items.push_back(Submenu("時間軸設定", {
       Command(kMenuAxisMode + 0, "自動", state.axisMode[0]),

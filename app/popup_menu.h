@@ -19,6 +19,10 @@ inline constexpr int kMenuGrafType = 400;   // 400 通常, 401 立体
 inline constexpr int kMenuHelp = 500;
 inline constexpr int kMenuVersion = 600;
 
+// The captions of the two graphs in 表示内容, by ViewMode (0 yearly, 1 monthly): the graphs' names.
+inline constexpr std::string_view kYearGrafCaption = "年間ｱｸｾｽ量ｸﾞﾗﾌ";
+inline constexpr std::string_view kMonthGrafCaption = "月間積み上げｸﾞﾗﾌ";
+
 // The check marks and enabled state the menu keeps; the commands keep them in step with the options.
 struct PopupMenuState {
   std::array<bool, 2> viewMode{};   // mnuViewMode

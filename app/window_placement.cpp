@@ -1,19 +1,29 @@
 #include "app/window_placement.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace kovarine {
 namespace {
 
-// Whether a window at this place and size has at least one pixel in the area. In 64 bits: a
-// 32-bit edge plus a 32-bit size does not overflow.
+// Edges and areas in 64 bits: a 32-bit edge plus a 32-bit size does not overflow.
+struct Span {
+  std::int64_t begin;
+  std::int64_t end;
+};
+
+// How far two spans overlap (positive) or how far apart they lie (negative, or 0 when they touch).
+std::int64_t Overlap(Span a, Span b) { return std::min(a.end, b.end) - std::max(a.begin, b.begin); }
+
+Span Horizontal(const platform::Placement& p) { return {p.left, std::int64_t{p.left} + p.width}; }
+Span Vertical(const platform::Placement& p) { return {p.top, std::int64_t{p.top} + p.height}; }
+Span Horizontal(const platform::ScreenRect& r) { return {r.left, std::int64_t{r.left} + r.width}; }
+Span Vertical(const platform::ScreenRect& r) { return {r.top, std::int64_t{r.top} + r.height}; }
+
+// Whether a window at this place and size has at least one pixel in the area.
 bool Overlaps(const platform::Placement& placement, const platform::ScreenRect& area) {
-  const std::int64_t left = placement.left;
-  const std::int64_t top = placement.top;
-  const std::int64_t areaLeft = area.left;
-  const std::int64_t areaTop = area.top;
-  return left < areaLeft + area.width && left + placement.width > areaLeft && top < areaTop + area.height &&
-         top + placement.height > areaTop;
+  return Overlap(Horizontal(placement), Horizontal(area)) > 0 && Overlap(Vertical(placement), Vertical(area)) > 0;
 }
 
 bool FitsIn(const platform::Placement& placement, const platform::ScreenRect& area) {
@@ -21,20 +31,78 @@ bool FitsIn(const platform::Placement& placement, const platform::ScreenRect& ar
          placement.height <= area.height;
 }
 
+// The monitor a window is on: most of its pixels in the work area, else the work area nearest
+// (the squared gap between the rectangles; a window of no size counts as its corner). Ties go to
+// the earlier monitor, the primary first.
+const platform::Monitor& MonitorOf(const platform::Placement& placement,
+                                   const std::vector<platform::Monitor>& monitors) {
+  platform::Placement corner = placement;
+  corner.width = std::max(corner.width, 0);
+  corner.height = std::max(corner.height, 0);
+  const platform::Monitor* best = &monitors.front();
+  double bestShown = 0;
+  double bestGap = std::numeric_limits<double>::infinity();
+  for (const platform::Monitor& monitor : monitors) {
+    const std::int64_t across = Overlap(Horizontal(corner), Horizontal(monitor.workArea));
+    const std::int64_t down = Overlap(Vertical(corner), Vertical(monitor.workArea));
+    if (across > 0 && down > 0) {
+      // Each factor is below 2^33: the product may not fit 64 bits, its double does.
+      const double shownArea = static_cast<double>(across) * static_cast<double>(down);
+      if (shownArea > bestShown) {
+        best = &monitor;
+        bestShown = shownArea;
+      }
+      continue;
+    }
+    if (bestShown > 0) continue;
+    const double gapAcross = static_cast<double>(std::max<std::int64_t>(0, -across));
+    const double gapDown = static_cast<double>(std::max<std::int64_t>(0, -down));
+    const double gap = gapAcross * gapAcross + gapDown * gapDown;
+    if (gap < bestGap) {
+      best = &monitor;
+      bestGap = gap;
+    }
+  }
+  return *best;
+}
+
 }  // namespace
 
-platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen,
-                                          const platform::ScreenRect& workArea, double placementScale) {
-  Settings defaults{};
-  RegDatInit(defaults, ScreenSize{screen.width, screen.height, placementScale});
+const platform::Monitor* PrimaryMonitor(const std::vector<platform::Monitor>& monitors) {
+  for (const platform::Monitor& monitor : monitors) {
+    if (monitor.primary) return &monitor;
+  }
+  return monitors.empty() ? nullptr : &monitors.front();
+}
+
+ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, double placementScale) {
+  const platform::Monitor* primary = PrimaryMonitor(monitors);
+  if (primary == nullptr) return ScreenSize{1024, 768, placementScale};
+  const platform::ScreenRect& bounds = primary->bounds;
+  return ScreenSize{bounds.width, bounds.height, placementScale, bounds.left, bounds.top};
+}
+
+platform::Placement PlacementFromSettings(const Settings& settings, const std::vector<platform::Monitor>& monitors,
+                                          double placementScale) {
   platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
-  if (!FitsIn(placement, workArea)) {
+  const platform::Monitor* primary = PrimaryMonitor(monitors);
+  if (primary == nullptr) return placement;
+  Settings defaults{};
+  RegDatInit(defaults, DefaultScreen(monitors, placementScale));
+  if (!FitsIn(placement, MonitorOf(placement, monitors).workArea)) {
     placement.width = defaults.Width;
     placement.height = defaults.Height;
   }
-  if (!Overlaps(placement, workArea)) {
+  const bool shown = std::any_of(monitors.begin(), monitors.end(), [&placement](const platform::Monitor& monitor) {
+    return Overlaps(placement, monitor.workArea);
+  });
+  if (!shown) {
     placement.left = defaults.Left;
     placement.top = defaults.Top;
+    if (!FitsIn(placement, primary->workArea)) {
+      placement.width = defaults.Width;
+      placement.height = defaults.Height;
+    }
   }
   return placement;
 }

@@ -1,5 +1,8 @@
-// Where the main window opens: the restored placement the settings give, kept reachable.
+// Where the main window opens: the restored placement the settings give, kept reachable on the
+// monitors the desktop has now.
 #pragma once
+
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/services.h"
@@ -7,16 +10,27 @@
 
 namespace kovarine {
 
-// The restored window's outer placement from the settings' Left, Top, Width and Height. The
-// settings file is not range-checked, so:
-// - a width or height of 0 or less, or one larger than the work area's, takes the default size
-//   (both of its values): no window larger than the place windows go in is ever built;
-// - a window of which no pixel lies in the work area (a screen since made smaller, a
-//   hand-edited file) takes the default place, that of the defaults on this screen.
-// Anything else, a window partly outside the work area included, stays where the file puts it.
-// placementScale: the window's Placement coordinates per design pixel (Window::PlacementScale), in
-// which the default size is the design's.
-platform::Placement PlacementFromSettings(const Settings& settings, platform::Size screen,
-                                          const platform::ScreenRect& workArea, double placementScale = 1.0);
+// The monitor the defaults are centred on: the one marked primary, else the first; nothing for
+// an empty list.
+const platform::Monitor* PrimaryMonitor(const std::vector<platform::Monitor>& monitors);
+
+// The screen the defaults are computed for: the primary monitor's bounds (1024 × 768 at 0, 0
+// without monitors), at placementScale (Window::PlacementScale).
+ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, double placementScale);
+
+// The restored window's outer placement from the settings' Left, Top, Width and Height, on the
+// monitors as they are now. The settings file is not range-checked, so:
+// - the window is on the monitor whose work area shows most of it, or, where none shows any of
+//   it, on the monitor whose work area is nearest;
+// - a width or height of 0 or less, or one larger than that monitor's work area, takes the
+//   default size (both of its values): no window larger than the place windows go in is built;
+// - a window of which no pixel lies in any monitor's work area (a monitor since unplugged, a
+//   hand-edited file) takes the default place, centred on the primary monitor, and there the
+//   default size when it does not fit the primary's work area.
+// Anything else, a window partly outside the work areas or across two monitors included, stays
+// where the file puts it. placementScale: the window's Placement coordinates per design pixel
+// (Window::PlacementScale), in which the default size is the design's.
+platform::Placement PlacementFromSettings(const Settings& settings, const std::vector<platform::Monitor>& monitors,
+                                          double placementScale = 1.0);
 
 }  // namespace kovarine

@@ -1,10 +1,13 @@
 #include "dialogs/fom_mins_set.h"
 
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "base/rounding.h"
 #include "platform/color.h"
 #include "platform/keys.h"
+#include "platform/scale.h"
 #include "resources/button_frames.h"
 
 namespace kovarine {
@@ -23,6 +26,12 @@ constexpr int kLeftRest = 0, kLeftPressed = 1;
 constexpr int kRightRest = 2, kRightPressed = 3;
 constexpr int kReturnRest = 0, kReturnPressed = 1;
 constexpr int kEscRest = 2, kEscPressed = 3;
+
+// The value as shown: whole hours, an exact half to the even neighbour (90 minutes show 2, 150
+// show 2 as well), no unit.
+std::string HoursText(std::int32_t mins) {
+  return std::to_string(static_cast<long long>(RoundHalfEven(static_cast<double>(mins) / 60.0)));
+}
 
 platform::ControlDesign Control(int id, int parent, int left, int top, int width, int height) {
   platform::ControlDesign control;
@@ -67,6 +76,9 @@ platform::FormDesign fomMinsSet::Design() const {
 
 bool fomMinsSet::Load(platform::FormHost& host) {
   host_ = &host;
+  focus_ = kPicReturnButton;
+  focusShown_ = false;
+  spacePressed_ = 0;
   PutButtons();
   host.window().SetTopMost();
   MinsView();
@@ -92,12 +104,22 @@ void fomMinsSet::Resize() {
 }
 
 void fomMinsSet::KeyDown(int key, platform::Modifiers modifiers) {
-  if (host_ == nullptr || modifiers.Any()) return;
+  if (host_ == nullptr) return;
+  if (key == platform::kKeyTab && !modifiers.ctrl && !modifiers.alt) {
+    MoveFocus(!modifiers.shift);
+    return;
+  }
+  if (modifiers.Any()) return;
   switch (key) {
     case platform::kKeyLeft: PressButton(kPicLeftButton); break;
     case platform::kKeyRight: PressButton(kPicRightButton); break;
     case platform::kKeyReturn: PressButton(kPicReturnButton); break;
     case platform::kKeyEscape: PressButton(kPicEscButton); break;
+    case platform::kKeySpace:
+      // A held Space repeats its press, as a held arrow does.
+      spacePressed_ = focus_;
+      PressButton(focus_);
+      break;
     default: host_->services().Beep(); break;
   }
 }
@@ -109,8 +131,21 @@ void fomMinsSet::KeyUp(int key, platform::Modifiers modifiers) {
     case platform::kKeyRight: ReleaseButton(kPicRightButton); break;
     case platform::kKeyReturn: ReleaseButton(kPicReturnButton); break;
     case platform::kKeyEscape: ReleaseButton(kPicEscButton); break;
+    case platform::kKeySpace:
+      if (spacePressed_ != 0) ReleaseButton(std::exchange(spacePressed_, 0));
+      break;
     default: break;
   }
+}
+
+void fomMinsSet::MoveFocus(bool forward) {
+  static constexpr int kOrder[] = {kPicLeftButton, kPicRightButton, kPicEscButton, kPicReturnButton};
+  constexpr int kCount = static_cast<int>(std::size(kOrder));
+  int at = 0;
+  while (at < kCount && kOrder[at] != focus_) ++at;
+  focus_ = kOrder[(at + (forward ? 1 : kCount - 1)) % kCount];
+  focusShown_ = true;
+  MinsView();
 }
 
 // Any mouse button presses a button alike; the release comes to the control that took the press.
@@ -174,9 +209,7 @@ void fomMinsSet::ReleaseButton(int control) {
 
 void fomMinsSet::MinsView() {
   if (host_ == nullptr) return;
-  // Whole hours, an exact half to the even neighbour: 90 minutes show 2, 150 show 2 as well.
-  const auto hours = static_cast<long long>(RoundHalfEven(static_cast<double>(Mins_) / 60.0));
-  const std::string text = std::to_string(hours);
+  const std::string text = HoursText(Mins_);
   platform::PictureControl& back = host_->control(kPicBack);
   platform::Surface& surface = back.surface();
   surface.Clear(kBlack);
@@ -185,7 +218,44 @@ void fomMinsSet::MinsView() {
   const auto x = static_cast<int>(RoundHalfEven(static_cast<double>(spare) / 2.0));
   // The text's top is level with the arrows' top edge.
   surface.DrawText(x, host_->control(kPicLeftButton).Top(), text, kWhite, font_);
+  FocusView();
   back.Repaint();
+  TellAccessible();
+}
+
+void fomMinsSet::FocusView() {
+  if (!focusShown_) return;
+  const platform::PictureControl& button = host_->control(focus_);
+  // Two design pixels outside the button, on the black around it.
+  const int gap = platform::ScalePixels(2, host_->window().Scale());
+  const int left = button.Left() - gap, top = button.Top() - gap;
+  const int right = button.Left() + button.Width() - 1 + gap, bottom = button.Top() + button.Height() - 1 + gap;
+  const platform::Pen pen{kWhite, platform::LineStyle::Dotted, 1};
+  platform::Surface& surface = host_->control(kPicBack).surface();
+  surface.DrawLine(left, top, right, top, pen);
+  surface.DrawLine(right, top, right, bottom, pen);
+  surface.DrawLine(right, bottom, left, bottom, pen);
+  surface.DrawLine(left, bottom, left, top, pen);
+}
+
+void fomMinsSet::TellAccessible() {
+  platform::AccessibleText field;
+  field.role = platform::AccessibleRole::Text;
+  field.name = "最大時間";
+  field.value = HoursText(Mins_);
+  host_->control(kPicBack).SetAccessible(field);
+  const auto button = [this](int control, std::string name, std::string shortcut) {
+    platform::AccessibleText text;
+    text.role = platform::AccessibleRole::Button;
+    text.name = std::move(name);
+    text.shortcut = std::move(shortcut);
+    text.focused = control == focus_;
+    host_->control(control).SetAccessible(text);
+  };
+  button(kPicLeftButton, "1時間減らす", "←");
+  button(kPicRightButton, "1時間増やす", "→");
+  button(kPicEscButton, "中止", "Esc");
+  button(kPicReturnButton, "確定", "Enter");
 }
 
 }  // namespace kovarine

@@ -25,14 +25,19 @@ class fomMinsSet : public platform::FormHandlers {
   std::int32_t Edit(platform::Services& services, std::int32_t mins);
 
   std::int32_t Mins() const { return Mins_; }
+  // The button the keyboard's focus is on, and whether the focus is drawn.
+  int Focus() const { return focus_; }
+  bool FocusShown() const { return focusShown_; }
 
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;
   void Resize() override;
   // The buttons at rest, at the new scale; Resize redraws the hours.
   void ScaleChanged() override;
-  // Left, Right, Enter and Esc press the four buttons (their releases release them); any key
-  // while Shift, Ctrl or Alt is held does nothing at all, any other key beeps.
+  // Left, Right, Enter and Esc press the four buttons (their releases release them); Tab and
+  // Shift+Tab move the keyboard's focus among the buttons (from 確定 on; the focus is drawn from
+  // the first Tab on) and Space presses the focused one. Any other key while Shift, Ctrl or Alt
+  // is held does nothing at all, any other key beeps.
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void KeyUp(int key, platform::Modifiers modifiers) override;
   void MouseDown(int control, int button, platform::Modifiers modifiers, int x, int y) override;
@@ -45,10 +50,19 @@ class fomMinsSet : public platform::FormHandlers {
   void PutButtons();
   void PressButton(int control);
   void ReleaseButton(int control);
+  // Tab's step: the next button (or the one before) in the order of the design.
+  void MoveFocus(bool forward);
+  // The dotted frame around the focused button on picBack, once the focus is drawn.
+  void FocusView();
+  // Tells assistive technology the field and the buttons (the platform announces what changed).
+  void TellAccessible();
 
   platform::FormHost* host_ = nullptr;  // while the window exists
   std::int32_t Mins_ = 0;
   platform::Font font_{12.0, false};     // the value's font
+  int focus_ = kPicReturnButton;
+  bool focusShown_ = false;
+  int spacePressed_ = 0;  // the button Space pressed, released by Space's release; 0 for none
 };
 
 }  // namespace kovarine

@@ -67,6 +67,12 @@ bool fomVersion::Load(platform::FormHost& host) {
   host_ = &host;
   Init();
   host.window().SetTopMost();
+  // Read as it stands: the name and version, then the notice.
+  platform::AccessibleText texts;
+  texts.role = platform::AccessibleRole::Graphic;
+  texts.name = VersionText[0];
+  texts.description = VersionText[1] + "\n" + VersionText[2];
+  host.control(kPicBack).SetAccessible(texts);
   return true;
 }
 

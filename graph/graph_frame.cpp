@@ -6,7 +6,7 @@
 
 namespace kovarine {
 
-AxisMetrics BeginGraph(Canvas& view, Canvas& graf, const ViewPanel& panel, std::string_view title) {
+AxisMetrics BeginGraph(Canvas& view, Canvas& graf, ViewPanel& panel, std::string_view title) {
   view.Clear(kBlack);
   graf.Clear(kBlack);
   graf.SetLineStyle(platform::LineStyle::Solid);
@@ -21,6 +21,7 @@ AxisMetrics BeginGraph(Canvas& view, Canvas& graf, const ViewPanel& panel, std::
   view.SetFont(kTitleFont);
   view.SetForeColor(kWhite);
   view.Print(0, 0.2 * metrics.textHeight, title);
+  panel.texts.assign(1, std::string(title));
   view.SetFont(kViewFont);
   return metrics;
 }
@@ -28,12 +29,14 @@ AxisMetrics BeginGraph(Canvas& view, Canvas& graf, const ViewPanel& panel, std::
 void EndWithoutData(Canvas& view, ViewPanel& panel) {
   panel.picGraf.SetVisible(false);
   NoDataView(view);
+  panel.texts.emplace_back(kNoDataText);
   panel.picView.Repaint();
 }
 
-void PrintPanelLine(Canvas& view, double row, double textHeight, Rgb color, std::string_view text) {
+void PrintPanelLine(Canvas& view, ViewPanel& panel, double row, double textHeight, Rgb color, std::string_view text) {
   view.SetForeColor(color);
   view.Print(0, row * textHeight, text);
+  panel.texts.emplace_back(text);
 }
 
 std::string HoursAndMinutes(std::int64_t minutes) {

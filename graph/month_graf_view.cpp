@@ -140,12 +140,12 @@ void MonthGrafView(GraphState& state, ViewPanel& panel) {
   const std::string& plan = records.back().plan;
   const double th = metrics.textHeight;
 
-  PrintPanelLine(view, 1.7, th, kCyan, " 制度：" + plan);
+  PrintPanelLine(view, panel, 1.7, th, kCyan, " 制度：" + plan);
   if (resultFlg) {
-    PrintPanelLine(view, 3.1, th, kCyan, " 結果：" + HoursAndMinutes(figures.usage));
+    PrintPanelLine(view, panel, 3.1, th, kCyan, " 結果：" + HoursAndMinutes(figures.usage));
   } else {
-    PrintPanelLine(view, 3.1, th, kCyan, " 現在：" + HoursAndMinutes(figures.usage));
-    PrintPanelLine(view, 4.5, th, kYellow, " 予想：" + HoursAndMinutes(figures.projection.value_or(figures.usage)));
+    PrintPanelLine(view, panel, 3.1, th, kCyan, " 現在：" + HoursAndMinutes(figures.usage));
+    PrintPanelLine(view, panel, 4.5, th, kYellow, " 予想：" + HoursAndMinutes(figures.projection.value_or(figures.usage)));
   }
 
   const std::int32_t axisMins = GetAxisMins(figures.basis, plan, state.axis);

@@ -2,6 +2,9 @@
 // inside it, and the position-option button, which only the monthly graph shows.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/picture_control.h"
 
 namespace kovarine {
@@ -10,6 +13,9 @@ struct ViewPanel {
   platform::PictureControl& picView;
   platform::PictureControl& picGraf;
   platform::PictureControl& picPosOption;
+  // The texts the last view printed on picView, top to bottom, as printed (blanks included):
+  // the title, then the figures' lines or the no-data message.
+  std::vector<std::string> texts{};
 };
 
 // The view panel's fonts: 9 points for the text lines, 11 points bold for titles and the

@@ -86,8 +86,8 @@ void YearGrafView(GraphState& state, ViewPanel& panel) {
   const YearFigures figures = ComputeYearFigures(records);
   const float average = figures.total / static_cast<float>(count);
 
-  PrintPanelLine(view, kTotalRow, metrics.textHeight, kCyan, " 合計：" + HoursAndMinutes(figures.totalMinutes));
-  PrintPanelLine(view, kAverageRow, metrics.textHeight, kCyan, " 平均：" + HoursAndMinutes(figures.averageMinutes));
+  PrintPanelLine(view, panel, kTotalRow, metrics.textHeight, kCyan, " 合計：" + HoursAndMinutes(figures.totalMinutes));
+  PrintPanelLine(view, panel, kAverageRow, metrics.textHeight, kCyan, " 平均：" + HoursAndMinutes(figures.averageMinutes));
 
   const std::int32_t axisMins = GetAxisMins(figures.largest, records.back().plan, state.axis);
   const double f = axisMins;

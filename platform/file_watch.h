@@ -23,7 +23,9 @@ class FileWatch {
   // was written, created, removed or renamed. UI thread only. The callback runs from the event
   // loop, nested loops included (ShowMessage, ShowPopupMenu, RunModal), never from inside Watch
   // or the handle's destruction. A callback carries no details and may be late, repeated,
-  // spurious or for another file of the folder: the callee looks at the files itself.
+  // spurious or for another file of the folder: the callee looks at the files itself. It must
+  // not destroy its own handle (the watcher is still emitting): end the watch from another
+  // handler.
   // Nothing when the folder cannot be watched (it does not exist, or the system gives no
   // notifications); the caller then has to look by itself now and then.
   virtual std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) = 0;

@@ -1,6 +1,10 @@
 // The forms of the program as the platform hosts them: a core form describes its window and
 // controls (FormDesign) and receives the window's events (FormHandlers); the adapter builds the
 // native window from the design, hands the form a FormHost, and turns native events into calls.
+//
+// Threading: every call here is for the UI thread only, and every handler runs on it, from the
+// event loop (nested loops included: ShowMessage, ShowPopupMenu, RunModal run other handlers,
+// a dialog's Timer and Paint among them) or from inside the calls that say so.
 #pragma once
 
 #include <optional>
@@ -67,19 +71,30 @@ struct FormDesign {
   std::vector<ControlDesign> controls;
 };
 
-// The window of a form, as the core drives it.
+// The window of a form, as the core drives it. Each call acts before it returns unless it says
+// otherwise. A handler "follows" a call when it runs either from inside the call (Win32's
+// WM_SIZE) or later from the event loop (Qt settles geometry on a zero timer): the caller never
+// counts on either, and reads sizes in that handler.
 class Window {
  public:
   virtual ~Window() = default;
+  // No handler follows.
   virtual void SetCaption(std::string_view caption) = 0;
-  // Place and size of the restored (normal) window, whatever its present state. GetPlacement
-  // answers what was set until the user moves or sizes the normal window; a window maximized or
-  // minimized keeps the restored placement it had.
+  // Place and size of the restored (normal) window, whatever its present state; a negative width
+  // or height is 0. A hidden or normal window takes it now, and when its client size changes
+  // Resize follows; a maximized or minimized window keeps it for its restore, and nothing follows.
   virtual void SetPlacement(const Placement& placement) = 0;
+  // What was set, until the user moves or sizes the normal window; then where the user left it
+  // (a maximized or minimized window keeps the restored placement it had).
   virtual Placement GetPlacement() const = 0;
+  // A hidden window keeps the state for ShowAsPlaced; a shown one changes state, and Resize
+  // follows (the client is 0 x 0 while minimized). The window manager may refuse or delay it.
   virtual void SetState(WindowState state) = 0;
+  // The window's state as it stands; while hidden, the state last set.
   virtual WindowState State() const = 0;
-  // The client area in display pixels, the unit of the controls' places, sizes and surfaces.
+  // The client area in display pixels, the unit of the controls' places, sizes and surfaces;
+  // 0 x 0 while minimized. After SetPlacement or SetState it may read the old size until the
+  // Resize that follows.
   virtual Size ClientSize() const = 0;
   // Display pixels per design pixel on the monitor the window is on (platform/scale.h): 1 at
   // 96 dots per inch, 2 at 192. It changes only before a ScaleChanged.
@@ -87,22 +102,29 @@ class Window {
   // Placement's coordinates per design pixel: 1 where they are device-independent (Qt), Scale()
   // where they are the display's pixels (Win32), so that a default size can be the design's.
   virtual double PlacementScale() const { return 1.0; }
+  // No handler follows; the window stays loaded (its Timer goes on) until Close.
   virtual void Hide() = 0;
-  // Unloads the window: the main window's Unload handler runs and the program ends with it; a
-  // dialog's modal run returns.
+  // Unloads the window: the form's Unload runs from inside Close, once (a handler may call Close;
+  // fomMain closes from KeyDown), and not at all after Services::EndProgram. Then the main
+  // window's program ends when control returns to its event loop, and a dialog's modal run
+  // returns. No handler of the form runs after Close returns; a second Close runs none.
   virtual void Close() = 0;
   // Keeps the window above all windows that are not themselves kept on top (on Windows one
-  // SetWindowPos with HWND_TOPMOST, SWP_NOMOVE and SWP_NOSIZE); the result is not looked at.
+  // SetWindowPos with HWND_TOPMOST, SWP_NOMOVE and SWP_NOSIZE); no handler follows, and the
+  // result is not looked at (a Wayland compositor ignores it).
   virtual void SetTopMost() = 0;
-  // The hourglass pointer over the window while busy, the default pointer otherwise.
+  // The hourglass pointer over the window while busy, the default pointer otherwise; at once.
   virtual void SetBusyCursor(bool busy) = 0;
 };
 
-// What the adapter gives a form: its window, its controls by id, the platform's services.
+// What the adapter gives a form: its window, its controls by id, the platform's services. The
+// host and what it returns live from Load until the form's Unload has returned (a dialog: until
+// RunModal returns); a control's surface lives only until that control's next Move.
 class FormHost {
  public:
   virtual ~FormHost() = default;
   virtual Window& window() = 0;
+  // A control of the design; an id the design lacks throws std::out_of_range.
   virtual PictureControl& control(int id) = 0;
   virtual Services& services() = 0;
 };
@@ -113,8 +135,12 @@ class FormHandlers {
   virtual ~FormHandlers() = default;
   virtual FormDesign Design() const = 0;
   // The window and its controls exist, hidden; the form sets itself up. The adapter shows the
-  // window when Load returns true, and ends the form without showing it when it returns false.
+  // window when Load returns true, and ends the form without showing it (no Unload) when it
+  // returns false. Showing may wait up to 500 ms for an X window manager's frame.
   virtual bool Load(FormHost& host) = 0;
+  // The client size or the window's state changed: after SetPlacement or SetState (from inside
+  // it or later), when the user sizes, minimizes, maximizes or restores, when shown. It may come
+  // with an unchanged size and, on Win32, from inside Load.
   virtual void Resize() {}
   // The window's scale has changed (it moved to a monitor of another density): the adapter has
   // scaled the window and the controls' design places and sizes and emptied the surfaces, at the
@@ -133,11 +159,14 @@ class FormHandlers {
     (void)control, (void)buttons, (void)modifiers, (void)x, (void)y;
   }
   virtual void DoubleClick(int control) { (void)control; }
+  // Every FormDesign::timerMilliseconds from the event loop, from the end of a Load that returned
+  // true until Unload (Hide does not stop it).
   virtual void Timer() {}
   // The window system asks to paint a control that does not keep its drawing: draw its surface
   // now; the adapter shows the surface when this returns. Never called from Repaint.
   virtual void Paint(int control) { (void)control; }
-  // The window is being unloaded (close box, or Window::Close); the form's closing step.
+  // The window is being unloaded (close box, or from inside Window::Close); the form's closing
+  // step, once, and never after Services::EndProgram. The controls still exist.
   virtual void Unload() {}
 };
 

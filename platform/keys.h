@@ -5,6 +5,7 @@
 
 namespace kovarine::platform {
 
+inline constexpr int kKeyTab = 9;
 inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyShift = 16;
 inline constexpr int kKeyControl = 17;
@@ -15,6 +16,8 @@ inline constexpr int kKeyLeft = 37;
 inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyApps = 93;  // the menu key
+inline constexpr int kKeyF10 = 121;
 
 struct Modifiers {
   bool shift = false;

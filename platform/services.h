@@ -1,6 +1,10 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
-// modal dialogs, starting a program, the program's folder, the screen and its work area, file
+// modal dialogs, starting a program, the program's folder, the monitors and their work areas, file
 // attributes, file watches and timers, and ending the program at once.
+//
+// Threading: UI thread only. ShowMessage, ShowPopupMenu and RunModal run a nested event loop
+// and return when it ends: other handlers (a dialog's Timer and Paint, the main window's, file
+// watches and timers) run from inside them. The other calls return without running a handler.
 #pragma once
 
 #include <optional>
@@ -25,30 +29,51 @@ struct ScreenRect {
   friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// One monitor of the desktop, in the coordinates of Placement: the desktop's, in which monitors
+// lie side by side (Win32: the primary monitor's top left is 0, 0 and others may lie at negative
+// coordinates; Qt: the virtual desktop's, where the primary may lie anywhere).
+struct Monitor {
+  ScreenRect bounds;
+  // The part of the monitor that windows are placed in: the monitor less the task bar and the
+  // panels docked at its edges. Within bounds and never empty: where the system tells none, or
+  // an empty one, it is the whole monitor.
+  ScreenRect workArea;
+  bool primary = false;
+  friend bool operator==(const Monitor&, const Monitor&) = default;
+};
+
 class Services : public MessageService, public FileWatch, public TimerService {
  public:
-  // The system beep.
+  // The system beep; it does not wait for the sound.
   virtual void Beep() = 0;
   // Shows the menu at the pointer; its items answer to the left and the right mouse button.
-  // The id of the item chosen, or nothing when the menu was dismissed.
+  // Nested loop. The id of the item chosen, or nothing when the menu was dismissed (or could
+  // not be shown: no main window, no items).
   virtual std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) = 0;
+  // The same menu opened from the keyboard (the menu key, Shift+F10), where the pointer may be
+  // anywhere: its top-left corner at the top-left corner of the control's inner area.
+  virtual std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) = 0;
   // Creates the dialog's window (owned by the main window, centred on it when its design says
-  // so), runs it modally and returns when it has closed.
+  // so), runs its Load, shows it and runs it modally in a nested loop; returns when it has
+  // closed (its Unload has run), at once when Load returned false, and when EndProgram ends the
+  // loop. The dialog's handlers run only inside this call.
   virtual void RunModal(FormHandlers& dialog) = 0;
-  // Starts a program from its command line without waiting for it; false when it could not be started.
+  // Starts a program from its command line without waiting for it; false when it could not be
+  // started. A program that starts and then fails is not seen.
   virtual bool StartProgram(std::string_view commandLine) = 0;
-  // The folder of the program's executable (UTF-8; it may or may not end in a separator).
+  // The folder of the program's executable (UTF-8; it may or may not end in a separator); empty
+  // when the system cannot tell.
   virtual std::string ProgramFolder() = 0;
-  // The primary screen's size in pixels.
-  virtual Size ScreenSize() = 0;
-  // The part of the primary screen that windows are placed in: the screen less the task bar and
-  // the panels docked at its edges, in the coordinates of Placement (the screen's top left at
-  // 0, 0). It lies within the screen and is never empty: where the system tells none, or an
-  // empty one, it is the whole screen.
-  virtual ScreenRect WorkArea() = 0;
-  // Whether the path names an ordinary file (hidden and system files count as missing).
+  // Every monitor of the desktop, the primary first (the only one marked primary); no handler
+  // follows. Never empty: where the system tells none, one primary monitor of 1024 × 768 at 0, 0.
+  virtual std::vector<Monitor> Monitors() = 0;
+  // Whether the path names an ordinary file (hidden and system files count as missing); false
+  // when it cannot be looked at.
   virtual bool IsOrdinaryFile(std::string_view path) = 0;
-  // Ends the program at once, without unloading the main window (no closing step runs).
+  // Ends the program without unloading any window (no Unload runs, not even from a later
+  // Close): the main window is hidden, a modal run returns, and the program's event loop ends
+  // with status 1 once control is back in it. The call itself returns to its caller, which
+  // should return at once too; during start-up, before the loop runs, main ends the program.
   virtual void EndProgram() = 0;
 };
 

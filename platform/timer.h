@@ -14,7 +14,8 @@ class Timer {
   // Starts the timer, or starts its count again when it is running: the callback runs once,
   // no sooner than `milliseconds` (0 or more) from now. UI thread only; the callback runs from
   // the event loop, nested loops included (ShowMessage, ShowPopupMenu, RunModal), never from
-  // inside Start or Stop, and may start the timer again.
+  // inside Start or Stop, and may start or stop the timer again, but never destroy it (Qt's
+  // timer is still emitting): end it later, from another handler.
   virtual void Start(int milliseconds) = 0;
   // The callback does not run until the next Start.
   virtual void Stop() = 0;

@@ -7,8 +7,9 @@
 namespace kovarine {
 namespace {
 
-std::int32_t CentredEdge(int screenExtent, std::int32_t windowExtent) {
-  const double edge = (static_cast<double>(screenExtent) - static_cast<double>(windowExtent)) / 2.0;
+std::int32_t CentredEdge(int screenEdge, int screenExtent, std::int32_t windowExtent) {
+  const double edge =
+      static_cast<double>(screenEdge) + (static_cast<double>(screenExtent) - static_cast<double>(windowExtent)) / 2.0;
   return RoundToInt32(edge).value_or(0);
 }
 
@@ -18,8 +19,8 @@ void RegDatInit(Settings& settings, ScreenSize screen) {
   settings.State = 0;
   settings.Width = platform::ScalePixels(kDefaultWidth, screen.scale);
   settings.Height = platform::ScalePixels(kDefaultHeight, screen.scale);
-  settings.Left = CentredEdge(screen.width, settings.Width);
-  settings.Top = CentredEdge(screen.height, settings.Height);
+  settings.Left = CentredEdge(screen.left, screen.width, settings.Width);
+  settings.Top = CentredEdge(screen.top, screen.height, settings.Height);
   settings.PosMode = 0;
   settings.AxisMode = 0;
   settings.AxisMins = kDefaultAxisMins;

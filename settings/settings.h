@@ -5,13 +5,16 @@
 
 namespace kovarine {
 
-// Size of the screen in pixels, as the window system reports it.
+// Size of the screen in pixels, as the window system reports it (the primary monitor's).
 struct ScreenSize {
   int width;
   int height;
   // Window coordinates per design pixel (platform::Window::PlacementScale): the default size is
   // the design's outer size in them.
   double scale = 1.0;
+  // The screen's top left corner on the desktop: the default place is centred on the screen.
+  int left = 0;
+  int top = 0;
 };
 
 // The settings kept in the settings file. Each field bears the name of its key in the file.

@@ -66,6 +66,11 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Tab and Shift+Tab are the form's keys, not Qt's focus moves (the pictures take no focus).
+  bool focusNextPrevChild(bool next) override {
+    (void)next;
+    return false;
+  }
 
  private:
   // Outer frame less client area in Qt's window coordinates: the real extents once the window

@@ -8,7 +8,8 @@ int VirtualKeyOf(int qtKey) {
   if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 0x70 + (qtKey - Qt::Key_F1);
   switch (qtKey) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;  // Shift+Tab comes as Backtab, with Shift held
     case Qt::Key_Return:
     case Qt::Key_Enter: return kKeyReturn;
     case Qt::Key_Shift: return kKeyShift;
@@ -28,6 +29,7 @@ int VirtualKeyOf(int qtKey) {
     case Qt::Key_Down: return kKeyDown;
     case Qt::Key_Insert: return 0x2D;
     case Qt::Key_Delete: return 0x2E;
+    case Qt::Key_Menu: return kKeyApps;
     default: return 0xFF;
   }
 }

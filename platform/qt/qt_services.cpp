@@ -1,13 +1,17 @@
 #include "platform/qt/qt_services.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "platform/file_system.h"
+#include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
 
@@ -52,6 +56,17 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
 void QtServices::Beep() { QApplication::beep(); }
 
 std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  return ExecMenu(items, QCursor::pos());
+}
+
+std::optional<int> QtServices::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
+  const auto* picture = dynamic_cast<QtPictureWidget*>(&control);
+  if (picture == nullptr) return ExecMenu(items, QCursor::pos());
+  const int inset = static_cast<int>(std::lround(picture->border() / picture->devicePixelRatioF()));
+  return ExecMenu(items, picture->mapToGlobal(QPoint(inset, inset)));
+}
+
+std::optional<int> QtServices::ExecMenu(const std::vector<MenuItem>& items, QPoint at) {
   QMenu menu;
   AddItems(menu, items);
   // The item chosen in the menu or any of its submenus, however it was triggered. Both buttons
@@ -61,7 +76,7 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
   if (onPopupMenu) {
     QMetaObject::invokeMethod(&menu, [this, &menu] { onPopupMenu(menu); }, Qt::QueuedConnection);
   }
-  const QAction* returned = menu.exec(QCursor::pos());
+  const QAction* returned = menu.exec(at);
   if (chosen == nullptr) chosen = returned;
   if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
   return chosen->data().toInt();
@@ -103,23 +118,17 @@ bool QtServices::StartProgram(std::string_view commandLine) {
 
 std::string QtServices::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-Size QtServices::ScreenSize() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return {1024, 768};
-  return {screen->size().width(), screen->size().height()};
-}
-
-ScreenRect QtServices::WorkArea() {
-  const Size screenSize = ScreenSize();
-  const ScreenRect whole{0, 0, screenSize.width, screenSize.height};
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return whole;
-  const QRect available = screen->availableGeometry().intersected(screen->geometry());
-  if (available.isEmpty()) return whole;
-  // Relative to the primary screen's top left, as Placement is.
-  const QPoint origin = screen->geometry().topLeft();
-  return ScreenRect{available.left() - origin.x(), available.top() - origin.y(), available.width(),
-                    available.height()};
+std::vector<Monitor> QtServices::Monitors() {
+  std::vector<Monitor> reported;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect bounds = screen->geometry();
+    const QRect available = screen->availableGeometry();
+    reported.push_back(Monitor{ScreenRect{bounds.left(), bounds.top(), bounds.width(), bounds.height()},
+                               ScreenRect{available.left(), available.top(), available.width(), available.height()},
+                               screen == primary});
+  }
+  return MonitorList(reported);
 }
 
 bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }

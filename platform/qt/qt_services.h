@@ -1,6 +1,6 @@
 // The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
 // popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
-// screen and its work area, file attributes, file watches and timers, and ending the program at
+// monitors and their work areas, file attributes, file watches and timers, and ending the program at
 // once.
 #pragma once
 
@@ -21,12 +21,14 @@ class QtServices : public Services {
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   void Beep() override;
   std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  // At the picture's inner top-left corner on the screen.
+  std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) override;
   void RunModal(FormHandlers& dialog) override;
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override;
-  Size ScreenSize() override;
-  // The primary screen's available geometry.
-  ScreenRect WorkArea() override;
+  // Every QScreen's geometry and available geometry, in virtual-desktop coordinates (those of
+  // QWidget::move), the primary screen first.
+  std::vector<Monitor> Monitors() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override;
   // QFileSystemWatcher on the file and its folder (qt_file_watch.h).
@@ -51,6 +53,9 @@ class QtServices : public Services {
   std::function<void(QMenu&)> onPopupMenu;
 
  private:
+  // The menu at a point of the screen (Qt's global coordinates).
+  std::optional<int> ExecMenu(const std::vector<MenuItem>& items, QPoint at);
+
   QtFormWindow* mainWindow_ = nullptr;
   QtFormWindow* modalWindow_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "platform/monitor_list.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_watch.h"
 #include "platform/win32/win32_form_window.h"
@@ -100,12 +101,24 @@ void Win32Services::ShowMessage(std::string_view text, MessageIcon icon) {
 void Win32Services::Beep() { MessageBeep(MB_OK); }
 
 std::optional<int> Win32Services::ShowPopupMenu(const std::vector<MenuItem>& items) {
+  POINT at{0, 0};
+  GetCursorPos(&at);
+  return TrackMenu(items, at);
+}
+
+std::optional<int> Win32Services::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
+  POINT at{0, 0};
+  const auto* picture = dynamic_cast<Win32Picture*>(&control);
+  // The client area is the inner area: the client edge lies outside it.
+  if (picture == nullptr || picture->hwnd() == nullptr || !ClientToScreen(picture->hwnd(), &at)) GetCursorPos(&at);
+  return TrackMenu(items, at);
+}
+
+std::optional<int> Win32Services::TrackMenu(const std::vector<MenuItem>& items, POINT at) {
   const HWND owner = OwnerWindow();
   if (owner == nullptr || items.empty()) return std::nullopt;
   HMENU menu = CreatePopupMenu();
   AddItems(menu, items);
-  POINT at{0, 0};
-  GetCursorPos(&at);
   if (onPopupMenu) onPopupMenu(menu, owner);
   // TPM_RIGHTBUTTON: either button chooses an item. TPM_RETURNCMD: the item's id comes back
   // instead of a WM_COMMAND, 0 when the menu was dismissed.
@@ -179,21 +192,36 @@ std::string Win32Services::ProgramFolder() {
   return ToUtf8(path);
 }
 
-Size Win32Services::ScreenSize() { return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+namespace {
 
-ScreenRect Win32Services::WorkArea() {
-  const Size screen = ScreenSize();
-  const ScreenRect whole{0, 0, screen.width, screen.height};
-  RECT work{};
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0)) return whole;
-  // Clipped to the primary screen, whose top left is 0, 0.
-  const LONG left = std::max<LONG>(work.left, 0);
-  const LONG top = std::max<LONG>(work.top, 0);
-  const LONG right = std::min<LONG>(work.right, screen.width);
-  const LONG bottom = std::min<LONG>(work.bottom, screen.height);
-  if (right <= left || bottom <= top) return whole;
-  return ScreenRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                    static_cast<int>(bottom - top)};
+ScreenRect RectOf(const RECT& rect) {
+  return ScreenRect{static_cast<int>(rect.left), static_cast<int>(rect.top), static_cast<int>(rect.right - rect.left),
+                    static_cast<int>(rect.bottom - rect.top)};
+}
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    reinterpret_cast<std::vector<Monitor>*>(list)->push_back(
+        Monitor{RectOf(info.rcMonitor), RectOf(info.rcWork), (info.dwFlags & MONITORINFOF_PRIMARY) != 0});
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<Monitor> Win32Services::Monitors() {
+  std::vector<Monitor> reported;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&reported));
+  if (reported.empty()) {
+    // No monitor told: the primary screen as the system metrics give it.
+    const ScreenRect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT work{};
+    const bool known = SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) != 0;
+    reported.push_back(Monitor{screen, known ? RectOf(work) : screen, true});
+  }
+  return MonitorList(reported);
 }
 
 bool Win32Services::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }

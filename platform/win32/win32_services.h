@@ -1,6 +1,6 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
-// own message loop, CreateProcessW, the program's folder, the screen and its work area, file
+// own message loop, CreateProcessW, the program's folder, the monitors and their work areas, file
 // attributes, folder change notifications and thread timers, and ending the program at once.
 #pragma once
 
@@ -20,6 +20,8 @@ class Win32Services final : public Services {
   void Beep() override;
   // TrackPopupMenu with TPM_RETURNCMD and TPM_RIGHTBUTTON at GetCursorPos, owned by the main window.
   std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
+  // The same at the picture's inner top-left corner on the screen.
+  std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) override;
   // The dialog's window owned by the main window (disabled meanwhile), centred on it when its
   // design says so, with a message loop of its own until the dialog's window is gone.
   void RunModal(FormHandlers& dialog) override;
@@ -27,9 +29,9 @@ class Win32Services final : public Services {
   bool StartProgram(std::string_view commandLine) override;
   // GetModuleFileNameW less the file name, without a trailing separator.
   std::string ProgramFolder() override;
-  Size ScreenSize() override;
-  // SystemParametersInfoW(SPI_GETWORKAREA).
-  ScreenRect WorkArea() override;
+  // EnumDisplayMonitors with each monitor's GetMonitorInfoW (rcMonitor, rcWork, the primary
+  // flag), in screen pixels.
+  std::vector<Monitor> Monitors() override;
   bool IsOrdinaryFile(std::string_view path) override;
   // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
   void EndProgram() override;
@@ -63,6 +65,8 @@ class Win32Services final : public Services {
 
  private:
   HWND OwnerWindow() const;
+  // The menu at a point of the screen.
+  std::optional<int> TrackMenu(const std::vector<MenuItem>& items, POINT at);
 
   Win32FormWindow* mainWindow_ = nullptr;
   bool ended_ = false;

@@ -250,12 +250,42 @@ TEST_F(StartupTest, AWindowLargerThanTheWorkAreaOpensAtTheDefaultSizeAndIsSavedS
   settings.Height = 700;
   WriteSettings(settings);
   main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
-  main->services.workArea = platform::ScreenRect{0, 100, 1024, 600};
+  main->services.monitors = {platform::Monitor{{0, 0, 1024, 768}, {0, 100, 1024, 600}, true}};
   ASSERT_TRUE(main->Load());
   EXPECT_EQ(main->window().placement, (Placement{11, 22, 346, 139}));
   main->window().Close();
   const Settings saved = test::meter::ReadSettings(SettingsPath());
   EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{11, 22, 346, 139}));
+}
+
+// With two monitors, a window on the one that is not primary opens there and closing saves it
+// there; without a file the window opens centred on the primary monitor, wherever that lies.
+TEST_F(StartupTest, TheWindowOpensOnAnyMonitorAndTheDefaultIsCentredOnThePrimary) {
+  const std::vector<platform::Monitor> monitors{
+      platform::Monitor{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, false},
+      platform::Monitor{{1280, 0, 1024, 768}, {1280, 0, 1024, 728}, true}};
+  Settings settings = SomeSettings();
+  settings.Left = 400;
+  settings.Top = 700;
+  settings.Width = 500;
+  settings.Height = 300;
+  WriteSettings(settings);
+  main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
+  main->services.monitors = monitors;
+  ASSERT_TRUE(main->Load());
+  EXPECT_EQ(main->window().placement, (Placement{400, 700, 500, 300}));
+  main->window().Close();
+  Settings saved = test::meter::ReadSettings(SettingsPath());
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{400, 700, 500, 300}));
+
+  std::filesystem::remove(SettingsPath());
+  MeterWindow fresh(BothArguments(), test::meter::kPresent, files);
+  fresh.services.monitors = monitors;
+  ASSERT_TRUE(fresh.Load());
+  EXPECT_EQ(fresh.window().placement, (Placement{1619, 314, 346, 139}));
+  fresh.window().Close();
+  saved = test::meter::ReadSettings(SettingsPath());
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{1619, 314, 346, 139}));
 }
 
 TEST_F(StartupTest, AnUnreadableBillingFileEndsTheProgramWithoutSaving) {

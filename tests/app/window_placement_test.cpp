@@ -5,24 +5,39 @@
 #include <limits>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace kovarine {
 namespace {
 
+using platform::Monitor;
 using platform::Placement;
 using platform::ScreenRect;
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
-constexpr platform::Size kScreen{1024, 768};
-// A task bar of 40 pixels at the bottom, and a panel of 30 at the top.
-constexpr ScreenRect kTaskBarBelow{0, 0, 1024, 728};
-constexpr ScreenRect kPanelAbove{0, 30, 1024, 738};
+
+using Layout = std::vector<Monitor>;
+// One 1024 × 768 monitor with a task bar of 40 pixels at the bottom, or a panel of 30 at the top.
+const Layout kTaskBarBelow{{{0, 0, 1024, 768}, {0, 0, 1024, 728}, true}};
+const Layout kPanelAbove{{{0, 0, 1024, 768}, {0, 30, 1024, 738}, true}};
+// L 1024 × 768 primary at 0, 0 with R 1280 × 1024 to its right, tops aligned.
+const Layout kSideBySide{{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true},
+                         {{1024, 0, 1280, 1024}, {1024, 0, 1280, 1024}, false}};
+// The same two the other way round: the primary (1024 × 768) to the right of the larger one,
+// listed second.
+const Layout kPrimaryRight{{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, false},
+                           {{1280, 0, 1024, 768}, {1280, 0, 1024, 728}, true}};
+// Windows' way: the primary at 0, 0, another to its left at negative coordinates.
+const Layout kLeftOfPrimary{{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true},
+                            {{-1280, -256, 1280, 1024}, {-1280, -256, 1280, 1024}, false}};
+// Another above the primary.
+const Layout kAbove{{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true}, {{0, -768, 1024, 768}, {0, -768, 1024, 768}, false}};
 
 struct PlacementRuleCase {
   std::string_view name;
   Placement stored;
-  ScreenRect workArea;
+  Layout monitors;
   Placement placed;
 };
 
@@ -30,15 +45,15 @@ void PrintTo(const PlacementRuleCase& c, std::ostream* os) { *os << c.name; }
 
 class PlacementRuleTest : public ::testing::TestWithParam<PlacementRuleCase> {};
 
-TEST_P(PlacementRuleTest, KeepsTheWindowReachableAndNoLargerThanTheWorkArea) {
+TEST_P(PlacementRuleTest, KeepsTheWindowReachableAndNoLargerThanTheWorkAreaOfItsMonitor) {
   const PlacementRuleCase& c = GetParam();
   Settings settings{};
-  RegDatInit(settings, ScreenSize{kScreen.width, kScreen.height});
+  RegDatInit(settings, DefaultScreen(c.monitors, 1.0));
   settings.Left = c.stored.left;
   settings.Top = c.stored.top;
   settings.Width = c.stored.width;
   settings.Height = c.stored.height;
-  EXPECT_EQ(PlacementFromSettings(settings, kScreen, c.workArea), c.placed);
+  EXPECT_EQ(PlacementFromSettings(settings, c.monitors), c.placed);
 }
 
 // The defaults on the 1024 × 768 screen: 339, 314, 346 × 139.
@@ -73,7 +88,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacementRuleTest, ::testing::Values(
   // Both rules: the size is mended first, and the mended window must still show.
   PlacementRuleCase{"HugeAndFarLeft", {-5000, 22, kMax, 150}, kTaskBarBelow, {339, 314, 346, 139}},
   PlacementRuleCase{"HugeSizeWouldHaveReached", {-300, 22, kMax, 150}, kTaskBarBelow, {-300, 22, 346, 139}},
-  PlacementRuleCase{"ZeroSizeOffScreen", {-5000, 22, 0, 0}, kTaskBarBelow, {339, 314, 346, 139}}));
+  PlacementRuleCase{"ZeroSizeOffScreen", {-5000, 22, 0, 0}, kTaskBarBelow, {339, 314, 346, 139}},
+  // Two monitors: a window stays where either shows part of it, and its size is checked against
+  // the work area of the monitor showing most of it.
+  PlacementRuleCase{"OnTheSecondMonitor", {1400, 200, 346, 139}, kSideBySide, {1400, 200, 346, 139}},
+  PlacementRuleCase{"AcrossBoth", {900, 100, 346, 139}, kSideBySide, {900, 100, 346, 139}},
+  PlacementRuleCase{"BelowTheShorterOnTheTaller", {1100, 800, 346, 139}, kSideBySide, {1100, 800, 346, 139}},
+  PlacementRuleCase{"BelowTheShorterOnly", {100, 800, 346, 139}, kSideBySide, {339, 314, 346, 139}},
+  PlacementRuleCase{"RightOfBoth", {2304, 10, 346, 139}, kSideBySide, {339, 314, 346, 139}},
+  PlacementRuleCase{"LargerThanThePrimaryOnTheLarger", {1100, 50, 1200, 900}, kSideBySide, {1100, 50, 1200, 900}},
+  PlacementRuleCase{"LargerThanTheMonitorItIsOn", {1100, 50, 1281, 900}, kSideBySide, {1100, 50, 346, 139}},
+  PlacementRuleCase{"MostlyOnTheSmallerAndTooTallForIt", {800, 10, 300, 900}, kSideBySide, {800, 10, 346, 139}},
+  PlacementRuleCase{"NoSizeOnTheSecond", {1400, 200, 0, 0}, kSideBySide, {1400, 200, 346, 139}},
+  PlacementRuleCase{"NegativeCoordinatesLeftOfThePrimary", {-1000, -200, 346, 139}, kLeftOfPrimary, {-1000, -200, 346, 139}},
+  PlacementRuleCase{"LargeOnTheLeftOne", {-1280, -256, 1280, 1024}, kLeftOfPrimary, {-1280, -256, 1280, 1024}},
+  PlacementRuleCase{"AboveThePrimary", {10, -500, 346, 139}, kAbove, {10, -500, 346, 139}},
+  // The second monitor gone: back on the one left.
+  PlacementRuleCase{"ItsMonitorGone", {1400, 200, 346, 139}, kTaskBarBelow, {339, 314, 346, 139}},
+  // The default place is centred on the primary monitor, wherever it lies; there the size must
+  // fit the primary's work area.
+  PlacementRuleCase{"DefaultOnAPrimaryToTheRight", {5000, 5000, 346, 139}, kPrimaryRight, {1619, 314, 346, 139}},
+  PlacementRuleCase{"OnTheLargerLeftOfThePrimary", {10, 800, 1200, 200}, kPrimaryRight, {10, 800, 1200, 200}},
+  PlacementRuleCase{"FitsTheNearestButNotThePrimary", {-3000, 100, 1200, 900}, kPrimaryRight, {1619, 314, 346, 139}},
+  PlacementRuleCase{"FitsThePrimaryToo", {-3000, 100, 400, 150}, kPrimaryRight, {1619, 314, 400, 150}}));
 // clang-format on
 
 }  // namespace

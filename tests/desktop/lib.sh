@@ -25,6 +25,11 @@
 #   desk_start_wm              openbox on that display; returns once it manages the screen
 #   desk_stop_wm               ends openbox (the windows stay, unframed)
 #   desk_screenshot FILE [WID] PNG of the root window, or of one window (frame not included)
+#   desk_set_monitors WxH+X+Y[*]...   splits the screen into RandR monitors (xrandr --setmonitor);
+#                              the one marked * holds the screen's output and is the primary
+#   desk_start_nested ARGS...  Xephyr inside the display, with ARGS (+xinerama -screen ...), on a
+#                              free display; sets DISPLAY to it (the outer one in $DESK_OUTER_DISPLAY)
+#   desk_stop_nested           ends that Xephyr; DISPLAY is the outer display again
 #
 # The Qt program
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
@@ -94,6 +99,9 @@
 #                              clicks: with no window manager the keys go to the window under the
 #                              pointer
 #   desk_winpath PATH          prints the Windows form of a Linux path (drive Z:)
+#   desk_wine_monitors_env     the prefix build/wine-prefix-monitors: Wine's X11 driver without a
+#                              virtual desktop and with UseXRandR=N (the monitors are Xinerama's
+#                              heads); made once, under a lock
 
 DESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 DESK_FAILURES=0
@@ -105,6 +113,8 @@ DESK_STARTED=()
 DESK_WINE_USED=""
 DESK_PROGRAMS=0
 DESK_WINE_DESKTOP=${DESK_WINE_DESKTOP:-800x600}
+DESK_NESTED_PID=""
+DESK_OUTER_DISPLAY=""
 
 desk_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
 
@@ -135,6 +145,7 @@ desk_cleanup() {
   local pid
   for pid in "${DESK_STARTED[@]}"; do kill "$pid" 2>/dev/null; done
   [ -n "$DESK_WINE_USED" ] && desk_wine_stop
+  [ -n "$DESK_NESTED_PID" ] && kill "$DESK_NESTED_PID" 2>/dev/null
   [ -n "$DESK_WM_PID" ] && kill "$DESK_WM_PID" 2>/dev/null
   if [ -n "$DESK_XVFB_PID" ]; then
     kill "$DESK_XVFB_PID" 2>/dev/null
@@ -519,3 +530,62 @@ desk_wine_activate() {
 }
 
 desk_wine_stop() { "$DESK_ROOT/scripts/wine-run" --stop >/dev/null 2>&1 || true; }
+
+desk_set_monitors() {
+  local name n=0 spec geometry w h x y output
+  for name in $(xrandr --listmonitors | sed -n 's/^ *[0-9]*: *[+*]*\([^ ]*\) .*/\1/p'); do
+    xrandr --delmonitor "$name" >/dev/null 2>&1
+  done
+  for spec in "$@"; do
+    n=$((n + 1))
+    geometry=${spec%\*}
+    IFS='x+' read -r w h x y <<<"$geometry"
+    output=none
+    [ "$geometry" != "$spec" ] && output=screen
+    # The physical size in millimetres at 96 dots per inch.
+    xrandr --setmonitor "M$n" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y" "$output" >/dev/null || return 1
+  done
+  xrandr --output screen --primary
+}
+
+desk_start_nested() {
+  local fifo="$DESK_TMP/nested-displayfd" number
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$DESK_TMP/xephyr.log" 2>&1 &
+  DESK_NESTED_PID=$!
+  if ! read -r -t 10 number <"$fifo"; then
+    desk_log "Xephyr did not start:"
+    cat "$DESK_TMP/xephyr.log" >&2
+    return 1
+  fi
+  DESK_OUTER_DISPLAY=$DISPLAY
+  export DISPLAY=":$number"
+  desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+desk_stop_nested() {
+  [ -n "$DESK_NESTED_PID" ] || return 0
+  kill "$DESK_NESTED_PID" 2>/dev/null
+  wait "$DESK_NESTED_PID" 2>/dev/null
+  DESK_NESTED_PID=""
+  export DISPLAY=$DESK_OUTER_DISPLAY
+}
+
+desk_wine_monitors_env() {
+  export KOVARINE_WINE_DRIVER=x11
+  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-monitors"
+  export KOVARINE_WINE_TIMEOUT=${KOVARINE_WINE_TIMEOUT:-120}
+  DESK_WINE_USED=1
+  local ready="$KOVARINE_WINEPREFIX/.kovarine-monitors"
+  [ -e "$ready" ] && return 0
+  mkdir -p "$(dirname "$KOVARINE_WINEPREFIX")"
+  (
+    flock 8
+    [ -e "$ready" ] && exit 0
+    # Wine reads the monitors from RandR by default, which shows it one monitor on a nested
+    # server; without it Wine takes Xinerama's heads.
+    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null &&
+      WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w && touch "$ready"
+  ) 8>"$KOVARINE_WINEPREFIX.monitors-lock"
+}

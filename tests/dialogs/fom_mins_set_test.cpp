@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ const Tap kRight = Key(platform::kKeyRight);
 const Tap kEnter = Key(platform::kKeyReturn);
 const Tap kEsc = Key(platform::kKeyEscape);
 const Tap kLetterA = Key('A');
+const Tap kTab = Key(platform::kKeyTab);
+const Tap kBackTab = Key(platform::kKeyTab, kShift);
+const Tap kSpace = Key(platform::kKeySpace);
 
 // The number on the canvas: MinsView clears the canvas, so its one text call is the value.
 std::string Shown(FakeFormHost& host) {
@@ -118,8 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                  {Key(platform::kKeyLeft, kShift), Key(platform::kKeyReturn, kCtrl), Key(platform::kKeyEscape, kAlt),
                   Key('A', kShift), Key(platform::kKeyShift, kShift)},
                  {"3", "3", "3", "3", "3", "3"}, 0, 180, false},
-        EditCase{"OtherKeysBeepOnly", 180, {kLetterA, Key(platform::kKeyUp), Key(platform::kKeySpace)},
+        EditCase{"OtherKeysBeepOnly", 180, {kLetterA, Key(platform::kKeyUp), Key(platform::kKeyDown)},
                  {"3", "3", "3", "3"}, 3, 180, false},
+        // Tab's order: ←, →, 中止, 確定, and round again; the focus starts on 確定.
+        EditCase{"SpaceConfirmsFromTheStart", 180, {kRight, kSpace}, {"3", "4", "4"}, 0, 240, true},
+        EditCase{"TabToTheDecreaseThenSpaceSteps", 180, {kTab, kSpace, kSpace, kEnter}, {"3", "3", "2", "1", "1"}, 0,
+                 60, true},
+        EditCase{"TabTwiceToTheIncrease", 180, {kTab, kTab, kSpace, kEnter}, {"3", "3", "3", "4", "4"}, 0, 240, true},
+        EditCase{"ShiftTabBackToCancel", 180, {kRight, kBackTab, kSpace}, {"3", "4", "4", "4"}, 0, -1, true},
+        EditCase{"CtrlTabAndShiftSpaceDoNothing", 180,
+                 {Key(platform::kKeyTab, kCtrl), Key(platform::kKeySpace, kShift), kEnter}, {"3", "3", "3", "3"}, 0,
+                 180, true},
         EditCase{"ClosedAnotherWayReturnsTheCurrentValue", 180, {kRight, kRight}, {"3", "4", "5"}, 0, 300, false},
         EditCase{"ClicksWithAnyMouseButton", 180,
                  {Click(fomMinsSet::kPicLeftButton, platform::kMouseRight),
@@ -231,6 +244,88 @@ TEST(MinsSetEdit, EachCallStartsFromItsArgument) {
   EXPECT_EQ(dialog.Edit(services, 300), 300);
   EXPECT_EQ(shown, "5");
   EXPECT_EQ(services.modalRuns, 2);
+}
+
+// The dotted lines on the canvas: the focus frame.
+std::vector<test::DrawCall> FocusLines(FakeFormHost& host) {
+  std::vector<test::DrawCall> dotted;
+  for (const test::DrawCall& call : host.picture(fomMinsSet::kPicBack).recording().Calls(test::DrawCall::Kind::Line)) {
+    if (call.style == platform::LineStyle::Dotted) dotted.push_back(call);
+  }
+  return dotted;
+}
+
+// The focus is drawn from the first Tab on, as a dotted frame two pixels around its button,
+// and follows each Tab; the hours are drawn as before.
+TEST(MinsSetFocus, TabDrawsTheFocusAroundItsButton) {
+  FakeServices services;
+  fomMinsSet dialog;
+  services.onModal = [&](platform::FormHandlers& form, FakeFormHost& host) {
+    EXPECT_TRUE(FocusLines(host).empty());
+    EXPECT_EQ(dialog.Focus(), fomMinsSet::kPicReturnButton);
+    for (const int expected : {fomMinsSet::kPicLeftButton, fomMinsSet::kPicRightButton, fomMinsSet::kPicEscButton,
+                               fomMinsSet::kPicReturnButton, fomMinsSet::kPicLeftButton}) {
+      form.KeyDown(platform::kKeyTab, kNone);
+      form.KeyUp(platform::kKeyTab, kNone);
+      ASSERT_EQ(dialog.Focus(), expected);
+      const FakePicture& button = host.picture(expected);
+      const std::vector<test::DrawCall> lines = FocusLines(host);
+      ASSERT_EQ(lines.size(), 4U);
+      int left = lines[0].x1, right = lines[0].x1, top = lines[0].y1, bottom = lines[0].y1;
+      for (const test::DrawCall& line : lines) {
+        for (const int x : {line.x1, line.x2}) left = std::min(left, x), right = std::max(right, x);
+        for (const int y : {line.y1, line.y2}) top = std::min(top, y), bottom = std::max(bottom, y);
+        EXPECT_EQ(line.color, kWhite);
+      }
+      EXPECT_EQ(left, button.Left() - 2);
+      EXPECT_EQ(top, button.Top() - 2);
+      EXPECT_EQ(right, button.Left() + button.Width() + 1);
+      EXPECT_EQ(bottom, button.Top() + button.Height() + 1);
+      EXPECT_EQ(Shown(host), "3");
+    }
+  };
+  dialog.Edit(services, 180);
+}
+
+// What a screen reader reads: the field with the hours as shown, the four buttons with their
+// keys, and which one has the focus, announced as it moves.
+TEST(MinsSetAccessible, TheFieldTheButtonsAndTheFocus) {
+  FakeServices services;
+  fomMinsSet dialog;
+  services.onModal = [&](platform::FormHandlers& form, FakeFormHost& host) {
+    const platform::AccessibleText& field = host.picture(fomMinsSet::kPicBack).accessible;
+    EXPECT_EQ(field.role, platform::AccessibleRole::Text);
+    EXPECT_EQ(field.name, "最大時間");
+    EXPECT_EQ(field.value, "3");
+    struct Expected {
+      int control;
+      const char* name;
+      const char* shortcut;
+    };
+    for (const Expected& e : {Expected{fomMinsSet::kPicLeftButton, "1時間減らす", "←"},
+                              Expected{fomMinsSet::kPicRightButton, "1時間増やす", "→"},
+                              Expected{fomMinsSet::kPicEscButton, "中止", "Esc"},
+                              Expected{fomMinsSet::kPicReturnButton, "確定", "Enter"}}) {
+      const platform::AccessibleText& button = host.picture(e.control).accessible;
+      EXPECT_EQ(button.role, platform::AccessibleRole::Button);
+      EXPECT_EQ(button.name, e.name);
+      EXPECT_EQ(button.shortcut, e.shortcut);
+      EXPECT_EQ(button.focused, e.control == fomMinsSet::kPicReturnButton) << e.name;
+    }
+    for (const int id : {fomMinsSet::kPicBack, fomMinsSet::kPicLeftButton, fomMinsSet::kPicReturnButton}) {
+      host.picture(id).announcements.clear();
+    }
+    form.KeyDown(platform::kKeyRight, kNone);
+    form.KeyUp(platform::kKeyRight, kNone);
+    EXPECT_EQ(field.value, "4");
+    EXPECT_EQ(host.picture(fomMinsSet::kPicBack).announcements, std::vector<std::string>{"value"});
+    EXPECT_TRUE(host.picture(fomMinsSet::kPicReturnButton).announcements.empty());
+    form.KeyDown(platform::kKeyTab, kNone);
+    EXPECT_EQ(host.picture(fomMinsSet::kPicReturnButton).announcements, std::vector<std::string>{"state"});
+    EXPECT_EQ(host.picture(fomMinsSet::kPicLeftButton).announcements, (std::vector<std::string>{"state", "focus"}));
+    EXPECT_EQ(host.picture(fomMinsSet::kPicBack).announcements, std::vector<std::string>{"value"});
+  };
+  dialog.Edit(services, 180);
 }
 
 struct TextCase {

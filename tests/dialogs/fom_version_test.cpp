@@ -159,6 +159,22 @@ TEST(VersionInit, BlackSkyAndCentredText) {
   EXPECT_FALSE(design.controls[1].visible);
 }
 
+// A screen reader reads the sky's texts: the name and version, then the notice; the animation
+// announces nothing.
+TEST(VersionAccessible, TheTextsAreReadAndTheSkySaysNothing) {
+  ScriptedRandom random;
+  fomVersion dialog(random);
+  RunVersion(dialog, [&](FakeFormHost& host) {
+    FakePicture& back = host.picture(fomVersion::kPicBack);
+    EXPECT_EQ(back.accessible.role, platform::AccessibleRole::Graphic);
+    EXPECT_EQ(back.accessible.name, dialog.VersionText[0]);
+    EXPECT_EQ(back.accessible.description, dialog.VersionText[1] + "\n" + dialog.VersionText[2]);
+    const std::vector<std::string> atOpening = back.announcements;
+    TickUntil(dialog, 400);  // scrolling out and back, the aeroplane's flight
+    EXPECT_EQ(back.announcements, atOpening);
+  });
+}
+
 TEST(VersionStars, FirstTickLightsOneDimStar) {
   ScriptedRandom random;
   random.values = {0.0};  // AirNo

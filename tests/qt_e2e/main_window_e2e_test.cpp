@@ -233,19 +233,23 @@ TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
   EXPECT_EQ((platform::Placement{saved.Left, saved.Top, saved.Width, saved.Height}), placed);
 }
 
-TEST(QtServicesE2e, TheWorkAreaIsThePrimaryScreensAvailableGeometry) {
+TEST(QtServicesE2e, TheMonitorsAreTheScreensWithTheirAvailableGeometryThePrimaryFirst) {
   platform::QtServices services;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  ASSERT_NE(screen, nullptr);
-  const QRect available = screen->availableGeometry();
-  const platform::ScreenRect work = services.WorkArea();
-  EXPECT_EQ(work, (platform::ScreenRect{available.left() - screen->geometry().left(),
-                                        available.top() - screen->geometry().top(), available.width(),
-                                        available.height()}));
-  EXPECT_GT(work.width, 0);
-  EXPECT_GT(work.height, 0);
-  EXPECT_LE(work.left + work.width, services.ScreenSize().width);
-  EXPECT_LE(work.top + work.height, services.ScreenSize().height);
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_FALSE(screens.isEmpty());
+  const std::vector<platform::Monitor> monitors = services.Monitors();
+  ASSERT_EQ(monitors.size(), static_cast<std::size_t>(screens.size()));
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const QRect bounds = primary->geometry();
+  const QRect available = primary->availableGeometry();
+  EXPECT_TRUE(monitors[0].primary);
+  EXPECT_EQ(monitors[0].bounds, (platform::ScreenRect{bounds.left(), bounds.top(), bounds.width(), bounds.height()}));
+  EXPECT_EQ(monitors[0].workArea,
+            (platform::ScreenRect{available.left(), available.top(), available.width(), available.height()}));
+  for (const platform::Monitor& monitor : monitors) {
+    EXPECT_GT(monitor.workArea.width, 0);
+    EXPECT_GT(monitor.workArea.height, 0);
+  }
 }
 
 TEST_F(MainWindowE2e, AnUnreadableFileEndsTheRunWithoutSettings) {

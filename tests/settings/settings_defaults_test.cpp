@@ -20,9 +20,14 @@ TEST(RegDatInit, CentresTheWindowRoundingHalvesToEven) {
       {{1025, 770}, 340, 316},   // 339.5 -> 340, 315.5 -> 316
       {{1280, 1024}, 467, 442},  // 467, 442.5 -> 442
       {{200, 100}, -73, -20},    // a screen smaller than the window: -73, -19.5 -> -20
+      // A screen that is not the desktop's first: centred on it, rounded as the sum.
+      {{1024, 768, 1.0, 1280, 0}, 1619, 314},
+      {{1024, 768, 1.0, -1024, -200}, -685, 114},  // 114.5 -> 114
+      {{1025, 770, 1.0, 1, 1}, 340, 316},          // 340.5 -> 340, 316.5 -> 316
   };
   for (const CentreCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height);
+    SCOPED_TRACE(testing::Message() << c.screen.width << "x" << c.screen.height << "+" << c.screen.left << "+"
+                                    << c.screen.top);
     Settings settings{};
     RegDatInit(settings, c.screen);
     EXPECT_EQ(settings.Left, c.left);

@@ -6,6 +6,7 @@
 #include "platform/scale.h"
 
 #include "platform/file_system.h"
+#include "platform/monitor_list.h"
 
 namespace kovarine::test {
 
@@ -51,6 +52,15 @@ void FakeServices::ShowMessage(std::string_view text, platform::MessageIcon icon
 
 std::optional<int> FakeServices::ShowPopupMenu(const std::vector<platform::MenuItem>& items) {
   menusShown.push_back(items);
+  menuPlaces.push_back(nullptr);
+  if (onMenu) onMenu();
+  return menuChoice;
+}
+
+std::optional<int> FakeServices::ShowPopupMenuAt(const std::vector<platform::MenuItem>& items,
+                                                 platform::PictureControl& control) {
+  menusShown.push_back(items);
+  menuPlaces.push_back(&control);
   if (onMenu) onMenu();
   return menuChoice;
 }
@@ -71,14 +81,7 @@ bool FakeServices::StartProgram(std::string_view commandLine) {
 
 bool FakeServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
-platform::ScreenRect FakeServices::WorkArea() {
-  const int left = std::max(workArea.left, 0);
-  const int top = std::max(workArea.top, 0);
-  const int right = std::min(workArea.left + workArea.width, screenSize.width);
-  const int bottom = std::min(workArea.top + workArea.height, screenSize.height);
-  if (right <= left || bottom <= top) return platform::ScreenRect{0, 0, screenSize.width, screenSize.height};
-  return platform::ScreenRect{left, top, right - left, bottom - top};
-}
+std::vector<platform::Monitor> FakeServices::Monitors() { return platform::MonitorList(monitors); }
 
 const platform::MenuItem* FindMenuItem(const std::vector<platform::MenuItem>& items, std::string_view caption) {
   for (const platform::MenuItem& item : items) {

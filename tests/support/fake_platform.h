@@ -86,12 +86,14 @@ class FakeServices : public platform::Services {
   void ShowMessage(std::string_view text, platform::MessageIcon icon) override;
   void Beep() override { ++beeps; }
   std::optional<int> ShowPopupMenu(const std::vector<platform::MenuItem>& items) override;
+  // Recorded as ShowPopupMenu is, with the control it opens at in menuPlaces.
+  std::optional<int> ShowPopupMenuAt(const std::vector<platform::MenuItem>& items,
+                                     platform::PictureControl& control) override;
   void RunModal(platform::FormHandlers& dialog) override;
   bool StartProgram(std::string_view commandLine) override;
   std::string ProgramFolder() override { return programFolder; }
-  platform::Size ScreenSize() override { return screenSize; }
-  // workArea as it is, or the whole screen when it is empty (as the adapters answer).
-  platform::ScreenRect WorkArea() override;
+  // monitors as the adapters answer what their window system reports (platform::MonitorList).
+  std::vector<platform::Monitor> Monitors() override;
   bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override { ++endProgramCalls; }
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override {
@@ -106,6 +108,8 @@ class FakeServices : public platform::Services {
   std::function<void()> onMessage;
   int beeps = 0;
   std::vector<std::vector<platform::MenuItem>> menusShown;
+  // For each menu shown, the control it opened at: nullptr for the pointer's place.
+  std::vector<const platform::PictureControl*> menuPlaces;
   std::optional<int> menuChoice;  // what the next popup menu returns
   // Runs inside ShowPopupMenu, as the menu's own loop would run other events.
   std::function<void()> onMenu;
@@ -117,8 +121,8 @@ class FakeServices : public platform::Services {
   std::vector<std::string> programsStarted;
   bool startProgramSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";
-  platform::Size screenSize{1024, 768};
-  platform::ScreenRect workArea;  // empty: the whole screen
+  // One 1024 × 768 primary monitor at 0, 0 with an empty work area (the whole monitor).
+  std::vector<platform::Monitor> monitors{platform::Monitor{{0, 0, 1024, 768}, {}, true}};
   int endProgramCalls = 0;
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out

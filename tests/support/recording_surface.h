@@ -97,6 +97,17 @@ class FakePicture : public platform::PictureControl {
     ++moves;
   }
   void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
+  // As the adapters announce: one entry per part that changed ("name", "description", "value",
+  // "state", and "focus" when the focus arrives), nothing for a call that changes nothing.
+  void SetAccessible(const platform::AccessibleText& text) override {
+    const platform::AccessibleChanges changes = platform::ChangesBetween(accessible, text);
+    accessible = text;
+    if (changes.name) announcements.emplace_back("name");
+    if (changes.description) announcements.emplace_back("description");
+    if (changes.value) announcements.emplace_back("value");
+    if (changes.state) announcements.emplace_back("state");
+    if (changes.focusGained) announcements.emplace_back("focus");
+  }
   // As an adapter does when its window moves to a display of another scale: the place, the size
   // and the border in the new scale's pixels, and an empty surface.
   void ChangeScale(double from, double to) {
@@ -127,6 +138,8 @@ class FakePicture : public platform::PictureControl {
   int repaints = 0;
   int moves = 0;
   std::string toolTip;
+  platform::AccessibleText accessible;
+  std::vector<std::string> announcements;
 
  private:
   int left_;

@@ -20,19 +20,60 @@ expect_in() {  # expect_in NAME FILE TEXT
 
 "$sample" "$dir/usage.log" --from 2000-01-01 --to 2000-03-10 --seed 3 >/dev/null || exit 1
 
+opening="{\"formatVersion\":2,\"programVersion\":\"$version\","
 check "month json" 0 "$report" "$dir/usage.log" --month 2000-02 --format json
-expect_in "month json" "$dir/out" '{"formatVersion":1,"view":"month","period":"2000-02","resultFlg":true,"records":[{"final":false,"date":"2000-02-01","plan":"10時間コース",'
-expect_in "month json" "$dir/out" '"projection":null,"axisMax":'
+expect_in "month json" "$dir/out" "$opening"'"view":"month","period":"2000-02","final":true,"records":[{"final":false,"date":"2000-02-01","plan":"10時間コース",'
+expect_in "month json" "$dir/out" '"projectedMinutes":null,"axisMaxMinutes":'
 check "running month text" 0 "$report" "$dir/usage.log" --month 2000-03
 expect_in "running month text" "$dir/out" ' 2000年 3月'
 expect_in "running month text" "$dir/out" ' 予想：'
 check "year json" 0 "$report" "$dir/usage.log" --year 2000 --format json --axis fixed --axis-mins 60000
-expect_in "year json" "$dir/out" '{"formatVersion":1,"view":"year","period":"2000","records":[{"final":true,"date":"2000-01-01",'
-expect_in "year json" "$dir/out" '"axisMax":60000}'
+expect_in "year json" "$dir/out" "$opening"'"view":"year","period":"2000","records":[{"final":true,"date":"2000-01-31",'
+expect_in "year json" "$dir/out" '"axisMaxMinutes":60000}'
 check "csv" 0 "$report" "$dir/usage.log" --month 2000-01 --format csv
-expect_in "csv" "$dir/out" 'final,date,plan,calls_to_date,minutes_to_date'
+expect_in "csv" "$dir/out" 'final,date,plan,calls,minutes'
 check "no records" 0 "$report" "$dir/usage.log" --month 1990-01 --format json
-expect_in "no records" "$dir/out" '"records":[],"usage":null,"projection":null,"axisMax":null}'
+expect_in "no records" "$dir/out" '"records":[],"usageMinutes":null,"projectedMinutes":null,"axisMaxMinutes":null}'
+[ -s "$dir/err" ] && { echo "FAIL no records: said $(cat "$dir/err")"; failures=$((failures + 1)); }
+
+# One date rule: February's final totals carry the same row in the month, year and history forms.
+for form in "--month 2000-02" "--year 2000" "--history"; do
+  # shellcheck disable=SC2086
+  check "final date $form" 0 "$report" "$dir/usage.log" $form --format csv
+  grep -qE '(^|,)true,2000-02-29,10時間コース,[0-9]+,[0-9]+(,|$)' "$dir/out" ||
+    { echo "FAIL final date $form:"; cat "$dir/out"; failures=$((failures + 1)); }
+  if [ "$form" = "--history" ]; then grep -F 'true,2000-02-29' "$dir/out" | cut -d, -f3-7; else grep -F 'true,2000-02-29' "$dir/out"; fi >>"$dir/february"
+done
+[ "$(sort -u "$dir/february" | wc -l)" -eq 1 ] || { echo "FAIL final date: rows differ"; cat "$dir/february"; failures=$((failures + 1)); }
+
+# The shapes of every export, checked field by field (JSON) and row by row (CSV), on the sample
+# and on a sample with a month without usage, a plan change and a running month.
+"$sample" "$dir/long.log" --from 1999-11-05 --to 2001-06-20 --every 2 --seed 8 --no-usage 2000-07 \
+  --plan 2000-10=20時間コース >/dev/null || exit 1
+for file in usage.log long.log; do
+  for form in "month-json --month 2000-02 --format json" "month-json --month 2001-06 --format json" \
+              "month-json --month 1990-01 --format json" "year-json --year 2000 --format json" \
+              "year-json --year 2001 --format json" "year-json --year 1980 --format json" \
+              "history-json --history --format json" "view-csv --month 2000-07 --format csv" \
+              "view-csv --year 2000 --format csv" "history-csv --history --format csv"; do
+    kind=${form%% *}
+    # shellcheck disable=SC2086
+    check "shape $file $form" 0 "$report" "$dir/$file" ${form#* }
+    python3 "$(dirname "$0")/export_shapes.py" "$kind" "$dir/out" "$version" ||
+      { echo "FAIL shape $file $form"; failures=$((failures + 1)); }
+  done
+done
+
+# A file that is no billing file: the no-data text, status 0 (the file was read), and a note.
+printf 'root:x:0:0:root:/root:/bin/bash\n' >"$dir/passwd"
+check "no blocks" 0 "$report" "$dir/passwd" --month 2000-01
+expect_in "no blocks" "$dir/out" '表示情報はありません'
+expect_in "no blocks" "$dir/err" "kovarine-report: $dir/passwd: no report blocks found"
+check "no blocks history" 0 "$report" "$dir/passwd" --history --format json
+expect_in "no blocks history" "$dir/err" 'no report blocks found'
+: >"$dir/empty.log"
+check "empty file" 0 "$report" "$dir/empty.log"
+expect_in "empty file" "$dir/err" 'no report blocks found'
 
 # A missing file or a folder: said on standard error, status 1, nothing printed.
 check "missing file" 1 "$report" "$dir/absent.log" --format json
@@ -71,6 +112,8 @@ check "-h" 0 "$report" -h
 expect_in "-h" "$dir/out" 'usage: kovarine-report'
 check "-h after a file" 0 "$report" "$dir/usage.log" -h
 expect_in "-h after a file" "$dir/out" '--history'
+check "--bogus --help" 0 "$report" --bogus --help
+expect_in "--bogus --help" "$dir/out" 'usage: kovarine-report'
 check "--version" 0 "$report" --version
 expect_in "--version" "$dir/out" "kovarine-report $version"
 check "--option=value" 0 "$report" "$dir/usage.log" --month=2000-02 --format=json
@@ -95,14 +138,14 @@ check "json keeps utf-8" 2 "$report" "$dir/usage.log" --format json --encoding c
 
 # The history: every month with the yearly totals, in the three forms.
 check "history" 0 "$report" "$dir/usage.log" --history
-expect_in "history" "$dir/out" ' 2000-02  確定'
-expect_in "history" "$dir/out" ' 2000-03  途中'
+expect_in "history" "$dir/out" ' 2000-02  2000-02-29  確定'
+expect_in "history" "$dir/out" ' 2000-03  2000-03-10  途中'
 expect_in "history" "$dir/out" ' 2000年  回数：'
 check "history csv" 0 "$report" "$dir/usage.log" --history --format csv
-expect_in "history csv" "$dir/out" 'kind,period,final,date,plan,calls_to_date,minutes_to_date,average_minutes'
+expect_in "history csv" "$dir/out" 'kind,period,final,date,plan,calls,minutes,totalMinutes,averageMinutes'
 expect_in "history csv" "$dir/out" 'year,2000,false,,,'
 check "history json" 0 "$report" "$dir/usage.log" --history --format json
-expect_in "history json" "$dir/out" '{"formatVersion":1,"view":"history","years":[{"year":1999,'
+expect_in "history json" "$dir/out" "$opening"'"view":"history","years":[{"period":"1999",'
 check "history with a period" 2 "$report" "$dir/usage.log" --history --year 2000
 
 for bad in "--year 99" "--month 2000-13" "--format xml" "--axis none" "--axis-mins ten" \

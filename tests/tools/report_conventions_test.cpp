@@ -113,13 +113,13 @@ TEST(ReportConventions, FileProblemsAreNamed) {
 #endif
 }
 
-TEST(ReportOutput, CsvSaysItsTotalsRunAndEncodesForASpreadsheet) {
+TEST(ReportOutput, CsvNamesItsColumnsAsJsonDoesAndEncodesForASpreadsheet) {
   ReportData month;
   month.view = ViewKind::Month;
   month.period = {2000, 2, 1};
   month.records = {UsageRecord{false, {2000, 2, 1}, "10時間コース", 3, 95}};
   const std::string csv = FormatCsv(month);
-  EXPECT_EQ(csv, "final,date,plan,calls_to_date,minutes_to_date\nfalse,2000-02-01,10時間コース,3,95\n");
+  EXPECT_EQ(csv, "final,date,plan,calls,minutes\nfalse,2000-02-01,10時間コース,3,95\n");
   EXPECT_EQ(EncodeOutput(csv, OutputEncoding::Utf8), csv);
   EXPECT_EQ(EncodeOutput(csv, OutputEncoding::Utf8Bom), "\xEF\xBB\xBF" + csv);
   // 10時間コース in cp932: 時 8E 9E, 間 8A D4, コ 83 52, ー 81 5B, ス 83 58.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/version.h"
 #include "tests/billing/block_builder.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -40,6 +41,7 @@ TEST(ReportOptions, ReadPeriodsFormatsAndAxisSettings) {
 }
 
 TEST(ReportJson, HasExactlyTheDocumentedShape) {
+  const std::string opening = "{\"formatVersion\":2,\"programVersion\":\"" + std::string(kVersion) + "\",";
   ReportData month;
   month.view = ViewKind::Month;
   month.period = {2000, 2, 1};
@@ -48,9 +50,9 @@ TEST(ReportJson, HasExactlyTheDocumentedShape) {
   month.usage = 95;
   month.axisMax = 180;
   EXPECT_EQ(FormatJson(month),
-            "{\"formatVersion\":1,\"view\":\"month\",\"period\":\"2000-02\",\"resultFlg\":true,\"records\":[{\"final\":false,"
-            "\"date\":\"2000-02-01\",\"plan\":\"10時間コース\",\"calls\":3,\"minutes\":95}],\"usage\":95,"
-            "\"projection\":null,\"axisMax\":180}\n");
+            opening + "\"view\":\"month\",\"period\":\"2000-02\",\"final\":true,\"records\":[{\"final\":false,"
+            "\"date\":\"2000-02-01\",\"plan\":\"10時間コース\",\"calls\":3,\"minutes\":95}],\"usageMinutes\":95,"
+            "\"projectedMinutes\":null,\"axisMaxMinutes\":180}\n");
 
   ReportData year;
   year.view = ViewKind::Year;
@@ -60,9 +62,37 @@ TEST(ReportJson, HasExactlyTheDocumentedShape) {
   year.average = 2552;
   year.axisMax = 3600;
   EXPECT_EQ(FormatJson(year),
-            "{\"formatVersion\":1,\"view\":\"year\",\"period\":\"1999\",\"records\":[{\"final\":true,\"date\":\"1999-01-01\","
-            "\"plan\":\"a\\\"b\\\\c\",\"calls\":1,\"minutes\":2}],\"total\":30627,\"average\":2552,"
-            "\"axisMax\":3600}\n");
+            opening + "\"view\":\"year\",\"period\":\"1999\",\"records\":[{\"final\":true,\"date\":\"1999-01-31\","
+            "\"plan\":\"a\\\"b\\\\c\",\"calls\":1,\"minutes\":2}],\"totalMinutes\":30627,\"averageMinutes\":2552,"
+            "\"axisMaxMinutes\":3600}\n");
+}
+
+// A record is dated the day its totals run through: its report's day while the month runs, the
+// month's last day once final, whichever loader gave it.
+TEST(ReportDates, AFinalRecordIsDatedItsMonthsLastDayInEveryForm) {
+  struct Case {
+    UsageRecord record;
+    const char* date;
+  };
+  const Case cases[] = {
+      {UsageRecord{true, {2026, 11, 1}, "p", 1, 2}, "2026-11-30"},   // as the year loader dates it
+      {UsageRecord{true, {2026, 11, 30}, "p", 1, 2}, "2026-11-30"},  // as the month loader does
+      {UsageRecord{true, {2000, 2, 1}, "p", 1, 2}, "2000-02-29"},
+      {UsageRecord{true, {1900, 2, 1}, "p", 1, 2}, "1900-02-28"},
+      {UsageRecord{false, {2026, 11, 12}, "p", 1, 2}, "2026-11-12"},  // running: the report's day
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    ReportData data;
+    data.view = ViewKind::Year;
+    data.records = {c.record};
+    data.total = data.average = data.axisMax = 2;
+    EXPECT_NE(FormatJson(data).find(std::string("\"date\":\"") + c.date + "\""), std::string::npos);
+    EXPECT_NE(FormatCsv(data).find(std::string(c.record.isFinal ? "\ntrue," : "\nfalse,") + c.date + ",p,1,2\n"),
+              std::string::npos);
+    EXPECT_NE(FormatText(data).find(std::string(" ") + c.date + "  " + (c.record.isFinal ? "確定" : "途中")),
+              std::string::npos);
+  }
 }
 
 class ReportLoadTest : public ::testing::Test {

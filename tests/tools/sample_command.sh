@@ -20,6 +20,8 @@ for help in --help -h; do
   grep -q '^usage: kovarine-sample' "$dir/out" || fail "$help: no usage on standard output"
   [ -s "$dir/err" ] && fail "$help: said $(cat "$dir/err")"
 done
+check "--bogus --help" 0 "$sample" --bogus --help
+grep -q '^usage: kovarine-sample' "$dir/out" || fail "--bogus --help: no usage on standard output"
 check "--version" 0 "$sample" --version
 [ "$(cat "$dir/out")" = "kovarine-sample $version" ] || fail "--version: $(cat "$dir/out")"
 

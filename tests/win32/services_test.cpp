@@ -172,26 +172,31 @@ TEST_F(Win32ServicesTest, ADialogWhoseLoadFailsIsNeverShown) {
   EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
 }
 
-TEST_F(Win32ServicesTest, TheProgramsFolderScreenAndStartingPrograms) {
+TEST_F(Win32ServicesTest, TheProgramsFolderMonitorsAndStartingPrograms) {
   const std::string folder = services.ProgramFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '\\');
   EXPECT_TRUE(std::filesystem::exists(ToFsPath(folder + "\\win32_tests.exe"))) << folder;
-  const Size screen = services.ScreenSize();
-  EXPECT_GT(screen.width, 0);
-  EXPECT_GT(screen.height, 0);
-  // The work area is the system's, within the screen and not empty.
-  const ScreenRect work = services.WorkArea();
+  // The monitors are the system's, the primary first, each work area within its monitor.
+  const std::vector<Monitor> monitors = services.Monitors();
+  ASSERT_FALSE(monitors.empty());
+  EXPECT_EQ(monitors.size(), static_cast<std::size_t>(GetSystemMetrics(SM_CMONITORS)));
+  EXPECT_TRUE(monitors[0].primary);
+  EXPECT_EQ(monitors[0].bounds, (ScreenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
   RECT system{};
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &system, 0));
-  EXPECT_EQ(work, (ScreenRect{static_cast<int>(system.left), static_cast<int>(system.top),
-                              static_cast<int>(system.right - system.left), static_cast<int>(system.bottom - system.top)}));
-  EXPECT_GE(work.left, 0);
-  EXPECT_GE(work.top, 0);
-  EXPECT_GT(work.width, 0);
-  EXPECT_GT(work.height, 0);
-  EXPECT_LE(work.left + work.width, screen.width);
-  EXPECT_LE(work.top + work.height, screen.height);
+  EXPECT_EQ(monitors[0].workArea,
+            (ScreenRect{static_cast<int>(system.left), static_cast<int>(system.top),
+                        static_cast<int>(system.right - system.left), static_cast<int>(system.bottom - system.top)}));
+  for (const Monitor& monitor : monitors) {
+    const ScreenRect& work = monitor.workArea;
+    EXPECT_GT(work.width, 0);
+    EXPECT_GT(work.height, 0);
+    EXPECT_GE(work.left, monitor.bounds.left);
+    EXPECT_GE(work.top, monitor.bounds.top);
+    EXPECT_LE(work.left + work.width, monitor.bounds.left + monitor.bounds.width);
+    EXPECT_LE(work.top + work.height, monitor.bounds.top + monitor.bounds.height);
+  }
   // Not waited for; a program that is not there cannot start.
   EXPECT_TRUE(services.StartProgram("cmd.exe /c exit 0"));
   EXPECT_FALSE(services.StartProgram("no-such-program-here.exe \"x\""));

@@ -2,6 +2,7 @@
 // buttons and the arrow keys, the popup menu and its commands, the hover read-out, switching
 // graphs by double-click, resizing, closing with its settings, and the ways a run ends early.
 #include "graph/read_out.h"
+#include "app/window_placement.h"
 #include "settings/settings_reader.h"
 #include "tests/qt_e2e/sample_files.h"
 #include "tests/win32_e2e/meter_run.h"
@@ -360,8 +361,7 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartIsPlacedFromThem) {
   EXPECT_EQ(placed, (platform::Placement{40, 50, 420, 180}));
   Settings saved;
   platform::Win32Services screen;
-  const platform::Size size = screen.ScreenSize();
-  GetPara(saved, settings, ScreenSize{size.width, size.height});
+  GetPara(saved, settings, DefaultScreen(screen.Monitors(), 1.0));
   EXPECT_EQ(saved.GrafType, 1);
   EXPECT_EQ(saved.PosMode, 1);
   EXPECT_EQ(saved.State, 0);

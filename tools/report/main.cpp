@@ -75,5 +75,6 @@ int main(int argc, char** argv) {
   kovarine::LogReader reader(messages);
   const auto out = Output(options, reader);
   if (!out) return 1;
+  if (!HoldsReportBlocks(reader)) SayError(options.billingPath + ": no report blocks found");
   return PrintOrFail(EncodeOutput(*out, options.format == OutputFormat::Json ? OutputEncoding::Utf8 : options.encoding));
 }

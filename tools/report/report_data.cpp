@@ -20,6 +20,8 @@ std::string BillingFileProblem(std::string_view path) {
   return {};
 }
 
+bool HoldsReportBlocks(const LogReader& reader) { return !reader.cache().text->index().openings().empty(); }
+
 std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader) {
   ReportData data;
   data.view = options.view;

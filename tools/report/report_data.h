@@ -27,6 +27,10 @@ struct ReportData {
 // there (or the question itself fails, which the reader then reports).
 std::string BillingFileProblem(std::string_view path);
 
+// Whether the text the reader read last holds a report block's header anywhere: false for an
+// empty file or one that is no billing information file at all.
+bool HoldsReportBlocks(const LogReader& reader);
+
 // Loads the view of options.period (the month of `today` when none) through reader. Nothing when
 // the billing file could not be read; the reader has shown its message.
 std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader);

@@ -14,10 +14,23 @@ namespace {
 constexpr int kFirstYear = 1930;
 constexpr int kLastYear = 2029;
 
-std::string MonthText(const UsageRecord& record) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d", record.date.year, record.date.month);
-  return buffer;
+std::span<const UsageRecord> Loaded(const RecordTable& table) {
+  return {table.records.data(), static_cast<std::size_t>(table.DatCount)};
+}
+
+std::optional<YearlyGraphFigures> YearlyGraph(const SearchText& text, int year) {
+  RecordTable table;
+  LoadYear(text, Date{year, 1, 1}, table);
+  if (table.DatCount == 0) return std::nullopt;
+  const YearFigures figures = ComputeYearFigures(Loaded(table));
+  YearlyGraphFigures graph;
+  graph.total = figures.totalMinutes;
+  graph.average = figures.averageMinutes;
+  for (const UsageRecord& record : Loaded(table)) {
+    graph.calls += record.calls;
+    graph.allFinal = graph.allFinal && record.isFinal;
+  }
+  return graph;
 }
 
 }  // namespace
@@ -28,17 +41,15 @@ std::optional<HistoryData> LoadHistory(std::string_view path, LogReader& reader)
   const SearchText text = log.text->View();
   HistoryData history;
   for (int year = kFirstYear; year <= kLastYear; ++year) {
-    RecordTable table;
-    LoadYear(text, Date{year, 1, 1}, table);
-    if (table.DatCount == 0) continue;
     HistoryYear entry;
     entry.year = year;
-    entry.months.assign(table.records.begin(), table.records.begin() + table.DatCount);
-    const YearFigures figures = ComputeYearFigures(entry.months);
-    entry.total = figures.totalMinutes;
-    entry.average = figures.averageMinutes;
-    for (const UsageRecord& record : entry.months) entry.calls += record.calls;
-    history.years.push_back(std::move(entry));
+    for (int month = 1; month <= 12; ++month) {
+      RecordTable table;
+      LoadMonth(text, Date{year, month, 1}, table);
+      if (table.DatCount > 0) entry.months.push_back(Loaded(table).back());
+    }
+    entry.graph = YearlyGraph(text, year);
+    if (!entry.months.empty() || entry.graph) history.years.push_back(std::move(entry));
   }
   return history;
 }
@@ -47,49 +58,52 @@ std::string FormatHistoryText(const HistoryData& history) {
   std::string out = " 利用履歴  (途中: 月の途中までの累計)\n";
   if (history.years.empty()) return out + " 表示情報はありません\n";
   for (const HistoryYear& year : history.years) {
-    out += "\n 年月     区分  回数      分  制度\n";
-    for (const UsageRecord& record : year.months) {
-      char line[96];
-      std::snprintf(line, sizeof line, " %s  %s  %4d  %6d  ", MonthText(record).c_str(),
-                    record.isFinal ? "確定" : "途中", record.calls, record.minutes);
-      out += line + record.plan + "\n";
-    }
+    out += "\n 年月     日付        区分  回数      分  制度\n";
+    for (const UsageRecord& record : year.months) out += TextRecordLine(" " + MonthPeriod(record.date) + "  ", record);
     char line[64];
-    std::snprintf(line, sizeof line, " %04d年  回数：%lld  合計：", year.year, static_cast<long long>(year.calls));
-    out += line + HoursAndMinutes(year.total) + "  平均：" + HoursAndMinutes(year.average) + "\n";
+    if (!year.graph) {
+      std::snprintf(line, sizeof line, " %04d年  年間ｸﾞﾗﾌの表示情報はありません\n", year.year);
+      out += line;
+      continue;
+    }
+    std::snprintf(line, sizeof line, " %04d年  回数：%lld  合計：", year.year, static_cast<long long>(year.graph->calls));
+    out += line + HoursAndMinutes(year.graph->total) + "  平均：" + HoursAndMinutes(year.graph->average) + "\n";
   }
   return out;
 }
 
 std::string FormatHistoryCsv(const HistoryData& history) {
-  std::string out = "kind,period,final,date,plan,calls_to_date,minutes_to_date,average_minutes\n";
+  std::string out = "kind,period,final,date,plan,calls,minutes,totalMinutes,averageMinutes\n";
   for (const HistoryYear& year : history.years) {
     for (const UsageRecord& record : year.months) {
-      out += "month," + MonthText(record) + "," + (record.isFinal ? "true" : "false") + "," +
-             FormatIsoDate(record.date) + "," + CsvField(record.plan) + "," + std::to_string(record.calls) +
-             "," + std::to_string(record.minutes) + ",\n";
+      out += "month," + MonthPeriod(record.date) + "," + CsvRecordFields(record) + ",,\n";
     }
-    bool allFinal = true;
-    for (const UsageRecord& record : year.months) allFinal = allFinal && record.isFinal;
-    out += "year," + std::to_string(year.year) + "," + (allFinal ? "true" : "false") + ",,," +
-           std::to_string(year.calls) + "," + std::to_string(year.total) + "," + std::to_string(year.average) +
-           "\n";
+    out += "year," + std::to_string(year.year) + ",";
+    if (year.graph) {
+      out += std::string(year.graph->allFinal ? "true" : "false") + ",,," + std::to_string(year.graph->calls) + ",," +
+             std::to_string(year.graph->total) + "," + std::to_string(year.graph->average) + "\n";
+    } else {
+      out += ",,,,,,\n";
+    }
   }
   return out;
 }
 
 std::string FormatHistoryJson(const HistoryData& history) {
-  std::string out = "{\"formatVersion\":" + std::to_string(kJsonFormatVersion) + ",\"view\":\"history\",\"years\":[";
+  std::string out = JsonOpening("history") + ",\"years\":[";
   for (std::size_t y = 0; y < history.years.size(); ++y) {
     const HistoryYear& year = history.years[y];
+    const auto& graph = year.graph;
     if (y > 0) out += ",";
-    out += "{\"year\":" + std::to_string(year.year) + ",\"total\":" + std::to_string(year.total) +
-           ",\"average\":" + std::to_string(year.average) + ",\"calls\":" + std::to_string(year.calls) +
-           ",\"months\":[";
+    out += "{\"period\":\"" + std::to_string(year.year) + "\",\"final\":" +
+           (graph ? (graph->allFinal ? "true" : "false") : "null") + ",\"calls\":" +
+           JsonNumber(graph ? std::optional(graph->calls) : std::nullopt) + ",\"totalMinutes\":" +
+           JsonNumber(graph ? std::optional(graph->total) : std::nullopt) + ",\"averageMinutes\":" +
+           JsonNumber(graph ? std::optional(graph->average) : std::nullopt) + ",\"months\":[";
     for (std::size_t m = 0; m < year.months.size(); ++m) {
       const UsageRecord& record = year.months[m];
       if (m > 0) out += ",";
-      out += "{\"month\":\"" + MonthText(record) + "\"," + JsonRecordFields(record) + "}";
+      out += "{\"period\":\"" + MonthPeriod(record.date) + "\"," + JsonRecordFields(record) + "}";
     }
     out += "]}";
   }

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "base/version.h"
+#include "tools/options/tool_options.h"
 
 namespace kovarine::report {
 namespace {
@@ -54,23 +55,12 @@ std::optional<double> ParseScale(const std::string& text) {
 
 // The options, with whether each takes a value. A new option is one row here and one branch
 // of Apply.
-struct KnownOption {
-  std::string_view name;
-  bool takesValue;
-};
-constexpr KnownOption kOptions[] = {
+constexpr tools::OptionSpec kOptions[] = {
     {"--year", true},      {"--month", true}, {"--history", false}, {"--format", true},
     {"--encoding", true},  {"--axis", true},  {"--axis-mins", true}, {"--axis-over", true},
     {"--png", true},       {"--style", true}, {"--marks", false},   {"--size", true},
     {"--scale", true},
 };
-
-const KnownOption* FindOption(std::string_view name) {
-  for (const KnownOption& option : kOptions) {
-    if (option.name == name) return &option;
-  }
-  return nullptr;
-}
 
 // What the options gave so far, checked together at the end.
 struct ParseState {
@@ -198,41 +188,22 @@ std::string ReportUsage() {
 std::string ReportVersion() { return "kovarine-report " + std::string(kVersion) + "\n"; }
 
 ParsedOptions ParseReportOptions(const std::vector<std::string>& args) {
-  ParseState state;
-  bool onlyFiles = false;
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  const tools::ToolArguments read = tools::ReadToolArguments(views, kOptions);
+  if (read.request == tools::ToolRequest::Help) return {ReportAction::Help, std::nullopt, {}};
+  if (read.request == tools::ToolRequest::Version) return {ReportAction::Version, std::nullopt, {}};
   auto failed = [](std::string error) { return ParsedOptions{ReportAction::Run, std::nullopt, std::move(error)}; };
-  for (const std::string& arg : args) {
-    if (arg == "-h" || arg == "--help") return {ReportAction::Help, std::nullopt, {}};
-    if (arg == "--version") return {ReportAction::Version, std::nullopt, {}};
-    if (arg == "--") break;
+  if (!read.error.empty()) return failed(read.error);
+  ParseState state;
+  for (const tools::OptionUse& use : read.options) {
+    if (std::string error = Apply(state, use.name, std::string(use.value)); !error.empty()) {
+      return failed(std::move(error));
+    }
   }
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (onlyFiles || arg.size() < 2 || arg[0] != '-') {
-      if (state.havePath) return failed("more than one billing file: " + arg);
-      state.options.billingPath = arg;
-      state.havePath = true;
-      continue;
-    }
-    if (arg == "--") {
-      onlyFiles = true;
-      continue;
-    }
-    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
-    const std::string name = arg.substr(0, equals);
-    const KnownOption* known = FindOption(name);
-    if (known == nullptr) return failed("unknown option: " + name);
-    std::string value;
-    if (!known->takesValue) {
-      if (equals != std::string::npos) return failed(name + " takes no value");
-    } else if (equals != std::string::npos) {
-      value = arg.substr(equals + 1);
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      return failed(name + " needs a value");
-    }
-    if (std::string error = Apply(state, name, value); !error.empty()) return failed(std::move(error));
+  if (read.operands.size() > 1) return failed("more than one billing file: " + std::string(read.operands[1]));
+  if (!read.operands.empty()) {
+    state.options.billingPath = std::string(read.operands.front());
+    state.havePath = true;
   }
   if (std::string error = Finish(state); !error.empty()) return failed(std::move(error));
   return {ReportAction::Run, state.options, {}};

@@ -50,9 +50,10 @@ struct ParsedOptions {
   std::string error;                     // what was wrong with them
 };
 
-// Reads the arguments after the program's name. An option's value is the next argument or
-// follows "=" ("--format=csv"); after "--" every argument is a file name; "-h" or "--help"
-// asks for the usage and "--version" for the version, whatever else is given.
+// Reads the arguments after the program's name as every tool does (tools/options/tool_options.h):
+// an option's value is the next argument or follows "=" ("--format=csv"); after "--" every
+// argument is a file name; "-h" or "--help" asks for the usage and "--version" for the version,
+// whatever else is given.
 ParsedOptions ParseReportOptions(const std::vector<std::string>& args);
 
 // The usage text: the synopsis and one line per option, ending with a line break.

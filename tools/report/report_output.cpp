@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/version.h"
 #include "graph/graph_frame.h"
 #include "platform/codepage.h"
 
@@ -9,20 +10,17 @@ namespace kovarine::report {
 namespace {
 
 std::string Period(const ReportData& data) {
+  if (data.view == ViewKind::Month) return MonthPeriod(data.period);
   char buffer[16];
-  if (data.view == ViewKind::Year) {
-    std::snprintf(buffer, sizeof buffer, "%04d", data.period.year);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d", data.period.year, data.period.month);
-  }
+  std::snprintf(buffer, sizeof buffer, "%04d", data.period.year);
   return buffer;
 }
+
+}  // namespace
 
 std::string JsonNumber(const std::optional<std::int64_t>& value) {
   return value ? std::to_string(*value) : "null";
 }
-
-}  // namespace
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
@@ -56,10 +54,39 @@ std::string CsvField(const std::string& text) {
   return out + "\"";
 }
 
+Date ThroughDate(const UsageRecord& record) {
+  Date date = record.date;
+  if (record.isFinal && date.month >= 1 && date.month <= 12) date.day = MonthDays(date.year, date.month);
+  return date;
+}
+
+std::string MonthPeriod(const Date& date) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d", date.year, date.month);
+  return buffer;
+}
+
+std::string JsonOpening(std::string_view view) {
+  return "{\"formatVersion\":" + std::to_string(kJsonFormatVersion) + ",\"programVersion\":" +
+         JsonString(std::string(kVersion)) + ",\"view\":\"" + std::string(view) + "\"";
+}
+
 std::string JsonRecordFields(const UsageRecord& record) {
-  return std::string("\"final\":") + (record.isFinal ? "true" : "false") + ",\"date\":\"" + FormatIsoDate(record.date) +
-         "\",\"plan\":" + JsonString(record.plan) + ",\"calls\":" + std::to_string(record.calls) +
-         ",\"minutes\":" + std::to_string(record.minutes);
+  return std::string("\"final\":") + (record.isFinal ? "true" : "false") + ",\"date\":\"" +
+         FormatIsoDate(ThroughDate(record)) + "\",\"plan\":" + JsonString(record.plan) +
+         ",\"calls\":" + std::to_string(record.calls) + ",\"minutes\":" + std::to_string(record.minutes);
+}
+
+std::string CsvRecordFields(const UsageRecord& record) {
+  return std::string(record.isFinal ? "true" : "false") + "," + FormatIsoDate(ThroughDate(record)) + "," +
+         CsvField(record.plan) + "," + std::to_string(record.calls) + "," + std::to_string(record.minutes);
+}
+
+std::string TextRecordLine(const std::string& lead, const UsageRecord& record) {
+  char line[96];
+  std::snprintf(line, sizeof line, "%s  %s  %4d  %6d  ", FormatIsoDate(ThroughDate(record)).c_str(),
+                record.isFinal ? "確定" : "途中", record.calls, record.minutes);
+  return lead + line + record.plan + "\n";
 }
 
 std::string EncodeOutput(std::string utf8, OutputEncoding encoding) {
@@ -96,31 +123,20 @@ std::string FormatText(const ReportData& data) {
   }
   out += " 時間軸：" + HoursAndMinutes(*data.axisMax) + "\n\n";
   out += " 日付        区分  回数      分  制度\n";
-  for (const UsageRecord& record : data.records) {
-    char line[96];
-    std::snprintf(line, sizeof line, " %s  %s  %4d  %6d  ", FormatIsoDate(record.date).c_str(),
-                  record.isFinal ? "確定" : "途中", record.calls, record.minutes);
-    out += line + record.plan + "\n";
-  }
+  for (const UsageRecord& record : data.records) out += TextRecordLine(" ", record);
   return out;
 }
 
 std::string FormatCsv(const ReportData& data) {
-  // A month's calls and minutes are its totals up to the record's date.
-  std::string out = "final,date,plan,calls_to_date,minutes_to_date\n";
-  for (const UsageRecord& record : data.records) {
-    out += std::string(record.isFinal ? "true" : "false") + "," + FormatIsoDate(record.date) + "," +
-           CsvField(record.plan) + "," + std::to_string(record.calls) + "," +
-           std::to_string(record.minutes) + "\n";
-  }
+  std::string out = "final,date,plan,calls,minutes\n";
+  for (const UsageRecord& record : data.records) out += CsvRecordFields(record) + "\n";
   return out;
 }
 
 std::string FormatJson(const ReportData& data) {
   const bool month = data.view == ViewKind::Month;
-  std::string out = "{\"formatVersion\":" + std::to_string(kJsonFormatVersion) + ",\"view\":\"" +
-                    (month ? "month" : "year") + "\",\"period\":\"" + Period(data) + "\",";
-  if (month) out += std::string("\"resultFlg\":") + (data.resultFlg ? "true" : "false") + ",";
+  std::string out = JsonOpening(month ? "month" : "year") + ",\"period\":\"" + Period(data) + "\",";
+  if (month) out += std::string("\"final\":") + (data.resultFlg ? "true" : "false") + ",";
   out += "\"records\":[";
   for (std::size_t i = 0; i < data.records.size(); ++i) {
     const UsageRecord& record = data.records[i];
@@ -129,11 +145,11 @@ std::string FormatJson(const ReportData& data) {
   }
   out += "],";
   if (month) {
-    out += "\"usage\":" + JsonNumber(data.usage) + ",\"projection\":" + JsonNumber(data.projection);
+    out += "\"usageMinutes\":" + JsonNumber(data.usage) + ",\"projectedMinutes\":" + JsonNumber(data.projection);
   } else {
-    out += "\"total\":" + JsonNumber(data.total) + ",\"average\":" + JsonNumber(data.average);
+    out += "\"totalMinutes\":" + JsonNumber(data.total) + ",\"averageMinutes\":" + JsonNumber(data.average);
   }
-  out += ",\"axisMax\":" + JsonNumber(data.axisMax) + "}\n";
+  out += ",\"axisMaxMinutes\":" + JsonNumber(data.axisMax) + "}\n";
   return out;
 }
 

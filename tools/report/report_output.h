@@ -1,16 +1,25 @@
 // The three output forms of kovarine-report: a readable table, CSV and one JSON object, and the
 // encodings the text forms are written in.
 //
+// One set of names serves CSV headers and JSON fields alike, and a name says its unit: `calls`
+// counts connections, `minutes` and every name ending in `Minutes` are minutes, `date` is
+// "YYYY-MM-DD" and `period` "YYYY-MM" (a month) or "YYYY" (a year). A record's `calls` and
+// `minutes` are its month's totals through its `date`: a running record is dated its report's
+// day, a final record (`final` true) the last day of its month, in every view and form.
+//
 // JSON field names are stable: a change that removes or renames a field raises
 // kJsonFormatVersion. A month or year view is
-//   {"formatVersion":1, "view":"month"|"year", "period":"YYYY-MM"|"YYYY",
-//    "resultFlg":bool (month only), "records":[RECORD...],
-//    "usage","projection" (month) | "total","average" (year), "axisMax"}
-// with RECORD {"final":bool, "date":"YYYY-MM-DD", "plan":text, "calls":n, "minutes":n}; numbers
-// are minutes or counts, null without records. A record's calls and minutes are the month's
-// totals up to its date: final ones when "final" is true, running totals otherwise.
+//   {"formatVersion":2, "programVersion":"X.Y.Z", "view":"month"|"year", "period":…,
+//    "final":bool (month only: the month's totals are final), "records":[RECORD...],
+//    "usageMinutes","projectedMinutes" (month) | "totalMinutes","averageMinutes" (year),
+//    "axisMaxMinutes"}
+// with RECORD {"final":bool, "date":…, "plan":text, "calls":n, "minutes":n}; a figure is null
+// without records, and projectedMinutes once the month is final. The CSV of a view is
+// `final,date,plan,calls,minutes`, one row per record.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +28,7 @@
 
 namespace kovarine::report {
 
-inline constexpr int kJsonFormatVersion = 1;
+inline constexpr int kJsonFormatVersion = 2;
 
 std::string FormatText(const ReportData& data);
 std::string FormatCsv(const ReportData& data);
@@ -31,7 +40,19 @@ std::string EncodeOutput(std::string utf8, OutputEncoding encoding);
 // Helpers shared with the history's forms.
 std::string CsvField(const std::string& text);
 std::string JsonString(const std::string& text);
+// The number, or null.
+std::string JsonNumber(const std::optional<std::int64_t>& value);
+// The day a record's totals run through: the report's day, or the month's last day when final.
+Date ThroughDate(const UsageRecord& record);
+// "YYYY-MM" of a record's month.
+std::string MonthPeriod(const Date& date);
+// `{"formatVersion":…,"programVersion":…,"view":"VIEW"`, the opening of every JSON form.
+std::string JsonOpening(std::string_view view);
 // "final":…,"date":…,"plan":…,"calls":…,"minutes":… of one record, without braces.
 std::string JsonRecordFields(const UsageRecord& record);
+// final,date,plan,calls,minutes of one record, without a line break.
+std::string CsvRecordFields(const UsageRecord& record);
+// One line of the readable table: date, 確定 or 途中, calls, minutes, plan, after `lead`.
+std::string TextRecordLine(const std::string& lead, const UsageRecord& record);
 
 }  // namespace kovarine::report

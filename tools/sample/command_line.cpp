@@ -2,9 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/version.h"
+#include "tools/options/tool_options.h"
 
 namespace kovarine::sample {
 namespace {
@@ -82,6 +84,76 @@ std::optional<std::vector<int>> ParseDayList(std::string_view text) {
   }
 }
 
+// The options, with whether each takes a value. A new option is one row here and one branch
+// of Apply.
+constexpr tools::OptionSpec kOptions[] = {
+    {"--from", true},     {"--to", true},           {"--years", true},    {"--every", true},
+    {"--days", true},     {"--per-day", true},      {"--seed", true},     {"--plan", true},
+    {"--default-plan", true}, {"--no-usage", true}, {"--split", true},    {"--no-titles", false},
+    {"--append", false},  {"--replace", false},
+};
+
+// What the options gave so far, checked together at the end.
+struct ParseState {
+  SampleCommand command;
+  std::optional<Date> from, to;
+  std::optional<int> years;
+  bool everyGiven = false;
+};
+
+// Applies one option; the error text, empty when the value was good.
+std::string Apply(ParseState& state, std::string_view name, std::string_view value) {
+  SampleOptions& options = state.command.options;
+  const std::string option(name);
+  if (name == "--no-titles") {
+    options.titleLines = false;
+  } else if (name == "--append" || name == "--replace") {
+    const WriteMode mode = name == "--append" ? WriteMode::Append : WriteMode::Replace;
+    if (state.command.mode != WriteMode::Overwrite && state.command.mode != mode) return "give either --append or --replace";
+    state.command.mode = mode;
+  } else if (name == "--from" || name == "--to") {
+    const auto day = ParseIsoDay(value);
+    if (!day) return option + " needs a calendar day YYYY-MM-DD";
+    (name == "--from" ? state.from : state.to) = day;
+  } else if (name == "--years") {
+    state.years = ParseNumber<int>(value, 0);
+    if (!state.years) return "--years needs a whole number of years, 0 or more";
+  } else if (name == "--every") {
+    const auto every = ParseNumber<int>(value, 1);
+    if (!every) return "--every needs a number of days, 1 or more";
+    options.everyDays = *every;
+    state.everyGiven = true;
+  } else if (name == "--days") {
+    const auto days = ParseDayList(value);
+    if (!days) return "--days needs days of the month 1 to 31, separated by commas";
+    options.reportDays = *days;
+  } else if (name == "--per-day") {
+    const auto perDay = ParseNumber<int>(value, 1);
+    if (!perDay) return "--per-day needs a number of reports, 1 or more";
+    options.reportsPerDay = *perDay;
+  } else if (name == "--seed") {
+    const auto seed = ParseNumber<std::uint64_t>(value, 0);
+    if (!seed) return "--seed needs a whole number 0 to 18446744073709551615";
+    options.seed = *seed;
+  } else if (name == "--plan") {
+    const std::size_t equals = value.find('=');
+    const auto month = equals != std::string_view::npos ? ParseYearMonth(value.substr(0, equals)) : std::nullopt;
+    if (!month) return "--plan needs YYYY-MM=TEXT";
+    options.plans[*month] = std::string(value.substr(equals + 1));
+  } else if (name == "--default-plan") {
+    options.defaultPlan = std::string(value);
+  } else if (name == "--no-usage") {
+    const auto month = ParseYearMonth(value);
+    if (!month) return "--no-usage needs a month YYYY-MM";
+    options.monthsWithoutUsage.insert(*month);
+  } else if (name == "--split") {
+    const auto bytes = ParseNumber<std::size_t>(value, 1);
+    if (!bytes) return "--split needs a number of bytes, 1 or more";
+    state.command.splitBytes = bytes;
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string_view SampleUsage() { return kUsage; }
@@ -90,145 +162,31 @@ std::string SampleVersion() { return "kovarine-sample " + std::string(kVersion) 
 
 std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view> args, const Date& today,
                                                 std::string& error) {
-  SampleCommand command;
-  std::optional<Date> from, to;
-  std::optional<int> years;
-  bool everyGiven = false;
-  std::optional<std::string> outputPath;
-  bool onlyPaths = false;
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view name = args[i];
-    if (!onlyPaths && name == "--") {
-      onlyPaths = true;
-      continue;
-    }
-    if (onlyPaths) {
-      if (outputPath) {
-        error = "only one output file can be given";
-        return std::nullopt;
-      }
-      if (name.empty()) {
-        error = "the output path is empty";
-        return std::nullopt;
-      }
-      outputPath = std::string(name);
-      continue;
-    }
-    std::optional<std::string_view> inlineValue;
-    if (name.starts_with("--")) {
-      if (const std::size_t equals = name.find('='); equals != std::string_view::npos) {
-        inlineValue = name.substr(equals + 1);
-        name = name.substr(0, equals);
-      }
-    }
-    // The option's value: after "=" or the next argument.
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
-      return std::nullopt;
-    };
-    auto bad = [&](std::string_view what) {
-      error = std::string(what);
-      return std::nullopt;
-    };
-
-    if (name == "--help" || name == "-h") {
-      command.showHelp = true;
-      return command;
-    }
-    if (name == "--version") {
-      command.showVersion = true;
-      return command;
-    }
-    if (name == "--no-titles") {
-      if (inlineValue) return bad("--no-titles takes no value");
-      command.options.titleLines = false;
-    } else if (name == "--append" || name == "--replace") {
-      if (inlineValue) return bad(std::string(name) + " takes no value");
-      const WriteMode mode = name == "--append" ? WriteMode::Append : WriteMode::Replace;
-      if (command.mode != WriteMode::Overwrite && command.mode != mode) return bad("give either --append or --replace");
-      command.mode = mode;
-    } else if (name == "--from" || name == "--to") {
-      const auto text = value();
-      const auto day = text ? ParseIsoDay(*text) : std::nullopt;
-      if (!day) return bad(std::string(name) + " needs a calendar day YYYY-MM-DD");
-      (name == "--from" ? from : to) = day;
-    } else if (name == "--years") {
-      const auto text = value();
-      years = text ? ParseNumber<int>(*text, 0) : std::nullopt;
-      if (!years) return bad("--years needs a whole number of years, 0 or more");
-    } else if (name == "--every") {
-      const auto text = value();
-      const auto every = text ? ParseNumber<int>(*text, 1) : std::nullopt;
-      if (!every) return bad("--every needs a number of days, 1 or more");
-      command.options.everyDays = *every;
-      everyGiven = true;
-    } else if (name == "--days") {
-      const auto text = value();
-      const auto days = text ? ParseDayList(*text) : std::nullopt;
-      if (!days) return bad("--days needs days of the month 1 to 31, separated by commas");
-      command.options.reportDays = *days;
-    } else if (name == "--per-day") {
-      const auto text = value();
-      const auto perDay = text ? ParseNumber<int>(*text, 1) : std::nullopt;
-      if (!perDay) return bad("--per-day needs a number of reports, 1 or more");
-      command.options.reportsPerDay = *perDay;
-    } else if (name == "--seed") {
-      const auto text = value();
-      const auto seed = text ? ParseNumber<std::uint64_t>(*text, 0) : std::nullopt;
-      if (!seed) return bad("--seed needs a whole number 0 to 18446744073709551615");
-      command.options.seed = *seed;
-    } else if (name == "--plan") {
-      const auto text = value();
-      const std::size_t equals = text ? text->find('=') : std::string_view::npos;
-      const auto month = equals != std::string_view::npos ? ParseYearMonth(text->substr(0, equals)) : std::nullopt;
-      if (!month) return bad("--plan needs YYYY-MM=TEXT");
-      command.options.plans[*month] = std::string(text->substr(equals + 1));
-    } else if (name == "--default-plan") {
-      const auto text = value();
-      if (!text) return bad("--default-plan needs a plan text");
-      command.options.defaultPlan = std::string(*text);
-    } else if (name == "--no-usage") {
-      const auto text = value();
-      const auto month = text ? ParseYearMonth(*text) : std::nullopt;
-      if (!month) return bad("--no-usage needs a month YYYY-MM");
-      command.options.monthsWithoutUsage.insert(*month);
-    } else if (name == "--split") {
-      const auto text = value();
-      const auto bytes = text ? ParseNumber<std::size_t>(*text, 1) : std::nullopt;
-      if (!bytes) return bad("--split needs a number of bytes, 1 or more");
-      command.splitBytes = bytes;
-    } else if (name.starts_with("-") && name.size() > 1) {
-      return bad("unknown option " + std::string(name));
-    } else if (outputPath) {
-      return bad("only one output file can be given");
-    } else if (name.empty()) {
-      return bad("the output path is empty");
-    } else {
-      outputPath = std::string(name);
-    }
+  const tools::ToolArguments read = tools::ReadToolArguments(args, kOptions);
+  ParseState state;
+  SampleCommand& command = state.command;
+  if (read.request != tools::ToolRequest::Run) {
+    command.showHelp = read.request == tools::ToolRequest::Help;
+    command.showVersion = read.request == tools::ToolRequest::Version;
+    return command;
   }
-
-  if (!outputPath) {
-    error = "no output file given";
+  auto bad = [&](std::string what) {
+    error = std::move(what);
     return std::nullopt;
+  };
+  if (!read.error.empty()) return bad(read.error);
+  for (const tools::OptionUse& use : read.options) {
+    if (std::string fault = Apply(state, use.name, use.value); !fault.empty()) return bad(std::move(fault));
   }
-  if (from && years) {
-    error = "give either --from or --years";
-    return std::nullopt;
-  }
-  if (everyGiven && !command.options.reportDays.empty()) {
-    error = "give either --every or --days";
-    return std::nullopt;
-  }
-  command.outputPath = *outputPath;
-  command.options.to = to.value_or(Date{today.year, today.month, today.day, 0, 0, 0});
-  command.options.from = from.value_or(AddYears(command.options.to, -years.value_or(1)));
-  if (const std::string fault = CheckSampleOptions(command.options); !fault.empty()) {
-    error = fault;
-    return std::nullopt;
-  }
+  if (read.operands.size() > 1) return bad("only one output file can be given");
+  if (read.operands.empty()) return bad("no output file given");
+  if (read.operands.front().empty()) return bad("the output path is empty");
+  if (state.from && state.years) return bad("give either --from or --years");
+  if (state.everyGiven && !command.options.reportDays.empty()) return bad("give either --every or --days");
+  command.outputPath = std::string(read.operands.front());
+  command.options.to = state.to.value_or(Date{today.year, today.month, today.day, 0, 0, 0});
+  command.options.from = state.from.value_or(AddYears(command.options.to, -state.years.value_or(1)));
+  if (std::string fault = CheckSampleOptions(command.options); !fault.empty()) return bad(std::move(fault));
   return command;
 }
 

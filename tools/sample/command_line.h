@@ -28,11 +28,11 @@ std::string_view SampleUsage();
 // The version line, "kovarine-sample VERSION", ending with a line break.
 std::string SampleVersion();
 
-// Reads the arguments after the program's name. Without --to the last day is `today`; without
-// --from the first day is a year before the last (or --years N years). Options take their value
-// as the next argument or after "=". Plan texts are UTF-8. Nothing, with `error` set, for an
-// unknown option, a missing or malformed value, a missing output path, or options that
-// CheckSampleOptions rejects. After "--" every argument is the output path.
+// Reads the arguments after the program's name as every tool does (tools/options/tool_options.h:
+// help and version win, values after "=" or next, "--" before the output path). Without --to
+// the last day is `today`; without --from the first day is a year before the last (or --years N
+// years). Plan texts are UTF-8. Nothing, with `error` set, for an unknown option, a missing or
+// malformed value, a missing output path, or options that CheckSampleOptions rejects.
 std::optional<SampleCommand> ParseSampleCommand(std::span<const std::string_view> args, const Date& today,
                                                 std::string& error);
 

@@ -8,6 +8,7 @@
 //   menu L T R B                            a popup menu or submenu (class #32768)
 //   tip L T R B                             a tool tip that is shown (its text stays in its
 //                                           own process)
+//   monitor L T R B WL WT WR WB PRIMARY     a monitor and its work area (PRIMARY 1 or 0), first
 //   foreground CLASS CAPTION                the foreground window, last
 // The file is written whole under a temporary name and then renamed, so that a reader never sees
 // half of it. Under Wine, run it on the virtual desktop of the program it looks at
@@ -91,6 +92,15 @@ BOOL CALLBACK AddWindow(HWND hwnd, LPARAM context) {
   return TRUE;
 }
 
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM context) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  reinterpret_cast<Listing*>(context)->text += "monitor " + RectText(info.rcMonitor) + " " + RectText(info.rcWork) +
+                                               ((info.dwFlags & MONITORINFOF_PRIMARY) != 0 ? " 1\n" : " 0\n");
+  return TRUE;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -99,6 +109,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   Listing listing;
+  EnumDisplayMonitors(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&listing));
   EnumWindows(&AddWindow, reinterpret_cast<LPARAM>(&listing));
   if (HWND foreground = GetForegroundWindow()) {
     listing.text += "foreground " + ToUtf8(ClassOf(foreground)) + " " + TextOf(foreground) + "\n";

@@ -1,0 +1,51 @@
+#include "app/main_accessible.h"
+
+#include "app/popup_menu.h"
+#include "base/text.h"
+
+namespace kovarine {
+namespace {
+
+platform::AccessibleText Button(std::string name, std::string shortcut) {
+  platform::AccessibleText button;
+  button.role = platform::AccessibleRole::Button;
+  button.name = std::move(name);
+  button.shortcut = std::move(shortcut);
+  return button;
+}
+
+}  // namespace
+
+std::string DescribeLines(const std::vector<std::string>& lines) {
+  std::string description;
+  for (const std::string& line : lines) {
+    const std::string_view text = TrimBlanks(line);
+    if (text.empty()) continue;
+    if (!description.empty()) description += '\n';
+    description += text;
+  }
+  return description;
+}
+
+MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<std::string>& panelTexts,
+                                   std::string_view readOut) {
+  const bool yearly = graph.ViewMode == 0;
+  MainAccessible texts;
+  texts.picView.role = platform::AccessibleRole::Graphic;
+  texts.picView.name = std::string(yearly ? kYearGrafCaption : kMonthGrafCaption);
+  texts.picView.description = DescribeLines(panelTexts);
+
+  texts.picGraf.role = platform::AccessibleRole::Chart;
+  texts.picGraf.name = panelTexts.empty() ? std::string() : std::string(TrimBlanks(panelTexts.front()));
+  texts.picGraf.value = std::string(readOut);
+
+  texts.picLeftButton = Button(yearly ? "前の年" : "前の月", "←");
+  texts.picRightButton = Button(yearly ? "次の年" : "次の月", "→");
+  // The lamp is lit for any PosMode but 0 (a PosMode of 2 from the settings shows lit).
+  texts.picPosOption = Button("ﾎﾟｲﾝﾄ表示", "スペース");
+  texts.picPosOption.checkable = true;
+  texts.picPosOption.checked = graph.PosMode != 0;
+  return texts;
+}
+
+}  // namespace kovarine

@@ -1,0 +1,33 @@
+// What assistive technology reads of the main window's controls, in the words the window draws:
+// the view panel as a picture named after its graph and described by the lines it prints, the
+// canvas as the graph of the period with the read-out under the pointer as its value, and the
+// three image buttons with the keys that press them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "graph/graph_state.h"
+#include "platform/accessible.h"
+
+namespace kovarine {
+
+struct MainAccessible {
+  platform::AccessibleText picView;
+  platform::AccessibleText picGraf;
+  platform::AccessibleText picLeftButton;
+  platform::AccessibleText picRightButton;
+  platform::AccessibleText picPosOption;
+};
+
+// panelTexts: the texts the view printed on the panel, as printed (ViewPanel::texts); readOut:
+// the canvas's tool-tip text as last set, empty while there is none. Leading and trailing
+// blanks of the printed texts are not read.
+MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<std::string>& panelTexts,
+                                   std::string_view readOut);
+
+// The texts joined into one description, a line each, without their outer blanks.
+std::string DescribeLines(const std::vector<std::string>& lines);
+
+}  // namespace kovarine
