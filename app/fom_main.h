@@ -122,6 +122,8 @@ class fomMain : public platform::FormHandlers {
   void Step(int direction);
   // Ends the program at once (no closing step).
   void EmergencyStop();
+  // "付属の Kovarine.txt を読んで下さい。", while the window runs.
+  void ShowHelpMissing();
   ViewPanel Panel();
   // Tells assistive technology what the controls show now (app/main_accessible.h); the
   // platform announces only what changed.
@@ -175,6 +177,8 @@ class fomMain : public platform::FormHandlers {
   fomMinsSet minsSet_;
   fomVersion version_;
   ProgramEnd end_ = ProgramEnd::Running;
+  // Expires with the form: the platform's later answers (the help viewer's failure) look at it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace kovarine

@@ -46,6 +46,27 @@ enum class FrameKind {
   Dialog,      // fixed-size dialog frame
 };
 
+// The widths of a frame's four sides.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const Margins&, const Margins&) = default;
+};
+
+// The frame of a Windows window of that kind at 96 dpi, design pixels: what the designs' outer
+// sizes assume (the main window's default size is its client area inside the sizable frame),
+// and what an adapter counts with until the window system has framed a window.
+constexpr Margins DesignFrame(FrameKind kind) {
+  switch (kind) {
+    case FrameKind::Sizable: return {4, 23, 4, 4};  // 4-pixel borders, a 19-pixel caption
+    case FrameKind::Dialog: return {3, 22, 3, 3};
+    case FrameKind::ToolWindow: return {3, 18, 3, 3};
+  }
+  return {};
+}
+
 struct ControlDesign {
   int id = 0;
   int parent = -1;           // id of the control it lies in; -1: the window's client area
