@@ -26,6 +26,10 @@ class FileWatch {
   // spurious or for another file of the folder: the callee looks at the files itself. It must
   // not destroy its own handle (the watcher is still emitting): end the watch from another
   // handler.
+  // The watch outlives what it watches: after the folder was removed, renamed away or replaced
+  // by another, the folder that stands under its name again is watched, and its making is a
+  // change; a path that is a symbolic link is watched where it leads now (the file and its
+  // folder too), again after the link was switched to another target.
   // Nothing when the folder cannot be watched (it does not exist, or the system gives no
   // notifications); the caller then has to look by itself now and then.
   virtual std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) = 0;

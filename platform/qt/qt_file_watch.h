@@ -11,9 +11,11 @@
 
 namespace kovarine::platform {
 
-// Watches the folder of the path and the file itself; a file that is replaced (renamed over)
-// or removed drops out of QFileSystemWatcher's list, so every change of the folder adds it back
-// when it is there again. Nothing when the folder does not exist or cannot be watched.
+// Watches the folder of the path, the folder above it and the file itself, and where the path is a
+// symbolic link, the file it leads to and that file's folder. QFileSystemWatcher drops a path
+// whose file or folder was removed, keeps one that was renamed away and resolves a link once:
+// every notice renews what no longer names the file or folder watched. Nothing when the folder
+// does not exist or cannot be watched.
 std::unique_ptr<WatchHandle> QtWatch(std::string_view path, std::function<void()> changed);
 
 // A stopped single-shot QTimer that calls `elapsed` when it runs out.

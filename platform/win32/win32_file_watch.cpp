@@ -1,11 +1,17 @@
 #include "platform/win32/win32_file_watch.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "platform/file_access.h"
 #include "platform/file_system.h"
 #include "platform/win32/windows_api.h"
 
@@ -41,48 +47,175 @@ HWND NotifyWindow() {
   return window;
 }
 
+// One folder the watch waits on: what it is for, the change notification and the folder's
+// identity when the notification was made.
+struct WatchedFolder {
+  enum class Role {
+    kFiles,  // the billing folder or a link target's folder: its files' changes are news
+    kGuard,  // the nearest folder above the billing folder: only folders appearing or going
+  };
+  Role role;
+  std::filesystem::path path;
+  std::optional<FileIdentity> identity;
+  HANDLE change = INVALID_HANDLE_VALUE;
+};
+
+// The volume and file index of a folder or file, or nothing when it cannot be opened.
+std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path) {
+  const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(handle, &info) != 0;
+  CloseHandle(handle);
+  if (!known) return std::nullopt;
+  return FileIdentity{info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+}
+
+// The folder of the file the path leads to, through any symbolic links, or nothing.
+std::optional<std::filesystem::path> TargetFolder(const std::filesystem::path& file) {
+  const HANDLE handle = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::wstring name(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+  if (length >= name.size()) {
+    name.resize(length + 1);
+    length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= name.size()) return std::nullopt;
+  name.resize(length);
+  if (name.starts_with(L"\\\\?\\UNC\\")) {
+    name = L"\\\\" + name.substr(8);
+  } else if (name.starts_with(L"\\\\?\\")) {
+    name = name.substr(4);
+  }
+  return std::filesystem::path(name).parent_path();
+}
+
+// The nearest folder on the way to `folder` that exists, `folder` itself when it does.
+std::optional<std::filesystem::path> NearestExistingFolder(std::filesystem::path folder) {
+  std::error_code error;
+  while (!std::filesystem::is_directory(folder, error)) {
+    if (!folder.has_relative_path()) return std::nullopt;
+    folder = folder.parent_path();
+  }
+  return folder;
+}
+
 class Win32WatchHandle final : public WatchHandle {
  public:
-  Win32WatchHandle(HANDLE change, HWND notify, std::function<void()> changed)
-      : change_(change), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), changed_(std::move(changed)) {
+  Win32WatchHandle(std::filesystem::path file, HWND notify, std::function<void()> changed)
+      : file_(std::move(file)), notify_(notify), stop_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+        changed_(std::move(changed)) {
     static WPARAM nextId = 1;
     id_ = nextId++;
     Watches()[id_] = this;
-    thread_ = std::thread([this, notify] { WaitForChanges(notify); });
+    Renew();
   }
 
   ~Win32WatchHandle() override {
-    SetEvent(stop_);
-    thread_.join();
-    FindCloseChangeNotification(change_);
+    StopWaiting();
     CloseHandle(stop_);
     // A notice already posted finds no watch.
     Watches().erase(id_);
   }
 
+  bool watchesFolder() const {
+    return std::any_of(folders_.begin(), folders_.end(), [](const WatchedFolder& folder) {
+      return folder.role == WatchedFolder::Role::kFiles && folder.change != INVALID_HANDLE_VALUE;
+    });
+  }
+
   // On the user-interface thread, for a notice the thread posted.
   void Deliver() {
     posted_ = false;
-    changed_();
+    const bool filesChanged = filesChanged_.exchange(false);
+    if (Renew() || filesChanged) changed_();
   }
 
  private:
-  void WaitForChanges(HWND notify) {
-    const HANDLE handles[2] = {change_, stop_};
-    for (;;) {
-      const DWORD woken = WaitForMultipleObjects(2, handles, FALSE, INFINITE);
-      if (woken != WAIT_OBJECT_0) return;
-      // One notice at a time: a burst of changes waits for the user-interface thread.
-      if (!posted_.exchange(true)) PostMessageW(notify, kFolderChanged, id_, 0);
-      if (!FindNextChangeNotification(change_)) return;
+  // The folders the watch must wait on as the files stand now: the billing folder, the folder
+  // above it (which sees the billing folder removed, replaced or made again; the nearest one
+  // that exists while the billing folder is missing), and the folder of the file a symbolic link
+  // leads to. Made again when any of them is another folder than the one waited on. Whether the
+  // watch changed.
+  bool Renew() {
+    std::vector<WatchedFolder> wanted;
+    const std::filesystem::path folder = file_.parent_path();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) {
+      wanted.push_back({WatchedFolder::Role::kFiles, folder, IdentityOfPath(folder)});
+      if (const auto target = TargetFolder(file_)) {
+        const auto identity = IdentityOfPath(*target);
+        if (identity && identity != wanted.front().identity) wanted.push_back({WatchedFolder::Role::kFiles, *target, identity});
+      }
+    }
+    if (const auto guard = NearestExistingFolder(folder.has_relative_path() ? folder.parent_path() : folder)) {
+      wanted.push_back({WatchedFolder::Role::kGuard, *guard, IdentityOfPath(*guard)});
+    }
+    const auto same = [](const WatchedFolder& a, const WatchedFolder& b) {
+      return a.role == b.role && a.path == b.path && a.identity == b.identity;
+    };
+    if (std::equal(wanted.begin(), wanted.end(), folders_.begin(), folders_.end(), same)) return false;
+    StopWaiting();
+    for (WatchedFolder& watched : wanted) {
+      const DWORD filter = watched.role == WatchedFolder::Role::kGuard
+                               ? FILE_NOTIFY_CHANGE_DIR_NAME
+                               : FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
+      watched.change = FindFirstChangeNotificationW(watched.path.c_str(), FALSE, filter);
+    }
+    folders_ = std::move(wanted);
+    StartWaiting();
+    return true;
+  }
+
+  void StartWaiting() {
+    std::vector<HANDLE> handles{stop_};
+    std::vector<bool> files{false};
+    for (const WatchedFolder& watched : folders_) {
+      if (watched.change == INVALID_HANDLE_VALUE) continue;
+      handles.push_back(watched.change);
+      files.push_back(watched.role == WatchedFolder::Role::kFiles);
+    }
+    ResetEvent(stop_);
+    thread_ = std::thread([this, handles, files] { WaitForChanges(handles, files); });
+  }
+
+  void StopWaiting() {
+    if (thread_.joinable()) {
+      SetEvent(stop_);
+      thread_.join();
+    }
+    for (WatchedFolder& watched : folders_) {
+      if (watched.change != INVALID_HANDLE_VALUE) FindCloseChangeNotification(watched.change);
+      watched.change = INVALID_HANDLE_VALUE;
     }
   }
 
-  HANDLE change_;
+  // handles[0] is the stop event. A notification that cannot be renewed (its folder is gone)
+  // leaves the wait after its notice: the user-interface thread then renews the watch.
+  void WaitForChanges(const std::vector<HANDLE>& handles, const std::vector<bool>& files) {
+    for (;;) {
+      const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, INFINITE);
+      const DWORD index = woken - WAIT_OBJECT_0;
+      if (index == 0 || index >= handles.size()) return;
+      if (files[index]) filesChanged_ = true;
+      // One notice at a time: a burst of changes waits for the user-interface thread.
+      if (!posted_.exchange(true)) PostMessageW(notify_, kFolderChanged, id_, 0);
+      if (!FindNextChangeNotification(handles[index])) return;
+    }
+  }
+
+  std::filesystem::path file_;
+  HWND notify_;
   HANDLE stop_;
   std::function<void()> changed_;
   WPARAM id_ = 0;
+  std::vector<WatchedFolder> folders_;
   std::atomic<bool> posted_{false};
+  std::atomic<bool> filesChanged_{false};
   std::thread thread_;
 };
 
@@ -140,14 +273,13 @@ class Win32Timer final : public Timer {
 
 std::unique_ptr<WatchHandle> Win32Watch(std::string_view path, std::function<void()> changed) {
   std::error_code error;
-  std::filesystem::path folder = std::filesystem::absolute(ToFsPath(path), error).parent_path();
-  if (error || !std::filesystem::is_directory(folder, error)) return nullptr;
+  std::filesystem::path file = std::filesystem::absolute(ToFsPath(path), error).lexically_normal();
+  if (error || !std::filesystem::is_directory(file.parent_path(), error)) return nullptr;
   const HWND notify = NotifyWindow();
   if (notify == nullptr) return nullptr;
-  const DWORD filter = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
-  const HANDLE change = FindFirstChangeNotificationW(folder.c_str(), FALSE, filter);
-  if (change == INVALID_HANDLE_VALUE) return nullptr;
-  return std::make_unique<Win32WatchHandle>(change, notify, std::move(changed));
+  auto handle = std::make_unique<Win32WatchHandle>(std::move(file), notify, std::move(changed));
+  if (!handle->watchesFolder()) return nullptr;
+  return handle;
 }
 
 std::unique_ptr<Timer> Win32CreateTimer(std::function<void()> elapsed) {

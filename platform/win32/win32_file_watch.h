@@ -14,7 +14,10 @@
 namespace kovarine::platform {
 
 // Watches the folder of the path for files written (size or last-write time), created, removed
-// and renamed. Nothing when the folder does not exist or gives no notifications. Call it on the
+// and renamed, the folder above it for folders made, removed or renamed (the billing folder
+// going, coming back or being replaced), and where the path is a symbolic link, the folder of the
+// file it leads to. Every notice renews the notifications whose folder is no longer the one
+// waited on. Nothing when the folder does not exist or gives no notifications. Call it on the
 // user-interface thread; the callback runs there.
 std::unique_ptr<WatchHandle> Win32Watch(std::string_view path, std::function<void()> changed);
 

@@ -17,6 +17,11 @@ WatchRig FakeRig(FakeServices& services) {
                       if (waited >= milliseconds) return false;
                       services.timers.Advance(10);
                     }
+                  },
+                  [](const std::filesystem::path& target, const std::filesystem::path& link) {
+                    std::error_code error;
+                    std::filesystem::create_symlink(target, link, error);
+                    return !error;
                   }};
 }
 
@@ -24,6 +29,12 @@ TEST(FakeWatchContract, FileChanges) {
   FakeServices services;
   WatchRig rig = FakeRig(services);
   CheckWatchContract(rig);
+}
+
+TEST(FakeWatchContract, ChangesThroughALink) {
+  FakeServices services;
+  WatchRig rig = FakeRig(services);
+  CheckLinkContract(rig);
 }
 
 TEST(FakeWatchContract, Timers) {

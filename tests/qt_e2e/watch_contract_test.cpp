@@ -13,6 +13,11 @@ WatchRig QtRig(platform::QtServices& services) {
   return WatchRig{services, services, [](const std::string&) {},
                   [](const std::function<bool()>& done, int milliseconds) {
                     return QTest::qWaitFor(done, milliseconds);
+                  },
+                  [](const std::filesystem::path& target, const std::filesystem::path& link) {
+                    std::error_code error;
+                    std::filesystem::create_symlink(target, link, error);
+                    return !error;
                   }};
 }
 
@@ -20,6 +25,12 @@ TEST(QtWatchContract, FileChanges) {
   platform::QtServices services;
   WatchRig rig = QtRig(services);
   CheckWatchContract(rig);
+}
+
+TEST(QtWatchContract, ChangesThroughALink) {
+  platform::QtServices services;
+  WatchRig rig = QtRig(services);
+  CheckLinkContract(rig);
 }
 
 TEST(QtWatchContract, Timers) {

@@ -12,6 +12,20 @@ std::filesystem::path FolderOf(std::string_view path) {
   return std::filesystem::absolute(platform::ToFsPath(path)).lexically_normal().parent_path();
 }
 
+// The folder of the file the path leads to now, through symbolic links; empty when nothing is there.
+std::filesystem::path TargetFolderOf(std::string_view path) {
+  std::error_code error;
+  const auto target = std::filesystem::canonical(platform::ToFsPath(path), error);
+  return error ? std::filesystem::path() : target.parent_path();
+}
+
+// The folder of a changed path, with the links on its way resolved where they can be.
+std::filesystem::path ResolvedFolderOf(std::string_view path) {
+  std::error_code error;
+  const auto folder = std::filesystem::weakly_canonical(FolderOf(path), error);
+  return error ? FolderOf(path) : folder;
+}
+
 }  // namespace
 
 class FakeFileWatch::Handle final : public platform::WatchHandle {
@@ -35,9 +49,11 @@ std::unique_ptr<platform::WatchHandle> FakeFileWatch::Watch(std::string_view pat
 
 int FakeFileWatch::Fire(std::string_view path) {
   const std::filesystem::path folder = FolderOf(path);
+  const std::filesystem::path resolved = ResolvedFolderOf(path);
   std::vector<int> due;
   for (const auto& [id, entry] : watches_) {
-    if (FolderOf(entry.path) == folder) due.push_back(id);
+    const std::filesystem::path target = TargetFolderOf(entry.path);
+    if (FolderOf(entry.path) == folder || (!target.empty() && target == resolved)) due.push_back(id);
   }
   int calls = 0;
   for (int id : due) {

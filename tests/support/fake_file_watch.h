@@ -1,6 +1,6 @@
 // The file-watch service of the fake platform: it records what is watched, and Fire(path) calls
 // back every watch on that path's folder, as the adapters' notifications do for any file of the
-// folder.
+// folder, and every watch whose path is a symbolic link that now leads into that folder.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,8 @@ class FakeFileWatch final : public platform::FileWatch {
   // false (no notifications).
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
 
-  // A file was written, created, removed or renamed: every watch on its folder is called back,
-  // once each. Returns the number of callbacks made.
+  // A file was written, created, removed or renamed: every watch on its folder, or on a link that
+  // leads into its folder now, is called back, once each. Returns the number of callbacks made.
   int Fire(std::string_view path);
   // The paths of the watches that are still open.
   std::vector<std::string> Watched() const;

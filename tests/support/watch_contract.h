@@ -1,6 +1,7 @@
 // What every file-watch and timer service must do, the fake platform's as much as the adapters':
-// one sequence of file changes and one of timer calls, run on each of them with the way its
-// events arrive (a real event loop, or the fake's Fire and Advance).
+// one sequence of file changes, one of changes through a symbolic link and one of timer calls,
+// run on each of them with the way its events arrive (a real event loop, or the fake's Fire and
+// Advance).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,8 @@ struct WatchRig {
   std::function<void(const std::string& changedPath)> notify;
   // Runs events until done() or until `milliseconds` of the event loop's time have passed.
   std::function<bool(const std::function<bool()>& done, int milliseconds)> runUntil;
+  // Makes `link` a symbolic link to `target`; false when the system makes none.
+  std::function<bool(const std::filesystem::path& target, const std::filesystem::path& link)> makeLink;
 };
 
 // Long enough for any notification or timer to arrive; short enough to wait out for a "none".
@@ -37,39 +41,61 @@ inline void AppendTo(const std::string& path, std::string_view bytes) {
   out << bytes;
 }
 
+struct Change {
+  std::string_view name;
+  std::function<std::string()> make;  // changes the files; the path that changed
+};
+
+// Each change is followed by a callback, after the last change's late ones have been let through.
+inline void ExpectACallbackAfterEach(WatchRig& rig, int& calls, std::span<const Change> changes) {
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    rig.runUntil([] { return false; }, kQuietFor);
+    calls = 0;
+    rig.notify(change.make());
+    EXPECT_TRUE(rig.runUntil([&] { return calls > 0; }, kArrivesWithin));
+  }
+}
+
 inline void CheckWatchContract(WatchRig& rig) {
   const TempDir dir;
-  const std::string path = dir.Write("usage.log", "first");
+  const std::filesystem::path folder = dir.path() / "billing";
+  std::filesystem::create_directory(folder);
+  const std::string path = dir.Write("billing/usage.log", "first");
   int calls = 0;
   EXPECT_EQ(rig.watch.Watch(dir.File("missing/usage.log"), [&] { ++calls; }), nullptr);
   auto handle = rig.watch.Watch(path, [&] { ++calls; });
   ASSERT_NE(handle, nullptr);
   EXPECT_EQ(calls, 0);  // never from inside Watch
 
-  struct Change {
-    std::string_view name;
-    std::function<std::string()> make;  // changes the folder; the path that changed
-  };
   const Change changes[] = {
       {"appended in place", [&] { AppendTo(path, "more"); return path; }},
-      {"a continuation file appears", [&] { return dir.Write("usage.g00", "part"); }},
+      {"a continuation file appears", [&] { return dir.Write("billing/usage.g00", "part"); }},
       {"renamed over", [&] {
-         const std::string fresh = dir.Write("usage.log.new", "replaced");
+         const std::string fresh = dir.Write("billing/usage.log.new", "replaced");
          std::filesystem::rename(platform::ToFsPath(fresh), platform::ToFsPath(path));
          return path;
        }},
       {"appended after the rename", [&] { AppendTo(path, "after"); return path; }},
       {"removed", [&] { std::filesystem::remove(platform::ToFsPath(path)); return path; }},
-      {"written again", [&] { return dir.Write("usage.log", "back"); }},
+      {"written again", [&] { return dir.Write("billing/usage.log", "back"); }},
       {"appended after coming back", [&] { AppendTo(path, "again"); return path; }},
+      {"the folder removed", [&] { std::filesystem::remove_all(folder); return path; }},
+      {"the folder made again with the file", [&] {
+         std::filesystem::create_directory(folder);
+         return dir.Write("billing/usage.log", "folder back");
+       }},
+      {"appended in the folder made again", [&] { AppendTo(path, "more"); return path; }},
+      {"the folder replaced by another", [&] {
+         std::filesystem::create_directory(dir.path() / "fresh");
+         dir.Write("fresh/usage.log", "fresh folder");
+         std::filesystem::rename(folder, dir.path() / "old");
+         std::filesystem::rename(dir.path() / "fresh", folder);
+         return path;
+       }},
+      {"appended in the replacing folder", [&] { AppendTo(path, "more"); return path; }},
   };
-  for (const Change& change : changes) {
-    SCOPED_TRACE(change.name);
-    rig.runUntil([] { return false; }, kQuietFor);  // the last change's late notifications
-    calls = 0;
-    rig.notify(change.make());
-    EXPECT_TRUE(rig.runUntil([&] { return calls > 0; }, kArrivesWithin));
-  }
+  ExpectACallbackAfterEach(rig, calls, changes);
 
   handle.reset();
   rig.runUntil([] { return false; }, kQuietFor);
@@ -78,6 +104,43 @@ inline void CheckWatchContract(WatchRig& rig) {
   rig.notify(path);
   rig.runUntil([] { return false; }, kQuietFor);
   EXPECT_EQ(calls, 0);
+}
+
+// A billing path that is a symbolic link into another folder is watched where it leads now.
+inline void CheckLinkContract(WatchRig& rig) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.path() / "billing");
+  std::filesystem::create_directory(dir.path() / "targets");
+  std::filesystem::create_directory(dir.path() / "elsewhere");
+  const std::string one = dir.Write("targets/one.log", "one");
+  const std::string two = dir.Write("targets/two.log", "two");
+  const std::string three = dir.Write("elsewhere/three.log", "three");
+  const std::string path = dir.File("billing/usage.log");
+  // Switched as writers switch links: a new link renamed over the old one.
+  const auto linkTo = [&](const std::string& target) {
+    const auto fresh = platform::ToFsPath(path + ".new");
+    if (!rig.makeLink(platform::ToFsPath(target), fresh)) return false;
+    std::filesystem::rename(fresh, platform::ToFsPath(path));
+    return true;
+  };
+  if (!linkTo(one)) GTEST_SKIP() << "the system makes no symbolic links here";
+  int calls = 0;
+  auto handle = rig.watch.Watch(path, [&] { ++calls; });
+  ASSERT_NE(handle, nullptr);
+
+  const Change changes[] = {
+      {"the target appended in place", [&] { AppendTo(one, "more"); return one; }},
+      {"the link switched to another target", [&] { linkTo(two); return path; }},
+      {"the new target appended in place", [&] { AppendTo(two, "more"); return two; }},
+      {"the new target replaced in its folder", [&] {
+         std::filesystem::rename(platform::ToFsPath(dir.Write("targets/two.log.new", "replaced")), platform::ToFsPath(two));
+         return two;
+       }},
+      {"appended after the replace", [&] { AppendTo(two, "more"); return two; }},
+      {"the link switched to a target in a third folder", [&] { linkTo(three); return path; }},
+      {"that target appended in place", [&] { AppendTo(three, "more"); return three; }},
+  };
+  ExpectACallbackAfterEach(rig, calls, changes);
 }
 
 inline void CheckTimerContract(WatchRig& rig) {
