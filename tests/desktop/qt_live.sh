@@ -5,7 +5,9 @@
 # of a file system of whole-second time stamps change the window's pixels within two seconds; no
 # message box opens and the program keeps running. The view shows the present month (the real
 # clock), so the sample ends on the first of three days of this month and each change adds the
-# next day's report.
+# next day's report. Then the same for a billing folder removed and made again with the file
+# (and the file appended to afterwards), and for a billing path that is a symbolic link, switched
+# to a new target that is then appended to in place.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_live
 desk_qt_env
@@ -71,6 +73,58 @@ for row in "${cases[@]}"; do
   [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
     "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
+  desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
+  desk_check "$name: still running" kill -0 "$pid"
+  desk_key "$wid" Escape
+  desk_wait_exit "$pid" 2
+  desk_expect_eq "$name: exit status" 0 "$DESK_STATUS"
+done
+# The first drawing of the window $wid is complete once two shots agree; it stays in before.png.
+settled_shot() {
+  desk_screenshot "$DESK_TMP/before.png" "$wid"
+  desk_wait_for 5 eval '! changed_from "$DESK_TMP/before.png" || { cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"; false; }'
+}
+
+# The sample's reports through days[$2] written to $1, with the writer's options after them.
+write_through() { "$KOVARINE_SAMPLE" "$1" --from "$from" --to "${days[$2]}" "${@:3}" >/dev/null; }
+
+# Step $2 of the path case $1 for the billing path $log.
+path_step() {
+  local two="$DESK_TMP/targets/two.log"
+  case "$1-$2" in
+    remade-1) rm -rf "${log%/*}" && mkdir "${log%/*}" && write_through "$log" 1 ;;
+    remade-2) write_through "$log" 2 --append ;;
+    linked-1) write_through "$two" 1 && ln -s "$two" "$log.new" && mv -T "$log.new" "$log" ;;
+    linked-2) write_through "$two" 2 --append ;;
+  esac
+}
+
+mkdir -p "$DESK_TMP/targets"
+for name in remade linked; do
+  log="$DESK_TMP/$name/usage.log"
+  mkdir -p "${log%/*}"
+  if [ "$name" = linked ]; then
+    write_through "$DESK_TMP/targets/one.log" 0
+    ln -s "$DESK_TMP/targets/one.log" "$log"
+  else
+    write_through "$log" 0
+  fi
+  desk_start "$KOVARINE_PROGRAM" "$log"
+  pid=$DESK_PID
+  wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
+  desk_wait_mapped "$wid"
+  desk_wait_framed "$wid"
+  settled_shot
+  cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
+  for step in 1 2; do
+    start=$(date +%s%N)
+    path_step "$name" "$step"
+    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
+    # The next step starts from a settled view.
+    settled_shot
+  done
+  cp "$DESK_TMP/before.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
   desk_check "$name: still running" kill -0 "$pid"
   desk_key "$wid" Escape

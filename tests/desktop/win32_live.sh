@@ -8,7 +8,9 @@
 # longer ones in folders of their own); the shell then writes them the way writers do. The
 # screenshots go to the private folder, which is thus never quiet for long. The view shows the
 # present month (the real clock), so the sample ends on the first of three days of this month and
-# each change adds the next day's report.
+# each change adds the next day's report. Then the same for a billing folder removed and made
+# again with the file (and the file appended to afterwards), and for a billing path that is a
+# symbolic link, switched to a new target that is then appended to in place.
 source "$(dirname "$0")/lib.sh"
 desk_init win32_live
 desk_start_x 1024x768
@@ -33,13 +35,21 @@ fi
 # The reports up to day $2 of the case, written the way case $1 says into $log.
 update() {
   local longer="$DESK_TMP/through$2/usage.log" size
-  size=$(stat -c %s "$log")
+  size=$(stat -L -c %s "$log")
   case "$1" in
     appended | one-second) tail -c +$((size + 1)) "$longer" >>"$log" ;;
     renamed) cp "$longer" "$log.new" && mv "$log.new" "$log" ;;
     continuation)
       [ -e "$folder/usage.g00" ] && size=$((size + $(stat -c %s "$folder/usage.g00")))
       tail -c +$((size + 1)) "$longer" >>"$folder/usage.g00" ;;
+    remade)
+      if [ "$2" = 1 ]; then rm -rf "$folder" && mkdir "$folder" && cp "$longer" "$log"; else tail -c +$((size + 1)) "$longer" >>"$log"; fi ;;
+    linked)
+      if [ "$2" = 1 ]; then
+        cp "$longer" "$DESK_TMP/targets/two.log" && ln -s "$DESK_TMP/targets/two.log" "$log.new" && mv -T "$log.new" "$log"
+      else
+        tail -c +$((size + 1)) "$longer" >>"$DESK_TMP/targets/two.log"
+      fi ;;
   esac
 }
 
@@ -50,12 +60,21 @@ changed_from() {
   [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
 }
 
-for name in appended renamed continuation one-second; do
+mkdir -p "$DESK_TMP/targets"
+for name in appended renamed continuation one-second remade linked; do
   folder=$DESK_TMP
-  [ "$name" = one-second ] && folder=$small
+  case "$name" in
+    one-second) folder=$small ;;
+    remade | linked) folder=$DESK_TMP/$name && mkdir -p "$folder" ;;
+  esac
   log="$folder/usage.log"
   rm -f "$folder"/usage.*
-  cp "$DESK_TMP/through0/usage.log" "$log"
+  if [ "$name" = linked ]; then
+    cp "$DESK_TMP/through0/usage.log" "$DESK_TMP/targets/one.log"
+    ln -s "$DESK_TMP/targets/one.log" "$log"
+  else
+    cp "$DESK_TMP/through0/usage.log" "$log"
+  fi
   desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
   pid=$DESK_PID
   line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "$name: no window"; continue; }
