@@ -169,6 +169,7 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (unloaded_) return;  // closing hides the window, which may still be resized or restored
   if (isVisible()) ScheduleSettle();
   form_.Resize();
 }
@@ -184,7 +185,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     const WindowState was = state_;
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
     if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) RestoredByUser();
-    form_.Resize();
+    if (!unloaded_) form_.Resize();
   }
 }
 

@@ -9,7 +9,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_services.h"
 #include "resources/win32/resource_ids.h"
-#include "tests/win32/recording_form.h"
+#include "tests/support/recording_form.h"
 
 namespace kovarine::platform {
 namespace {
