@@ -134,6 +134,7 @@ class fomMain : public platform::FormHandlers {
   // Following the billing file and the calendar (fom_main_live.cpp).
   void StartLive();
   void StopLive();
+  void WatchParts();
   void FileChanged();
   void LookAgain();
   Date Today() const;
@@ -169,6 +170,7 @@ class fomMain : public platform::FormHandlers {
   platform::FormHost* host_ = nullptr;
   ReaderMessages readerMessages_{*this};
   std::unique_ptr<platform::WatchHandle> watch_;
+  std::vector<std::unique_ptr<platform::WatchHandle>> partWatches_;  // continuation file i at i
   std::unique_ptr<platform::Timer> settleTimer_;
   std::unique_ptr<platform::Timer> burstTimer_;
   std::unique_ptr<platform::Timer> lookTimer_;

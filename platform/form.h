@@ -167,6 +167,11 @@ class FormHandlers {
   // scaled the window and the controls' design places and sizes and emptied the surfaces, at the
   // new scale; Resize follows. The form paints what Resize does not.
   virtual void ScaleChanged() {}
+  // Keys (virtual-key codes, platform/keys.h) of the window that has the keyboard, for its
+  // controls too. KeyDown comes for each press and each auto-repeat; KeyUp only for the real
+  // release of a key whose press reached this window since that key's last KeyUp: a key pressed
+  // on another window (a popup menu whose command opened this dialog) and let go on this one
+  // gives no KeyUp here. The adapters keep this rule through KeyInput (platform/form_input.h).
   virtual void KeyDown(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   virtual void KeyUp(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   // The release goes to the control that took the press, wherever the pointer is by then.
@@ -179,6 +184,9 @@ class FormHandlers {
   virtual void MouseMove(int control, int buttons, Modifiers modifiers, int x, int y) {
     (void)control, (void)buttons, (void)modifiers, (void)x, (void)y;
   }
+  // The second press of the left button within the system's double-click time, instead of its
+  // MouseDown; its release comes as a MouseUp. A quick second press of any other button is a
+  // MouseDown (SecondPress, platform/form_input.h).
   virtual void DoubleClick(int control) { (void)control; }
   // Every FormDesign::timerMilliseconds from the event loop, from the end of a Load that returned
   // true until Unload (Hide does not stop it).
