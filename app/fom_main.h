@@ -122,6 +122,8 @@ class fomMain : public platform::FormHandlers {
   void Step(int direction);
   // Ends the program at once (no closing step).
   void EmergencyStop();
+  // "付属の Kovarine.txt を読んで下さい。", while the window runs.
+  void ShowHelpMissing();
   ViewPanel Panel();
   // Tells assistive technology what the controls show now (app/main_accessible.h); the
   // platform announces only what changed.
@@ -132,6 +134,7 @@ class fomMain : public platform::FormHandlers {
   // Following the billing file and the calendar (fom_main_live.cpp).
   void StartLive();
   void StopLive();
+  void WatchParts();
   void FileChanged();
   void LookAgain();
   Date Today() const;
@@ -167,6 +170,7 @@ class fomMain : public platform::FormHandlers {
   platform::FormHost* host_ = nullptr;
   ReaderMessages readerMessages_{*this};
   std::unique_ptr<platform::WatchHandle> watch_;
+  std::vector<std::unique_ptr<platform::WatchHandle>> partWatches_;  // continuation file i at i
   std::unique_ptr<platform::Timer> settleTimer_;
   std::unique_ptr<platform::Timer> burstTimer_;
   std::unique_ptr<platform::Timer> lookTimer_;
@@ -175,6 +179,8 @@ class fomMain : public platform::FormHandlers {
   fomMinsSet minsSet_;
   fomVersion version_;
   ProgramEnd end_ = ProgramEnd::Running;
+  // Expires with the form: the platform's later answers (the help viewer's failure) look at it.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace kovarine

@@ -14,8 +14,8 @@ namespace kovarine {
 platform::FormDesign fomMain::Design() const {
   platform::FormDesign design;
   design.caption = std::string(kMainCaption);
-  design.clientWidth = 338;
-  design.clientHeight = 112;
+  design.clientWidth = kMainClientWidth;
+  design.clientHeight = kMainClientHeight;
   design.frame = platform::FrameKind::Sizable;
   design.systemMenu = true;
   design.maximizeBox = true;

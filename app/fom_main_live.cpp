@@ -25,11 +25,26 @@ void fomMain::StartLive() {
   lookTimer_ = services.CreateTimer([this] { LookAgain(); });
   // Without a watch (no folder, no notifications) the slow look alone follows the file.
   if (!state_.billingPath.empty()) watch_ = services.Watch(state_.billingPath, [this] { FileChanged(); });
+  WatchParts();
   lookTimer_->Start(kLookMilliseconds);
+}
+
+// A system that watches single files beside the folder (Qt's) reports a write in place only for
+// a file it watches: each continuation file the view was loaded from is watched as well, from
+// the load that found it until the window closes.
+void fomMain::WatchParts() {
+  if (!watch_) return;
+  const std::size_t parts = state_.live.shownKey.stamps.empty() ? 0 : state_.live.shownKey.stamps.size() - 1;
+  while (partWatches_.size() < parts) {
+    const auto part = ContinuationPath(state_.billingPath, static_cast<int>(partWatches_.size()));
+    if (!part) return;
+    partWatches_.push_back(host_->services().Watch(*part, [this] { FileChanged(); }));
+  }
 }
 
 void fomMain::StopLive() {
   watch_.reset();
+  partWatches_.clear();
   if (settleTimer_) settleTimer_->Stop();
   if (burstTimer_) burstTimer_->Stop();
   if (lookTimer_) lookTimer_->Stop();
@@ -69,11 +84,14 @@ void fomMain::Refresh() {
   GraphState& graph = state_.graph;
   const Date today = Today();
   const std::optional<Date> moved = CalendarMove(graph.ViewMode, graph.ViewDate, live.today, today);
-  // The reader's cache would deliver the same text for the same key: nothing to reload.
+  // Files as they were when the view was loaded: nothing to reload.
   if (!moved && CurrentFileKey(state_.billingPath, files_, *reader_) == live.shownKey) {
     live.today = today;
     return;
   }
+  // The watch or the look asked: the cache's own key (the main file's time stamp, the number of
+  // continuation files) may be unchanged although a file is not.
+  reader_->Revalidate(state_.billingPath);
 
   const Date keptDate = graph.ViewDate;
   const RecordTable keptTable = graph.table;

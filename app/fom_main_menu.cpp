@@ -1,10 +1,10 @@
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/fom_main.h"
-#include "base/install_layout.h"
 #include "platform/file_system.h"
 
 namespace kovarine {
@@ -93,21 +93,23 @@ void fomMain::GrafTypeCommand(int index) {
 void fomMain::HelpCommand() {
   if (host_ == nullptr) return;
   platform::Services& services = host_->services();
-  const std::string folder = services.ProgramFolder();
-  std::string path = HelpPath(folder);
-#ifndef _WIN32
-  // Installed, the program lies in PREFIX/bin and its help text in PREFIX/share/kovarine; in the
-  // build tree (and on Windows always) the help text lies beside the program.
-  if (!services.IsOrdinaryFile(path)) {
-    if (auto installed = InstalledPath(folder, std::string(kInstalledDataFolder) + "/" + std::string(kHelpFileName))) {
-      path = std::move(*installed);
-    }
+  // The first data folder that holds the help text; a hidden or system file counts as missing.
+  for (const std::string& folder : services.DataFolders()) {
+    const std::string path = HelpPath(folder);
+    if (!files_.IsOrdinaryFile(path)) continue;
+    // The viewer is not waited for. Its failure may be told after this window has closed.
+    services.OpenHelpDocument(path, [this, alive = std::weak_ptr<const bool>(alive_)] {
+      if (!alive.expired()) ShowHelpMissing();
+    });
+    return;
   }
-#endif
-  // The editor is not waited for; a hidden or system file counts as missing.
-  if (services.IsOrdinaryFile(path) && services.StartProgram(HelpCommandLine(path))) return;
+  ShowHelpMissing();
+}
+
+void fomMain::ShowHelpMissing() {
+  if (!Running()) return;
   const NestedLoop messageLoop(*this);
-  services.ShowMessage(kHelpMissing, platform::MessageIcon::Information);
+  host_->services().ShowMessage(kHelpMissing, platform::MessageIcon::Information);
 }
 
 void fomMain::VersionCommand() {

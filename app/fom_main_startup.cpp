@@ -113,7 +113,10 @@ Status fomMain::GetDat() {
   const bool present = files_.Probe(state_.billingPath).kind == platform::PathKind::kOrdinary;
   const Status status = graph.ViewMode != 0 ? GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table)
                                             : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
-  if (status >= 0) state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+  if (status >= 0) {
+    state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+    WatchParts();
+  }
   return status;
 }
 

@@ -10,16 +10,16 @@ FileKey CurrentFileKey(std::string_view path, platform::FileAccess& files, const
     case platform::PathKind::kRejected:
       // A path the system refuses matches no loaded key: every look tries a load, which fails
       // quietly and opens nothing.
-      return FileKey{true, std::nullopt, 0};
+      return FileKey{true, {}};
     case platform::PathKind::kOrdinary:
       break;
   }
-  return FileKey{true, probe.lastWrite, reader.GetLogParts(path)};
+  return FileKey{true, reader.CurrentStamps(path, probe)};
 }
 
 FileKey LoadedFileKey(bool present, const LogCache& cache) {
   if (!present) return FileKey{};
-  return FileKey{true, cache.timeStamp, cache.partCount};
+  return FileKey{true, cache.stamps};
 }
 
 bool ShowsPeriodOf(std::int32_t viewMode, const Date& viewDate, const Date& day) {

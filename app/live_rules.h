@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "base/date.h"
 #include "billing/log_reader.h"
@@ -14,22 +15,24 @@
 
 namespace kovarine {
 
-// What the reader's cache compares, plus whether there is a file at all (a missing file leaves
-// the cache as it was).
+// What a refresh compares: every file's time stamp, length and identity (the reader's cache
+// itself compares only the main file's time stamp and the number of continuation files, which
+// misses a continuation file written in place and two writes within the time stamp's
+// resolution), plus whether there is a file at all (a missing file leaves the cache as it was).
 struct FileKey {
-  bool present = false;  // an ordinary file at the billing path
-  std::optional<std::filesystem::file_time_type> timeStamp;  // the main file's; nothing when absent
-  decltype(LogCache::partCount) partCount = 0;               // continuation files; 0 when absent
+  bool present = false;          // an ordinary file at the billing path
+  std::vector<FileStamp> stamps;  // the main file's, then each continuation file's; empty when
+                                 // absent or when the system refuses the path
   friend bool operator==(const FileKey&, const FileKey&) = default;
 };
 
-// The billing file's key as the files stand now, taken as the reader takes it (Probe): its time
-// stamp and continuation count, or the key of no file. One probe of the main file and one per
-// continuation file plus one; no file is opened.
+// The billing file's key as the files stand now, taken as the reader takes it (Probe), or the
+// key of no file. One probe of the main file and one per continuation file plus one; no file is
+// opened.
 FileKey CurrentFileKey(std::string_view path, platform::FileAccess& files, const LogReader& reader);
 
-// The key of the text a load delivered: the cache's time stamp and part count when a file was
-// there, the key of no file otherwise.
+// The key of the text a load delivered: the stamps the cache's text was read with when a file
+// was there, the key of no file otherwise.
 FileKey LoadedFileKey(bool present, const LogCache& cache);
 
 // Whether a view of this mode and date shows the period that contains `day`: its year in the

@@ -52,17 +52,4 @@ std::vector<platform::MenuItem> BuildPopupMenu(const PopupMenuState& state) {
   return items;
 }
 
-std::string HelpCommandLine(std::string_view path) {
-#ifdef _WIN32
-  const std::string_view editor = "notepad.exe";
-#else
-  const std::string_view editor = "xdg-open";
-#endif
-  std::string line(editor);
-  line += " \"";
-  line += path;
-  line += '"';
-  return line;
-}
-
 }  // namespace kovarine

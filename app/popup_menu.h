@@ -42,9 +42,4 @@ struct PopupMenuState {
 // The items of mnuPopup in order, with their captions, checks and enabled states.
 std::vector<platform::MenuItem> BuildPopupMenu(const PopupMenuState& state);
 
-// The command line that opens the help text at `path` in the desktop's text editor, without
-// waiting for it: on Windows notepad.exe "<path>", elsewhere xdg-open "<path>". The path is
-// quoted as one argument; it must not itself contain a double quote.
-std::string HelpCommandLine(std::string_view path);
-
 }  // namespace kovarine

@@ -25,11 +25,17 @@ platform::ByteBuffer CopyOf(std::string_view bytes) {
 
 }  // namespace
 
-// The continuation files found without a gap, with the lengths they had when probed.
+// The continuation files found without a gap, with their stamps when probed.
 struct LogReader::Parts {
-  std::vector<std::uintmax_t> sizes;
+  std::vector<FileStamp> stamps;
   bool rejected = false;  // the probe after the last one found was refused by the system
-  std::int32_t count() const { return static_cast<std::int32_t>(sizes.size()); }
+  std::int32_t count() const { return static_cast<std::int32_t>(stamps.size()); }
+  // The main file's stamp followed by these.
+  std::vector<FileStamp> After(const platform::PathProbe& main) const {
+    std::vector<FileStamp> all{StampOf(main)};
+    all.insert(all.end(), stamps.begin(), stamps.end());
+    return all;
+  }
 };
 
 LogText::LogText(platform::ByteBuffer buffer, std::size_t size)
@@ -62,12 +68,23 @@ LogReader::Parts LogReader::ProbeParts(std::string_view path) const {
       parts.rejected = probe.kind == platform::PathKind::kRejected;
       break;
     }
-    parts.sizes.push_back(probe.size);
+    parts.stamps.push_back(StampOf(probe));
   }
   return parts;
 }
 
 std::int32_t LogReader::GetLogParts(std::string_view path) const { return ProbeParts(path).count(); }
+
+std::vector<FileStamp> LogReader::CurrentStamps(std::string_view path, const platform::PathProbe& main) const {
+  return ProbeParts(path).After(main);
+}
+
+void LogReader::Revalidate(std::string_view path) {
+  const platform::PathProbe main = files_.Probe(path);
+  // A missing file leaves the cache as GetLogText does; anything else unlike the cache reads again.
+  if (main.kind == platform::PathKind::kMissing) return;
+  if (main.kind != platform::PathKind::kOrdinary || CurrentStamps(path, main) != cache_.stamps) cache_ = LogCache{};
+}
 
 LogTextResult LogReader::GetLogText(std::string_view path) {
   const platform::PathProbe main = files_.Probe(path);
@@ -80,6 +97,7 @@ LogTextResult LogReader::GetLogText(std::string_view path) {
         if (main.lastWrite == cache_.timeStamp && parts.count() == cache_.partCount) return {cache_.text, kDone};
         cache_.timeStamp = main.lastWrite;
         cache_.partCount = parts.count();
+        cache_.stamps = parts.After(main);
         if (ReadFresh(path, main.size, parts)) return {cache_.text, kDone};
       }
     } catch (const std::bad_alloc&) {
@@ -99,9 +117,9 @@ bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const 
   // straight into its place, at most that many bytes. A file that has shrunk since gives what it
   // still holds, and the next file follows it without a gap.
   std::uintmax_t total = mainSize;
-  for (const std::uintmax_t size : parts.sizes) {
-    if (size > std::numeric_limits<std::uintmax_t>::max() - total) return false;
-    total += size;
+  for (const FileStamp& part : parts.stamps) {
+    if (part.size > std::numeric_limits<std::uintmax_t>::max() - total) return false;
+    total += part.size;
   }
   if (total == 0) return true;
   platform::ByteBuffer buffer = files_.Allocate(total);
@@ -119,7 +137,7 @@ bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const 
   };
   if (!readInto(path, mainSize)) return false;
   for (std::int32_t i = 0; i < parts.count(); ++i) {
-    if (!readInto(*ContinuationPath(path, i), parts.sizes[static_cast<std::size_t>(i)])) return false;
+    if (!readInto(*ContinuationPath(path, i), parts.stamps[static_cast<std::size_t>(i)].size)) return false;
   }
   cache_.text = std::make_shared<const LogText>(std::move(buffer), filled);
   return true;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/status.h"
 #include "billing/head_index.h"
@@ -43,11 +44,25 @@ class LogText {
   HeadIndex index_;
 };
 
+// How one of the files looked when it was probed: what a refresh compares.
+struct FileStamp {
+  std::filesystem::file_time_type lastWrite{};
+  std::uintmax_t size = 0;  // bytes
+  platform::FileIdentity identity;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of what a probe found (an ordinary file).
+inline FileStamp StampOf(const platform::PathProbe& probe) { return {probe.lastWrite, probe.size, probe.identity}; }
+
 // The cached text, keyed by the main file's modification time and number of continuation files.
 struct LogCache {
   std::shared_ptr<const LogText> text = LogText::Empty();
   std::optional<std::filesystem::file_time_type> timeStamp;  // nothing: a moment no file carries
   std::int32_t partCount = 0;
+  // The main file's stamp, then each continuation file's, as probed for the text; empty before
+  // the first read. Only Revalidate looks at them.
+  std::vector<FileStamp> stamps;
 };
 
 struct LogTextResult {
@@ -74,6 +89,16 @@ class LogReader {
 
   // Number of continuation files that exist without a gap, counting from number 0.
   std::int32_t GetLogParts(std::string_view path) const;
+
+  // The stamps of the files as they are now, for a main file found by `main`: its own, then one
+  // per continuation file found without a gap. One probe per continuation file plus one.
+  std::vector<FileStamp> CurrentStamps(std::string_view path, const platform::PathProbe& main) const;
+
+  // For a refresh that the files may have changed without a new key (a continuation file written
+  // in place, two writes within the time stamp's resolution): forgets the cached text unless
+  // every file's time stamp, length and identity are those it was read with, so that the next
+  // GetLogText reads afresh. A user's step keeps the cache's own rule and never calls this.
+  void Revalidate(std::string_view path);
 
   const LogCache& cache() const { return cache_; }
 

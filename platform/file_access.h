@@ -23,10 +23,20 @@ enum class PathKind {
               // of symbolic links, ...
 };
 
+// Which file a path names: the device or volume and the file's number on it (the inode, or the
+// file index with the volume's serial number on Windows). A file replaced under the same name
+// has another; a file written in place keeps its own. Zeros where the system gives none.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 struct PathProbe {
   PathKind kind = PathKind::kMissing;
   std::filesystem::file_time_type lastWrite{};  // kOrdinary only
   std::uintmax_t size = 0;                      // kOrdinary only, in bytes
+  FileIdentity identity{};                      // kOrdinary only
 };
 
 // A file opened for reading.
@@ -51,8 +61,9 @@ class FileAccess {
   // file cannot be opened or read, or memory cannot hold `length` bytes.
   virtual std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) = 0;
 
-  // The kind, time and length of what the path names, from one look. The default asks the three
-  // calls above; it answers kRejected only when an ordinary file's time or length cannot be taken.
+  // The kind, time, length and identity of what the path names, from one look. The default asks
+  // the three calls above and gives no identity; it answers kRejected only when an ordinary
+  // file's time or length cannot be taken.
   virtual PathProbe Probe(std::string_view path);
   // Uninitialised memory for `size` bytes; an empty buffer when memory cannot hold them (more
   // than the machine's memory, or the allocation fails). Never throws.

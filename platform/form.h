@@ -46,6 +46,27 @@ enum class FrameKind {
   Dialog,      // fixed-size dialog frame
 };
 
+// The widths of a frame's four sides.
+struct Margins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const Margins&, const Margins&) = default;
+};
+
+// The frame of a Windows window of that kind at 96 dpi, design pixels: what the designs' outer
+// sizes assume (the main window's default size is its client area inside the sizable frame),
+// and what an adapter counts with until the window system has framed a window.
+constexpr Margins DesignFrame(FrameKind kind) {
+  switch (kind) {
+    case FrameKind::Sizable: return {4, 23, 4, 4};  // 4-pixel borders, a 19-pixel caption
+    case FrameKind::Dialog: return {3, 22, 3, 3};
+    case FrameKind::ToolWindow: return {3, 18, 3, 3};
+  }
+  return {};
+}
+
 struct ControlDesign {
   int id = 0;
   int parent = -1;           // id of the control it lies in; -1: the window's client area
@@ -146,6 +167,11 @@ class FormHandlers {
   // scaled the window and the controls' design places and sizes and emptied the surfaces, at the
   // new scale; Resize follows. The form paints what Resize does not.
   virtual void ScaleChanged() {}
+  // Keys (virtual-key codes, platform/keys.h) of the window that has the keyboard, for its
+  // controls too. KeyDown comes for each press and each auto-repeat; KeyUp only for the real
+  // release of a key whose press reached this window since that key's last KeyUp: a key pressed
+  // on another window (a popup menu whose command opened this dialog) and let go on this one
+  // gives no KeyUp here. The adapters keep this rule through KeyInput (platform/form_input.h).
   virtual void KeyDown(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   virtual void KeyUp(int key, Modifiers modifiers) { (void)key, (void)modifiers; }
   // The release goes to the control that took the press, wherever the pointer is by then.
@@ -158,6 +184,9 @@ class FormHandlers {
   virtual void MouseMove(int control, int buttons, Modifiers modifiers, int x, int y) {
     (void)control, (void)buttons, (void)modifiers, (void)x, (void)y;
   }
+  // The second press of the left button within the system's double-click time, instead of its
+  // MouseDown; its release comes as a MouseUp. A quick second press of any other button is a
+  // MouseDown (SecondPress, platform/form_input.h).
   virtual void DoubleClick(int control) { (void)control; }
   // Every FormDesign::timerMilliseconds from the event loop, from the end of a Load that returned
   // true until Unload (Hide does not stop it).

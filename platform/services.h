@@ -1,12 +1,13 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
-// modal dialogs, starting a program, the program's folder, the monitors and their work areas, file
-// attributes, file watches and timers, and ending the program at once.
+// modal dialogs, opening the help document, the program's folders, the monitors and their work
+// areas, file watches and timers, and ending the program at once.
 //
 // Threading: UI thread only. ShowMessage, ShowPopupMenu and RunModal run a nested event loop
 // and return when it ends: other handlers (a dialog's Timer and Paint, the main window's, file
 // watches and timers) run from inside them. The other calls return without running a handler.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,18 +59,24 @@ class Services : public MessageService, public FileWatch, public TimerService {
   // closed (its Unload has run), at once when Load returned false, and when EndProgram ends the
   // loop. The dialog's handlers run only inside this call.
   virtual void RunModal(FormHandlers& dialog) = 0;
-  // Starts a program from its command line without waiting for it; false when it could not be
-  // started. A program that starts and then fails is not seen.
-  virtual bool StartProgram(std::string_view commandLine) = 0;
+  // Opens the UTF-8 text document at `path` in the desktop's viewer without waiting for it:
+  // Windows starts notepad.exe, Linux xdg-open. `failed` runs when it could not be opened (the
+  // viewer did not start; on Linux also when xdg-open ends with a status other than 0, which may
+  // be only when the viewer it started ends), at most once, from the event loop and never from
+  // inside this call. The caller checks that `path` is a file; `failed` must cope with running
+  // after the caller's window has closed.
+  virtual void OpenHelpDocument(std::string_view path, std::function<void()> failed) = 0;
   // The folder of the program's executable (UTF-8; it may or may not end in a separator); empty
   // when the system cannot tell.
   virtual std::string ProgramFolder() = 0;
+  // The folders the program's data files (its help text) may lie in, to be searched in this
+  // order: the program's folder (a build tree, a Windows installation), then, where the program
+  // lies in a prefix's "bin" (an installed Linux layout), PREFIX/share/kovarine. UTF-8, each as
+  // ProgramFolder's; empty when the system cannot tell.
+  virtual std::vector<std::string> DataFolders() = 0;
   // Every monitor of the desktop, the primary first (the only one marked primary); no handler
   // follows. Never empty: where the system tells none, one primary monitor of 1024 × 768 at 0, 0.
   virtual std::vector<Monitor> Monitors() = 0;
-  // Whether the path names an ordinary file (hidden and system files count as missing); false
-  // when it cannot be looked at.
-  virtual bool IsOrdinaryFile(std::string_view path) = 0;
   // Ends the program without unloading any window (no Unload runs, not even from a later
   // Close): the main window is hidden, a modal run returns, and the program's event loop ends
   // with status 1 once control is back in it. The call itself returns to its caller, which

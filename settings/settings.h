@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/form.h"
+
 namespace kovarine {
 
 // Size of the screen in pixels, as the window system reports it (the primary monitor's).
@@ -35,8 +37,13 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
-inline constexpr std::int32_t kDefaultWidth = 346;   // pixels
-inline constexpr std::int32_t kDefaultHeight = 139;  // pixels
+// fomMain's client area, design pixels. The default outer size is that area in a sizable
+// Windows frame: 346 × 139 design pixels.
+inline constexpr std::int32_t kMainClientWidth = 338;
+inline constexpr std::int32_t kMainClientHeight = 112;
+inline constexpr platform::Margins kMainDesignFrame = platform::DesignFrame(platform::FrameKind::Sizable);
+inline constexpr std::int32_t kDefaultWidth = kMainClientWidth + kMainDesignFrame.left + kMainDesignFrame.right;
+inline constexpr std::int32_t kDefaultHeight = kMainClientHeight + kMainDesignFrame.top + kMainDesignFrame.bottom;
 inline constexpr std::int32_t kDefaultAxisMins = 180;  // minutes
 
 // Sets all eleven fields to their defaults. The window is centred on the screen: Left and Top

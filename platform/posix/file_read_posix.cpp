@@ -86,7 +86,8 @@ PathProbe ProbePath(std::string_view utf8Path) {
     return PathProbe{errno == ENOENT || errno == ENOTDIR ? PathKind::kMissing : PathKind::kRejected};
   }
   if (!S_ISREG(status.st_mode)) return {};
-  return PathProbe{PathKind::kOrdinary, ToFileTime(status.st_mtim), static_cast<std::uintmax_t>(status.st_size)};
+  return PathProbe{PathKind::kOrdinary, ToFileTime(status.st_mtim), static_cast<std::uintmax_t>(status.st_size),
+                   FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)}};
 }
 
 ByteBuffer AllocateBytes(std::uintmax_t size) {

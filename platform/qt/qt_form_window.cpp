@@ -155,7 +155,7 @@ QtPictureWidget* QtFormWindow::picture(int id) const {
 Services& QtFormWindow::services() { return services_; }
 
 void QtFormWindow::keyPressEvent(QKeyEvent* event) {
-  form_.KeyDown(VirtualKeyOf(event->key()), ModifiersOf(event->modifiers()));
+  keys_.Press(VirtualKeyOf(event->key()), ModifiersOf(event->modifiers()));
   event->accept();
 }
 
@@ -163,7 +163,7 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
   // Auto-repeat sends a release before each repeated press; only the real release counts, so a
   // held key keeps its button pressed.
   if (event->isAutoRepeat()) return;
-  form_.KeyUp(VirtualKeyOf(event->key()), ModifiersOf(event->modifiers()));
+  keys_.Release(VirtualKeyOf(event->key()), ModifiersOf(event->modifiers()));
   event->accept();
 }
 

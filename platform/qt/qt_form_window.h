@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/form_input.h"
 #include "platform/qt/qt_picture_widget.h"
 
 namespace kovarine::platform {
@@ -95,6 +96,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   void FollowScreenScale();
 
   FormHandlers& form_;
+  KeyInput keys_{form_};
   QtServices& services_;
   FormDesign design_;
   std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "platform/form_input.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/scale.h"
 
@@ -157,8 +158,9 @@ void QtPictureWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void QtPictureWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double-click is the double-click itself; its release follows as usual.
-  form_.DoubleClick(id_);
+  // The second press of a double-click; its release follows as usual.
+  const QPoint at = InnerPoint(event);
+  SecondPress(form_, id_, ButtonOf(event->button()), ModifiersOf(event->modifiers()), at.x(), at.y());
   event->accept();
 }
 

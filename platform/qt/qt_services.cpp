@@ -9,8 +9,9 @@
 #include <QProcess>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
-#include "platform/file_system.h"
+#include "base/install_layout.h"
 #include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
@@ -109,14 +110,38 @@ void QtServices::FormClosed(QtFormWindow* window) {
   if (window == mainWindow_ && mainLoopRunning_ && !ended_) QCoreApplication::quit();
 }
 
-bool QtServices::StartProgram(std::string_view commandLine) {
-  QStringList arguments = QProcess::splitCommand(ToQString(commandLine));
-  if (arguments.isEmpty()) return false;
-  const QString program = arguments.takeFirst();
-  return QProcess::startDetached(program, arguments);
+void QtServices::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
+  // Without a parent: it goes when xdg-open has ended, and is never destroyed (which would kill
+  // it) while xdg-open, which waits for the viewer on some desktops, still runs.
+  auto* opener = new QProcess;
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  opener->setStandardInputFile(QProcess::nullDevice());
+  auto fail = [opener, failed = std::move(failed)] {
+    // FailedToStart may come from inside start(): the answer always comes from the event loop.
+    QTimer::singleShot(0, [failed] { failed(); });
+    opener->deleteLater();
+  };
+  QObject::connect(opener, &QProcess::finished, opener, [opener, fail](int status, QProcess::ExitStatus how) {
+    if (how != QProcess::NormalExit || status != 0) {
+      fail();
+    } else {
+      opener->deleteLater();
+    }
+  });
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [fail](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) fail();
+  });
+  opener->start(QStringLiteral("xdg-open"), {ToQString(path)});
 }
 
 std::string QtServices::ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+std::vector<std::string> QtServices::DataFolders() {
+  std::vector<std::string> folders{ProgramFolder()};
+  if (folders.front().empty()) return {};
+  if (auto installed = InstalledPath(folders.front(), kInstalledDataFolder)) folders.push_back(std::move(*installed));
+  return folders;
+}
 
 std::vector<Monitor> QtServices::Monitors() {
   std::vector<Monitor> reported;
@@ -130,8 +155,6 @@ std::vector<Monitor> QtServices::Monitors() {
   }
   return MonitorList(reported);
 }
-
-bool QtServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 std::unique_ptr<WatchHandle> QtServices::Watch(std::string_view path, std::function<void()> changed) {
   return QtWatch(path, std::move(changed));

@@ -24,12 +24,14 @@ class QtServices : public Services {
   // At the picture's inner top-left corner on the screen.
   std::optional<int> ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) override;
   void RunModal(FormHandlers& dialog) override;
-  bool StartProgram(std::string_view commandLine) override;
+  // xdg-open PATH, its exit status looked at when it ends (an opener still running when the
+  // program ends is left running).
+  void OpenHelpDocument(std::string_view path, std::function<void()> failed) override;
   std::string ProgramFolder() override;
+  std::vector<std::string> DataFolders() override;
   // Every QScreen's geometry and available geometry, in virtual-desktop coordinates (those of
   // QWidget::move), the primary screen first.
   std::vector<Monitor> Monitors() override;
-  bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override;
   // QFileSystemWatcher on the file and its folder (qt_file_watch.h).
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;

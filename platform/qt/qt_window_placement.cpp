@@ -12,12 +12,6 @@
 namespace kovarine::platform {
 namespace {
 
-// The frame of a sizable Windows window at 96 dpi: 4-pixel borders and a 19-pixel caption. Used
-// only until the real frame is known.
-constexpr QMargins kSizableFrame(4, 23, 4, 4);
-constexpr QMargins kDialogFrame(3, 22, 3, 3);
-constexpr QMargins kToolFrame(3, 18, 3, 3);
-
 // A window manager that puts a restored window elsewhere is answered this many times.
 constexpr int kRestoreRequests = 3;
 
@@ -25,12 +19,9 @@ constexpr int kRestoreRequests = 3;
 
 QMargins QtFormWindow::FrameMargins() const {
   if (frame_) return *frame_;
-  switch (design_.frame) {
-    case FrameKind::Sizable: return kSizableFrame;
-    case FrameKind::Dialog: return kDialogFrame;
-    case FrameKind::ToolWindow: return kToolFrame;
-  }
-  return kSizableFrame;
+  // Until the real frame is known.
+  const Margins frame = DesignFrame(design_.frame);
+  return QMargins(frame.left, frame.top, frame.right, frame.bottom);
 }
 
 void QtFormWindow::LearnFrame() {

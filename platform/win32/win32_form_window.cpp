@@ -274,14 +274,12 @@ void Win32FormWindow::Unload() {
 }
 
 void Win32FormWindow::KeyMessage(bool down, WPARAM virtualKey) {
-  if (!built_ || virtualKey >= keysDown_.size()) return;
+  if (!built_ || virtualKey > 0xFF) return;
   const int key = static_cast<int>(virtualKey);
   if (down) {
-    keysDown_.set(virtualKey);
-    form_.KeyDown(key, KeyModifiers());
-  } else if (keysDown_.test(virtualKey)) {
-    keysDown_.reset(virtualKey);
-    form_.KeyUp(key, KeyModifiers());
+    keys_.Press(key, KeyModifiers());
+  } else {
+    keys_.Release(key, KeyModifiers());
   }
 }
 

@@ -5,11 +5,11 @@
 // keeps the restored placement in outer pixels through GetWindowPlacement/SetWindowPlacement.
 #pragma once
 
-#include <bitset>
 #include <map>
 #include <memory>
 
 #include "platform/form.h"
+#include "platform/form_input.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
@@ -107,7 +107,7 @@ class Win32FormWindow final : public Window, public FormHost {
   // The keys whose press this window handed to its form and whose release it has not yet: a
   // release without a press here (the Enter that chose a menu item opening this dialog) is not
   // the form's.
-  std::bitset<256> keysDown_;
+  KeyInput keys_{form_};
 };
 
 }  // namespace kovarine::platform

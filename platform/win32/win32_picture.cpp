@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/form_input.h"
 #include "platform/scale.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_dpi.h"
@@ -194,18 +195,17 @@ LRESULT Win32Picture::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDBLCLK:
-      // The platform's double-click event is the left button's; a quick second press of another
-      // button is just a press.
       SetCapture(hwnd);
       form_.MouseDown(id_, MouseButtonOf(message), MouseModifiers(wParam), GET_X_LPARAM(lParam),
                       GET_Y_LPARAM(lParam));
       return 0;
     case WM_LBUTTONDBLCLK:
-      // The second press of a double-click is the double-click itself; its release follows as usual.
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+      // The second press of a double-click; its release follows as usual.
       SetCapture(hwnd);
-      form_.DoubleClick(id_);
+      SecondPress(form_, id_, MouseButtonOf(message), MouseModifiers(wParam), GET_X_LPARAM(lParam),
+                  GET_Y_LPARAM(lParam));
       return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:

@@ -4,7 +4,6 @@
 #include <cwchar>
 #include <string>
 
-#include "platform/file_system.h"
 #include "platform/monitor_list.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_file_watch.h"
@@ -173,6 +172,28 @@ bool Win32Services::StartProgram(std::string_view commandLine) {
   return true;
 }
 
+void Win32Services::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
+  std::string line = "notepad.exe \"";
+  line += path;
+  line += '"';
+  if (StartProgram(line)) return;
+  openFailures_.push_back(std::move(failed));
+  if (!openFailureTimer_) {
+    openFailureTimer_ = CreateTimer([this] {
+      std::vector<std::function<void()>> due;
+      due.swap(openFailures_);
+      for (const auto& tell : due) tell();
+    });
+  }
+  openFailureTimer_->Start(0);
+}
+
+std::vector<std::string> Win32Services::DataFolders() {
+  std::string folder = ProgramFolder();
+  if (folder.empty()) return {};
+  return {std::move(folder)};
+}
+
 std::string Win32Services::ProgramFolder() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
@@ -223,8 +244,6 @@ std::vector<Monitor> Win32Services::Monitors() {
   }
   return MonitorList(reported);
 }
-
-bool Win32Services::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 std::unique_ptr<WatchHandle> Win32Services::Watch(std::string_view path, std::function<void()> changed) {
   return Win32Watch(path, std::move(changed));

@@ -1,11 +1,14 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
-// own message loop, CreateProcessW, the program's folder, the monitors and their work areas, file
-// attributes, folder change notifications and thread timers, and ending the program at once.
+// own message loop, notepad.exe for the help document, the program's folder, the monitors and
+// their work areas, folder change notifications and thread timers, and ending the program at once.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/services.h"
 #include "platform/win32/windows_api.h"
@@ -25,20 +28,25 @@ class Win32Services final : public Services {
   // The dialog's window owned by the main window (disabled meanwhile), centred on it when its
   // design says so, with a message loop of its own until the dialog's window is gone.
   void RunModal(FormHandlers& dialog) override;
-  // CreateProcessW with the command line as it stands; the program is not waited for.
-  bool StartProgram(std::string_view commandLine) override;
+  // notepad.exe "PATH" (StartProgram); `failed` runs from a zero timer when it could not start.
+  void OpenHelpDocument(std::string_view path, std::function<void()> failed) override;
   // GetModuleFileNameW less the file name, without a trailing separator.
   std::string ProgramFolder() override;
+  // The program's folder alone: a Windows installation keeps its data beside the program.
+  std::vector<std::string> DataFolders() override;
   // EnumDisplayMonitors with each monitor's GetMonitorInfoW (rcMonitor, rcWork, the primary
   // flag), in screen pixels.
   std::vector<Monitor> Monitors() override;
-  bool IsOrdinaryFile(std::string_view path) override;
   // Hides the main window and, once the main loop runs, posts WM_QUIT with exit code 1.
   void EndProgram() override;
   // A change notification on the file's folder (win32_file_watch.h).
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
   // A thread timer (SetTimer with a TIMERPROC).
   std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;
+
+  // CreateProcessW with the command line as it stands (UTF-8); the program is not waited for.
+  // False when it could not be started.
+  bool StartProgram(std::string_view commandLine);
 
   // The main window, which owns the message boxes, the menu and the dialogs.
   void SetMainWindow(Win32FormWindow* window) { mainWindow_ = window; }
@@ -69,6 +77,9 @@ class Win32Services final : public Services {
   std::optional<int> TrackMenu(const std::vector<MenuItem>& items, POINT at);
 
   Win32FormWindow* mainWindow_ = nullptr;
+  // The help viewers that did not start, told from the event loop.
+  std::vector<std::function<void()>> openFailures_;
+  std::unique_ptr<Timer> openFailureTimer_;
   bool ended_ = false;
   bool mainLoopRunning_ = false;
 };

@@ -33,8 +33,9 @@ constexpr int kSettled = 1000;
 // Longer than the slow look.
 constexpr int kLookedAgain = 10000;
 
-// The real file system; counts the reads of the main billing file, and fails every read while
-// `failing` is set.
+// The real file system; counts the reads of the main billing file, fails every read while
+// `failing` is set, and gives every file the time stamp `frozenTime` while that is set (a file
+// system of one-second time stamps, as writes within a second see it).
 class CountingFiles final : public test::RealFiles {
  public:
   std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
@@ -42,10 +43,15 @@ class CountingFiles final : public test::RealFiles {
     if (failing) return std::nullopt;
     return RealFiles::ReadBytes(path, length);
   }
+  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
+    if (frozenTime) return frozenTime;
+    return RealFiles::LastWriteTime(path);
+  }
 
   std::string mainPath;
   int mainReads = 0;
   bool failing = false;
+  std::optional<std::filesystem::file_time_type> frozenTime;
 };
 
 class LiveTest : public ::testing::Test {
@@ -193,20 +199,70 @@ TEST_F(LiveTest, AContinuationFileThatAppearsIsRead) {
   services.timers.Advance(kSettled);
   EXPECT_EQ(Records(), 7);
   EXPECT_TRUE(Redrawn());
+  // Watched from now on as well, for systems that report writes in place only for watched files.
+  EXPECT_EQ(services.fileWatch.Watched(), (std::vector<std::string>{billing, part}));
+  host->fakeWindow().Close();
+  EXPECT_TRUE(services.fileWatch.Watched().empty());
 }
 
-TEST_F(LiveTest, AContinuationFileThatGrowsWhileTheMainFileStaysIsNotReadAgain) {
+// The writer of a split file appends only to its last part: the main file's time stamp and the
+// number of parts stay, which a user's step takes for an unchanged file; the refresh does not.
+TEST_F(LiveTest, AContinuationFileThatGrowsWhileTheMainFileStaysIsReadAgain) {
   const std::string part = billing.substr(0, billing.size() - 3) + "g00";
   Append(part, Date{2000, 3, 6}, Date{2000, 3, 6});
   Start();
   ASSERT_EQ(Records(), 6);
   Append(part, Date{2000, 3, 7}, Date{2000, 3, 7});
   services.fileWatch.Fire(part);
+  services.timers.Advance(kSettled);
+  EXPECT_EQ(files.mainReads, 1);
+  EXPECT_EQ(Records(), 7);
+  EXPECT_TRUE(Redrawn());
+  // Nothing changed since: the next look reads nothing.
+  ForgetDrawing();
   services.timers.Advance(kLookedAgain);
-  EXPECT_EQ(files.mainReads, 0);
-  EXPECT_EQ(Records(), 6);
+  EXPECT_EQ(files.mainReads, 1);
   EXPECT_FALSE(Redrawn());
 }
+
+TEST_F(LiveTest, AStepAfterAContinuationFileGrewKeepsTheCachesRule) {
+  const std::string part = billing.substr(0, billing.size() - 3) + "g00";
+  Append(part, Date{2000, 3, 6}, Date{2000, 3, 6});
+  services.fileWatch.watchable = false;
+  Start();
+  Append(part, Date{2000, 3, 7}, Date{2000, 3, 7});
+  form->KeyDown(platform::kKeyLeft, {});
+  form->KeyUp(platform::kKeyLeft, {});
+  form->KeyDown(platform::kKeyRight, {});
+  form->KeyUp(platform::kKeyRight, {});
+  EXPECT_EQ(files.mainReads, 0);
+  EXPECT_EQ(Records(), 6);
+  services.timers.Advance(kLookedAgain);  // the look compares every file
+  EXPECT_EQ(Records(), 7);
+}
+
+// Two appends within the time stamp's resolution: the stamp stays, the length does not. Both the
+// notification and, without notifications, the slow look find the second one.
+class OneTimeStampTest : public LiveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OneTimeStampTest, TwoAppendsUnderOneTimeStampAreBothShown) {
+  const bool watchable = GetParam();
+  files.frozenTime = std::filesystem::file_time_type{} + std::chrono::hours(24 * 365 * 30);
+  services.fileWatch.watchable = watchable;
+  Start();
+  ASSERT_EQ(Records(), 5);
+  for (const int day : {6, 7}) {
+    AppendReport(Date{2000, 3, day});
+    services.timers.Advance(watchable ? kSettled : kLookedAgain);
+    EXPECT_EQ(Records(), day);
+  }
+  EXPECT_EQ(files.mainReads, 2);
+  EXPECT_TRUE(Redrawn());
+  EXPECT_FALSE(EndedOrTold());
+}
+
+INSTANTIATE_TEST_SUITE_P(NotifiedOrLookedAt, OneTimeStampTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Notified" : "LookedAt"; });
 
 TEST_F(LiveTest, AFileReplacedInABurstIsReadOnceTheNewOneIsThere) {
   Start();

@@ -221,9 +221,9 @@ TEST(GrafTypeCommand, ChecksTheStyleAndRedrawsWithoutReload) {
 
 class HelpCommandTest : public testing::Test {
  protected:
-  HelpCommandTest() : window(test::ReportsThroughNow()) {}
+  HelpCommandTest() : window(test::ReportsThroughNow()) { window.services.dataFolders = {Folder()}; }
   std::string Folder() const { return platform::PathToUtf8(window.dir.path()); }
-  std::string HelpPath() const { return Folder() + platform::kPathSeparator + "Kovarine.txt"; }
+  std::string HelpPath(const std::string& folder) const { return folder + platform::kPathSeparator + "Kovarine.txt"; }
   void ExpectHelpMessage() {
     ASSERT_EQ(window.services.messages.size(), 1U);
     EXPECT_EQ(window.services.messages[0].text, "付属の Kovarine.txt を読んで下さい。");
@@ -233,70 +233,100 @@ class HelpCommandTest : public testing::Test {
 };
 
 // The folder with or without its closing separator names the same file.
-TEST_F(HelpCommandTest, OpensThePresentTextInTheEditor) {
+TEST_F(HelpCommandTest, OpensThePresentTextInTheViewer) {
   ASSERT_TRUE(window.loaded);
   window.dir.Write("Kovarine.txt", "help\r\n");
   for (const std::string& folder : {Folder(), Folder() + platform::kPathSeparator}) {
-    window.services.programsStarted.clear();
-    window.services.programFolder = folder;
+    window.services.helpDocumentsOpened.clear();
+    window.services.dataFolders = {folder};
     window.form->HelpCommand();
-    EXPECT_EQ(window.services.programsStarted, std::vector<std::string>{HelpCommandLine(HelpPath())}) << folder;
+    window.services.timers.Advance(0);
+    EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(Folder())}) << folder;
   }
   EXPECT_TRUE(window.services.messages.empty());
 }
 
-TEST_F(HelpCommandTest, MissingTextShowsTheMessageAndStartsNothing) {
-  ASSERT_TRUE(window.loaded);
-  window.services.programFolder = Folder();
-  window.ForgetDrawing();
-  window.form->HelpCommand();
-  ExpectHelpMessage();
-  EXPECT_TRUE(window.services.programsStarted.empty());
-  EXPECT_FALSE(window.Redrawn());
+// What counts as missing: no file, a folder of that name, a file the file system calls no
+// ordinary one (hidden, system), no data folder at all.
+TEST(HelpCommand, MissingTextShowsTheMessageAndOpensNothing) {
+  const struct {
+    const char* name;
+    std::function<void(MainWindow&)> arrange;
+  } cases[] = {
+      {"no file", [](MainWindow&) {}},
+      {"a folder", [](MainWindow& w) { std::filesystem::create_directory(w.dir.path() / "Kovarine.txt"); }},
+      {"hidden", [](MainWindow& w) { w.files.hidden.insert(w.dir.Write("Kovarine.txt", "help\r\n")); }},
+      {"no data folder", [](MainWindow& w) {
+         w.dir.Write("Kovarine.txt", "help\r\n");
+         w.services.dataFolders.clear();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainWindow fresh(test::ReportsThroughNow());
+    ASSERT_TRUE(fresh.loaded);
+    fresh.services.dataFolders = {platform::PathToUtf8(fresh.dir.path())};
+    c.arrange(fresh);
+    fresh.ForgetDrawing();
+    fresh.form->HelpCommand();
+    ASSERT_EQ(fresh.services.messages.size(), 1U);
+    EXPECT_EQ(fresh.services.messages[0].text, "付属の Kovarine.txt を読んで下さい。");
+    EXPECT_TRUE(fresh.services.helpDocumentsOpened.empty());
+    EXPECT_FALSE(fresh.Redrawn());
+  }
 }
 
-TEST_F(HelpCommandTest, AFolderInsteadOfTheTextCountsAsMissing) {
-  ASSERT_TRUE(window.loaded);
-  std::filesystem::create_directory(window.dir.path() / "Kovarine.txt");
-  window.services.programFolder = Folder();
-  window.form->HelpCommand();
-  ExpectHelpMessage();
-  EXPECT_TRUE(window.services.programsStarted.empty());
-}
-
-TEST_F(HelpCommandTest, EditorThatCannotStartShowsTheMessage) {
+// The opener's failure (xdg-open with no viewer) comes later, from the event loop.
+TEST_F(HelpCommandTest, ViewerThatFailsShowsTheMessageWhenTheFailureArrives) {
   ASSERT_TRUE(window.loaded);
   window.dir.Write("Kovarine.txt", "help\r\n");
-  window.services.programFolder = Folder();
-  window.services.startProgramSucceeds = false;
+  window.services.helpOpenSucceeds = false;
   window.form->HelpCommand();
-  EXPECT_EQ(window.services.programsStarted, std::vector<std::string>{HelpCommandLine(HelpPath())});
+  EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(Folder())});
+  EXPECT_TRUE(window.services.messages.empty());
+  window.services.timers.Advance(0);
   ExpectHelpMessage();
 }
 
-// An installed program lies in PREFIX/bin with its help text in PREFIX/share/kovarine; the text
-// beside the program (the build tree) comes first. On Windows only the text beside counts.
-TEST_F(HelpCommandTest, InstalledLayoutFindsTheTextInTheSharedDataFolder) {
+// A failure told after the window has closed, or after the form has gone, shows nothing.
+TEST_F(HelpCommandTest, ALateFailureAfterTheEndShowsNothing) {
+  ASSERT_TRUE(window.loaded);
+  window.dir.Write("Kovarine.txt", "help\r\n");
+  window.services.helpOpenSucceeds = false;
+  window.form->HelpCommand();
+  window.host->fakeWindow().Close();
+  window.services.timers.Advance(0);
+  EXPECT_TRUE(window.services.messages.empty());
+
+  MainWindow other(test::ReportsThroughNow());
+  ASSERT_TRUE(other.loaded);
+  other.services.dataFolders = {Folder()};
+  other.services.helpOpenSucceeds = false;
+  other.form->HelpCommand();
+  other.host.reset();
+  other.form.reset();
+  other.services.timers.Advance(0);
+  EXPECT_TRUE(other.services.messages.empty());
+}
+
+// The data folders are searched in their order: the build tree's or Windows' program folder,
+// then an installed layout's shared data folder.
+TEST_F(HelpCommandTest, TheFirstDataFolderWithTheTextWins) {
   ASSERT_TRUE(window.loaded);
   std::filesystem::create_directories(window.dir.path() / "bin");
   std::filesystem::create_directories(window.dir.path() / "share" / "kovarine");
   window.dir.Write("share/kovarine/Kovarine.txt", "help\r\n");
   const std::string bin = Folder() + platform::kPathSeparator + "bin";
-  window.services.programFolder = bin;
+  const std::string share = platform::PathToUtf8(window.dir.path() / "share" / "kovarine");
+  window.services.dataFolders = {bin, share};
   window.form->HelpCommand();
-#ifdef _WIN32
-  ExpectHelpMessage();
-  EXPECT_TRUE(window.services.programsStarted.empty());
-#else
-  EXPECT_EQ(window.services.programsStarted,
-            std::vector<std::string>{HelpCommandLine(Folder() + "/share/kovarine/Kovarine.txt")});
-  EXPECT_TRUE(window.services.messages.empty());
+  EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(share)});
 
-  window.services.programsStarted.clear();
+  window.services.helpDocumentsOpened.clear();
   window.dir.Write("bin/Kovarine.txt", "help\r\n");
   window.form->HelpCommand();
-  EXPECT_EQ(window.services.programsStarted, std::vector<std::string>{HelpCommandLine(bin + "/Kovarine.txt")});
-#endif
+  EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(bin)});
+  EXPECT_TRUE(window.services.messages.empty());
 }
 
 TEST(VersionCommand, RunsTheAnimatedDialogModally) {
@@ -335,7 +365,7 @@ TEST_P(PopupChoiceTest, RunsTheCommandOfTheItemChosen) {
     dialog.KeyDown(kKeyEscape, {});
     dialog.KeyUp(kKeyEscape, {});
   };
-  window.services.programFolder = platform::PathToUtf8(window.dir.path());
+  window.services.dataFolders = {platform::PathToUtf8(window.dir.path())};
   window.services.menuChoice = GetParam().choice;
   window.form->ShowPopupMenu();
   EXPECT_EQ(window.services.menusShown.size(), 1U);

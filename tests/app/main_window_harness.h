@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "app/fom_main.h"
@@ -28,9 +29,12 @@ inline std::string ReportsThroughNow() { return DailyReports(Date{2001, 1, 1}, D
 inline std::string ReportsThroughApril() { return DailyReports(Date{2001, 1, 1}, Date{2001, 4, 30}); }
 
 // The real file system, until `failing` is set: then the billing file seems to have changed and
-// cannot be read.
+// cannot be read. A path in `hidden` is no ordinary file (as a hidden or system file is not).
 class SwitchableFiles final : public test::RealFiles {
  public:
+  bool IsOrdinaryFile(std::string_view path) override {
+    return hidden.count(std::string(path)) == 0 && RealFiles::IsOrdinaryFile(path);
+  }
   std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
     auto time = RealFiles::LastWriteTime(path);
     if (failing && time) *time += std::chrono::hours(1);
@@ -41,6 +45,7 @@ class SwitchableFiles final : public test::RealFiles {
     return RealFiles::ReadBytes(path, length);
   }
   bool failing = false;
+  std::set<std::string> hidden;
 };
 
 class MainWindow {

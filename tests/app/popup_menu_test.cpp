@@ -86,15 +86,6 @@ TEST(PopupMenu, CheckOnlyLeavesAGroupEmptyForAnIndexItHasNot) {
   }
 }
 
-TEST(PopupMenu, HelpCommandLineQuotesThePathForTheTextEditor) {
-#ifdef _WIN32
-  EXPECT_EQ(HelpCommandLine("C:\\Program Files\\Kovarine\\Kovarine.txt"),
-            "notepad.exe \"C:\\Program Files\\Kovarine\\Kovarine.txt\"");
-#else
-  EXPECT_EQ(HelpCommandLine("/opt/Kovarine dir/Kovarine.txt"), "xdg-open \"/opt/Kovarine dir/Kovarine.txt\"");
-#endif
-}
-
 // The menu as a right-button release on the canvas shows it right after start-up.
 struct StartCase {
   std::int32_t axisMode;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/file_system.h"
+#include "tests/billing/scripted_files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
@@ -163,6 +164,56 @@ TEST_F(LogReaderTest, AFileThatShrinksBeforeItsReadGivesWhatItStillHolds) {
   files.shrinkTo = 4;
   EXPECT_EQ(Text(), "0123");
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A refresh's look (Revalidate) against a user's step: files whose time stamps stand still, as
+// on a file system of one-second stamps, changed in the ways a writer changes them.
+struct RefreshCase {
+  const char* name;
+  void (*change)(test::ScriptedFiles&);
+  const char* afterStep;     // what a user's step delivers after the change
+  const char* afterRefresh;  // what the next load delivers after Revalidate
+};
+
+// clang-format off
+const RefreshCase kRefreshCases[] = {
+  {"nothing changed", [](test::ScriptedFiles&) {}, "main|g00|", "main|g00|"},
+  {"the last continuation file appended to",
+   [](test::ScriptedFiles& f) { f.files["usage.g00"] += "new|"; }, "main|g00|", "main|g00|new|"},
+  {"the main file appended to within its time stamp's second",
+   [](test::ScriptedFiles& f) { f.files["usage.log"] += "new|"; }, "main|g00|", "main|new|g00|"},
+  {"a continuation file replaced by one of the same length and time",
+   [](test::ScriptedFiles& f) { f.files["usage.g00"] = "G00|"; f.identities["usage.g00"] = {1, 99}; },
+   "main|g00|", "main|G00|"},
+  {"a continuation file that appears", [](test::ScriptedFiles& f) { f.files["usage.g01"] = "g01|"; },
+   "main|g00|g01|", "main|g00|g01|"},
+  {"the main file gone", [](test::ScriptedFiles& f) { f.files.erase("usage.log"); }, "", ""},
+};
+// clang-format on
+
+TEST(LogReaderRefresh, ARefreshComparesEveryFilesStampAndAStepKeepsTheCachesRule) {
+  for (const RefreshCase& c : kRefreshCases) {
+    SCOPED_TRACE(c.name);
+    test::ScriptedFiles files;
+    files.files = {{"usage.log", "main|"}, {"usage.g00", "g00|"}};
+    files.identities = {{"usage.log", {1, 10}}, {"usage.g00", {1, 11}}};
+    test::RecordingMessages messages;
+    LogReader reader(messages, files);
+    const auto first = reader.GetLogText("usage.log");
+    ASSERT_EQ(first.text->bytes(), "main|g00|");
+    c.change(files);
+    EXPECT_EQ(reader.GetLogText("usage.log").text->bytes(), c.afterStep);  // a user's step
+    const int opensBefore = files.opens;
+    reader.Revalidate("usage.log");
+    const auto refreshed = reader.GetLogText("usage.log");
+    EXPECT_EQ(refreshed.text->bytes(), c.afterRefresh);
+    EXPECT_EQ(refreshed.status, kDone);
+    if (std::string_view(c.afterRefresh) == "main|g00|") {
+      EXPECT_EQ(files.opens, opensBefore);  // an unchanged file is not read again
+      EXPECT_EQ(refreshed.text.get(), first.text.get());
+    }
+    EXPECT_TRUE(messages.shown.empty());
+  }
 }
 
 TEST(ContinuationPath, ReplacesTheLastThreeCharacters) {

@@ -36,6 +36,9 @@ class ScriptedFiles final : public platform::FileAccess {
     if (probe.kind == platform::PathKind::kOrdinary && sizeOverride && std::string(path) == sizeOverride->first) {
       probe.size = sizeOverride->second;
     }
+    if (const auto it = identities.find(std::string(path)); probe.kind == platform::PathKind::kOrdinary && it != identities.end()) {
+      probe.identity = it->second;
+    }
     if (afterProbe) afterProbe(std::string(path));
     return probe;
   }
@@ -54,7 +57,10 @@ class ScriptedFiles final : public platform::FileAccess {
   }
 
   std::map<std::string, std::string> files;
+  // Every file's time stamp: a clock that stands still, as a file system of one-second time
+  // stamps looks to writes within a second.
   std::filesystem::file_time_type time{std::chrono::seconds(1000)};
+  std::map<std::string, platform::FileIdentity> identities;  // what the probe reports; zeros otherwise
   Step failStep = Step::kNone;
   std::string failPath;  // the path failStep fails for (any path when empty)
   std::optional<std::pair<std::string, std::uintmax_t>> sizeOverride;  // a length the probe reports

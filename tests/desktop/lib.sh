@@ -19,6 +19,11 @@
 #                              programs' output
 #   desk_wait_for SECONDS CMD...    runs CMD every 50 ms until it succeeds; 1 after the deadline
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
+#   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
+#                              the two before today and today, or from today on early in a month
+#   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
+#                              whole seconds, as on FAT and many shares) on DIR, unmounted when
+#                              the case ends; 1 (nothing mounted) where loop mounts are refused
 #
 # The display
 #   desk_start_x [WxH]         Xvfb on a free display (-displayfd), no window manager; sets DISPLAY
@@ -112,6 +117,7 @@ DESK_PID=""
 DESK_STARTED=()
 DESK_WINE_USED=""
 DESK_PROGRAMS=0
+DESK_MOUNTED=""
 DESK_WINE_DESKTOP=${DESK_WINE_DESKTOP:-800x600}
 DESK_NESTED_PID=""
 DESK_OUTER_DISPLAY=""
@@ -145,6 +151,7 @@ desk_cleanup() {
   local pid
   for pid in "${DESK_STARTED[@]}"; do kill "$pid" 2>/dev/null; done
   [ -n "$DESK_WINE_USED" ] && desk_wine_stop
+  [ -n "$DESK_MOUNTED" ] && umount -l "$DESK_MOUNTED" 2>/dev/null
   [ -n "$DESK_NESTED_PID" ] && kill "$DESK_NESTED_PID" 2>/dev/null
   [ -n "$DESK_WM_PID" ] && kill "$DESK_WM_PID" 2>/dev/null
   if [ -n "$DESK_XVFB_PID" ]; then
@@ -186,6 +193,22 @@ desk_wait_for() {
     [ "$(date +%s%N)" -ge "$end" ] && return 1
     sleep 0.05
   done
+}
+
+desk_days_of_this_month() {
+  if [ "$(date +%-d)" -ge 3 ]; then
+    date -d '2 days ago' +%F; date -d yesterday +%F; date +%F
+  else
+    date +%F; date -d tomorrow +%F; date -d '2 days' +%F
+  fi
+}
+
+desk_mount_small_fs() {
+  local image="$DESK_TMP/small-fs.img"
+  mkdir -p "$1"
+  truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
+    mount -o loop "$image" "$1" 2>/dev/null || { rm -f "$image"; return 1; }
+  DESK_MOUNTED=$1
 }
 
 desk_start_x() {

@@ -88,7 +88,7 @@ shot year
 cp "$DESK_TMP/year.png" "$shots/qt-year.png"
 
 # The maximum-time dialog: 時間軸設定 → 固定値..., one hour up, confirmed. The item is chosen with
-# a click: Enter would choose it on its press, and its release would confirm the dialog at once.
+# a click here (qt_menu_enter chooses it with Enter).
 desk_click "$main" $((w - 60)) $((h / 2)) 3
 desk_wait_popup "$pid" >/dev/null || desk_fail "no popup menu"
 xdotool key --delay 80 Down Down Right Down Down

@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
-# The Qt program follows its billing file while its window stays open, with no key pressed: a
-# report block appended in place, a longer file renamed over the old one and a report in a new
-# continuation file each change the window's pixels within two seconds; no message box opens and
-# the program keeps running. The view shows the present month (the real clock), so the sample
-# ends yesterday and each change adds today's report.
+# The Qt program follows its billing file while its window stays open, with no key pressed: each
+# of two report days appended in place, a longer file renamed over the old one, a continuation
+# file that appears and then grows (the main file untouched), and two appends within one second
+# of a file system of whole-second time stamps change the window's pixels within two seconds; no
+# message box opens and the program keeps running. The view shows the present month (the real
+# clock), so the sample ends on the first of three days of this month and each change adds the
+# next day's report.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_live
 desk_qt_env
 desk_start_x
 desk_start_wm
 
-log="$DESK_TMP/usage.log"
 from=$(date -d '400 days ago' +%F)
-yesterday=$(date -d yesterday +%F)
-today=$(date +%F)
+mapfile -t days < <(desk_days_of_this_month)
 
 # Whether the window's pixels differ from the shot in $1.
 changed_from() {
@@ -21,16 +21,31 @@ changed_from() {
   [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
 }
 
-# How the writer writes today's report: sample-writer options.
+# The small file system with whole-second time stamps, or the private folder where this machine
+# mounts none; then the second append's time stamp is put back to the first's by hand.
+small="$DESK_TMP/small"
+if desk_mount_small_fs "$small"; then
+  desk_log "one-second time stamps: ext2 image on $small"
+else
+  desk_log "one-second time stamps: no loop mount here, the time stamp held with touch"
+  mkdir -p "$small"
+fi
+
+# How the writer writes the next days' reports: the folder, sample-writer options, and whether
+# the second write keeps the first one's time stamp.
 cases=(
-  "appended --append"
-  "renamed --replace"
-  "continuation --append --split SIZE"
+  "appended $DESK_TMP --append"
+  "renamed $DESK_TMP --replace"
+  "continuation $DESK_TMP --append --split SIZE"
+  "one-second $small --append HOLD"
 )
 for row in "${cases[@]}"; do
-  read -r name options <<<"$row"
-  rm -f "$DESK_TMP"/usage.*
-  "$KOVARINE_SAMPLE" "$log" --from "$from" --to "$yesterday" >/dev/null
+  read -r name folder options <<<"$row"
+  hold=""
+  [[ $options == *HOLD ]] && { hold=1; options=${options% HOLD}; }
+  log="$folder/usage.log"
+  rm -f "$folder"/usage.*
+  "$KOVARINE_SAMPLE" "$log" --from "$from" --to "${days[0]}" >/dev/null
   options=${options//SIZE/$(stat -c %s "$log")}
   desk_start "$KOVARINE_PROGRAM" "$log"
   pid=$DESK_PID
@@ -40,11 +55,21 @@ for row in "${cases[@]}"; do
   # The first drawing is complete once two shots agree.
   desk_screenshot "$DESK_TMP/before.png" "$wid"
   desk_wait_for 5 eval '! changed_from "$DESK_TMP/before.png" || { cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"; false; }'
-  # shellcheck disable=SC2086
-  "$KOVARINE_SAMPLE" "$log" --from "$from" --to "$today" $options >/dev/null
-  [ "$name" = continuation ] && desk_check "$name: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-  desk_check "$name: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
+  for step in 1 2; do
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086
+    "$KOVARINE_SAMPLE" "$log" --from "$from" --to "${days[$step]}" $options >/dev/null
+    if [ -n "$hold" ]; then
+      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
+    fi
+    [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
+    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
+    cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
+  done
+  [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
+    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
   desk_check "$name: still running" kill -0 "$pid"

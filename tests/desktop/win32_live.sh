@@ -1,34 +1,45 @@
 #!/usr/bin/env bash
 # The Windows program follows its billing file while its window stays open, in a Wine virtual
-# desktop: a report block appended in place, a longer file renamed over the old one and a report
-# in a new continuation file each change the meter's pixels within two seconds, with no key
-# pressed; the program keeps running and ends with status 0 on Esc (no message box in the way).
-# The Windows build's sample writer makes the files beforehand (the longer one in a folder of its
-# own); the shell then writes them the way writers do. The screenshots go to the billing file's
-# folder, which is thus never quiet for long. The view shows the present month (the real clock),
-# so the sample ends yesterday and each change adds today's report.
+# desktop: each of two report days appended in place, a longer file renamed over the old one, a
+# continuation file that appears and then grows (the main file untouched), and two appends within
+# one second of a file system of whole-second time stamps change the meter's pixels within two
+# seconds, with no key pressed; the program keeps running and ends with status 0 on Esc (no
+# message box in the way). The Windows build's sample writer makes the files beforehand (the
+# longer ones in folders of their own); the shell then writes them the way writers do. The
+# screenshots go to the private folder, which is thus never quiet for long. The view shows the
+# present month (the real clock), so the sample ends on the first of three days of this month and
+# each change adds the next day's report.
 source "$(dirname "$0")/lib.sh"
 desk_init win32_live
 desk_start_x 1024x768
 desk_wine_env
-log="$DESK_TMP/usage.log"
 where="$DESK_TMP/where.txt"
 from=$(date -d '400 days ago' +%F)
-yesterday=$(date -d yesterday +%F)
-today=$(date +%F)
-longer="$DESK_TMP/longer/usage.log"
-mkdir -p "$DESK_TMP/longer"
+mapfile -t days < <(desk_days_of_this_month)
 write_sample() { desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$1")" --from "$from" --to "$2" >/dev/null; }
-write_sample "$longer" "$today"
+for step in 0 1 2; do
+  mkdir -p "$DESK_TMP/through$step"
+  write_sample "$DESK_TMP/through$step/usage.log" "${days[$step]}"
+done
 
-# Today's report, written the way the case says.
+small="$DESK_TMP/small"
+if desk_mount_small_fs "$small"; then
+  desk_log "one-second time stamps: ext2 image on $small"
+else
+  desk_log "one-second time stamps: no loop mount here, the time stamp held with touch"
+  mkdir -p "$small"
+fi
+
+# The reports up to day $2 of the case, written the way case $1 says into $log.
 update() {
-  local size
+  local longer="$DESK_TMP/through$2/usage.log" size
   size=$(stat -c %s "$log")
   case "$1" in
-    appended) tail -c +$((size + 1)) "$longer" >>"$log" ;;
+    appended | one-second) tail -c +$((size + 1)) "$longer" >>"$log" ;;
     renamed) cp "$longer" "$log.new" && mv "$log.new" "$log" ;;
-    continuation) tail -c +$((size + 1)) "$longer" >"$DESK_TMP/usage.g00" ;;
+    continuation)
+      [ -e "$folder/usage.g00" ] && size=$((size + $(stat -c %s "$folder/usage.g00")))
+      tail -c +$((size + 1)) "$longer" >>"$folder/usage.g00" ;;
   esac
 }
 
@@ -39,9 +50,12 @@ changed_from() {
   [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
 }
 
-for name in appended renamed continuation; do
-  rm -f "$DESK_TMP"/usage.*
-  write_sample "$log" "$yesterday"
+for name in appended renamed continuation one-second; do
+  folder=$DESK_TMP
+  [ "$name" = one-second ] && folder=$small
+  log="$folder/usage.log"
+  rm -f "$folder"/usage.*
+  cp "$DESK_TMP/through0/usage.log" "$log"
   desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
   pid=$DESK_PID
   line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "$name: no window"; continue; }
@@ -50,10 +64,20 @@ for name in appended renamed continuation; do
   # The first drawing is complete once two shots agree.
   shot "$DESK_TMP/before.png"
   desk_wait_for 5 eval '! changed_from "$DESK_TMP/before.png" || { cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"; false; }'
-  update "$name"
-  [ "$name" = continuation ] && desk_check "$name: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-  desk_check "$name: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
+  for step in 1 2; do
+    start=$(date +%s%N)
+    update "$name" "$step"
+    if [ "$name" = one-second ]; then
+      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
+    fi
+    [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$folder/usage.g00"
+    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
+    cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
+  done
+  [ "$name" = one-second ] && desk_expect_eq "$name: one time stamp for both writes" \
+    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: still running" kill -0 "$pid"
   desk_wine_activate "$l" "$t"

@@ -34,6 +34,25 @@ TEST(FileAccess, AProbeGivesAnOrdinaryFilesTimeAndLength) {
   EXPECT_NE(Files().Probe(path).lastWrite, probe.lastWrite);
 }
 
+// A file written in place keeps its identity; one put in its place under the same name, even
+// with the same length and time stamp, has another.
+TEST(FileAccess, AProbeTellsAFileReplacedUnderItsNameFromOneWrittenInPlace) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("usage.log", "first");
+  const PathProbe first = Files().Probe(path);
+  ASSERT_EQ(first.kind, PathKind::kOrdinary);
+  EXPECT_NE(first.identity, FileIdentity{});
+  dir.Write("usage.log", "again");
+  EXPECT_EQ(Files().Probe(path).identity, first.identity);
+
+  const std::string other = dir.Write("other.log", "other");
+  std::filesystem::last_write_time(ToFsPath(other), first.lastWrite);
+  std::filesystem::rename(ToFsPath(other), ToFsPath(path));
+  const PathProbe replaced = Files().Probe(path);
+  EXPECT_EQ(replaced.size, first.size);
+  EXPECT_NE(replaced.identity, first.identity);
+}
+
 TEST(FileAccess, MissingPathsAndWhatIsNoOrdinaryFileProbeAsMissing) {
   const test::TempDir dir;
   const std::string file = dir.Write("plain.txt", "x");

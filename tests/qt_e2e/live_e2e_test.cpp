@@ -29,7 +29,8 @@ QImage Shot(MeterRun& run) { return run.window().grab().toImage(); }
 struct WriterCase {
   std::string_view name;
   sample::WriteMode mode;
-  bool split;  // the new day goes into a continuation file that appears
+  bool split;       // the new days go into a continuation file that appears, then grows
+  bool holdStamps;  // every file keeps its time stamp (HeldTimeStamps)
 };
 
 void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
@@ -47,16 +48,16 @@ TEST_P(LiveE2e, AReportWrittenWhileTheWindowIsOpenShows) {
   ASSERT_EQ(run.graph().table.DatCount, 10);
   std::optional<std::size_t> split;
   if (c.split) split = std::filesystem::file_size(platform::ToFsPath(billing));
-  // Twice: the watch goes on after the file has been replaced. A continuation file that grows
-  // while the main file and the number of files stay is not read again (the cache's rule), so
-  // the new continuation file is written once.
-  const std::vector<int> days = c.split ? std::vector<int>{11} : std::vector<int>{11, 12};
-  for (int day : days) {
+  // Twice: the watch goes on after the file has been replaced, and a continuation file written
+  // again in place while the main file and the number of files stay is read again.
+  HeldTimeStamps stamps(billing);
+  for (int day : {11, 12}) {
     SCOPED_TRACE(day);
     const QImage before = Shot(run);
     std::string error;
     ASSERT_EQ(sample::WriteSampleFiles(SampleThrough(Date{2000, 3, day}), billing, split, &error, c.mode), kDone)
         << error;
+    if (c.holdStamps) stamps.Restore();
     EXPECT_EQ(std::filesystem::exists(platform::ToFsPath(dir.File("usage.g00"))), c.split);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shot(run) != before; }, kShowsWithinMilliseconds));
     EXPECT_EQ(run.graph().table.DatCount, day);
@@ -67,9 +68,12 @@ TEST_P(LiveE2e, AReportWrittenWhileTheWindowIsOpenShows) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Writers, LiveE2e, ::testing::Values(
-  WriterCase{"AppendedInPlace", sample::WriteMode::Append, false},
-  WriterCase{"RenamedOverTheOldFile", sample::WriteMode::Replace, false},
-  WriterCase{"InANewContinuationFile", sample::WriteMode::Append, true}),
+  WriterCase{"AppendedInPlace", sample::WriteMode::Append, false, false},
+  WriterCase{"RenamedOverTheOldFile", sample::WriteMode::Replace, false, false},
+  WriterCase{"InAContinuationFile", sample::WriteMode::Append, true, false},
+  WriterCase{"AppendedUnderOneTimeStamp", sample::WriteMode::Append, false, true},
+  WriterCase{"RenamedUnderOneTimeStamp", sample::WriteMode::Replace, false, true},
+  WriterCase{"InAContinuationFileUnderOneTimeStamp", sample::WriteMode::Append, true, true}),
   [](const auto& writer) { return std::string(writer.param.name); });
 // clang-format on
 

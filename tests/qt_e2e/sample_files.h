@@ -1,9 +1,14 @@
 // The billing file and settings paths the end-to-end tests start the meter with.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <system_error>
 
 #include "base/date.h"
+#include "billing/log_reader.h"
+#include "platform/file_system.h"
 #include "tests/support/temp_dir.h"
 #include "tools/sample/sample_writer.h"
 
@@ -34,5 +39,30 @@ inline std::string Arguments(const std::string& billing, const std::string& sett
   if (!settings.empty()) text += " \"" + settings + "\"";
   return text;
 }
+
+// The time stamps of a billing file and its first continuation files when made, put back by
+// Restore: two writes within one second on a file system of one-second time stamps (FAT, ext2
+// with small inodes, many network shares), as the reader sees them.
+class HeldTimeStamps {
+ public:
+  explicit HeldTimeStamps(const std::string& billing) : billing_(billing) { Restore(); }
+  // Puts back the time stamps held; a file that has appeared since keeps the one it has now.
+  void Restore() {
+    for (int i = -1; i < 10; ++i) {
+      const auto fsPath = platform::ToFsPath(i < 0 ? billing_ : ContinuationPath(billing_, i).value_or(""));
+      std::error_code error;
+      if (const auto it = held_.find(fsPath); it != held_.end()) {
+        std::filesystem::last_write_time(fsPath, it->second, error);
+      } else if (const auto time = std::filesystem::last_write_time(fsPath, error); !error) {
+        held_[fsPath] = time;
+      }
+    }
+  }
+
+ private:
+  std::string billing_;
+
+  std::map<std::filesystem::path, std::filesystem::file_time_type> held_;
+};
 
 }  // namespace kovarine::test

@@ -5,7 +5,6 @@
 
 #include "platform/scale.h"
 
-#include "platform/file_system.h"
 #include "platform/monitor_list.h"
 
 namespace kovarine::test {
@@ -74,12 +73,19 @@ void FakeServices::RunModal(platform::FormHandlers& dialog) {
   host.fakeWindow().Close();  // closing the dialog any other way
 }
 
-bool FakeServices::StartProgram(std::string_view commandLine) {
-  programsStarted.emplace_back(commandLine);
-  return startProgramSucceeds;
+void FakeServices::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
+  helpDocumentsOpened.emplace_back(path);
+  if (helpOpenSucceeds) return;
+  openFailures_.push_back(std::move(failed));
+  if (!openFailureTimer_) {
+    openFailureTimer_ = timers.CreateTimer([this] {
+      std::vector<std::function<void()>> due;
+      due.swap(openFailures_);
+      for (const auto& tell : due) tell();
+    });
+  }
+  openFailureTimer_->Start(0);
 }
-
-bool FakeServices::IsOrdinaryFile(std::string_view path) { return platform::IsOrdinaryFile(path); }
 
 std::vector<platform::Monitor> FakeServices::Monitors() { return platform::MonitorList(monitors); }
 

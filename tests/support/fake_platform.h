@@ -1,6 +1,6 @@
 // A headless platform for the forms' tests: a window, controls and services that record what the
-// core asked for (messages, beeps, the pointer, menus with their checks, tool tips, programs
-// started, placement, the end of the program) and let a test answer (the menu item chosen,
+// core asked for (messages, beeps, the pointer, menus with their checks, tool tips, the help
+// documents opened, placement, the end of the program) and let a test answer (the menu item chosen,
 // what happens inside a modal dialog, a file notification, time passing for the timers).
 #pragma once
 
@@ -90,11 +90,13 @@ class FakeServices : public platform::Services {
   std::optional<int> ShowPopupMenuAt(const std::vector<platform::MenuItem>& items,
                                      platform::PictureControl& control) override;
   void RunModal(platform::FormHandlers& dialog) override;
-  bool StartProgram(std::string_view commandLine) override;
+  // Records the path; when helpOpenSucceeds is false, `failed` runs from a zero-millisecond
+  // timer of `timers` (timers.Advance(0)), as the adapters tell it from their event loops.
+  void OpenHelpDocument(std::string_view path, std::function<void()> failed) override;
   std::string ProgramFolder() override { return programFolder; }
+  std::vector<std::string> DataFolders() override { return dataFolders; }
   // monitors as the adapters answer what their window system reports (platform::MonitorList).
   std::vector<platform::Monitor> Monitors() override;
-  bool IsOrdinaryFile(std::string_view path) override;
   void EndProgram() override { ++endProgramCalls; }
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override {
     return fileWatch.Watch(path, std::move(changed));
@@ -118,14 +120,19 @@ class FakeServices : public platform::Services {
   std::function<void(platform::FormHandlers&, FakeFormHost&)> onModal;
   int modalRuns = 0;
   double dialogScale = 1.0;  // the scale of the dialogs' windows
-  std::vector<std::string> programsStarted;
-  bool startProgramSucceeds = true;
+  std::vector<std::string> helpDocumentsOpened;
+  bool helpOpenSucceeds = true;
   std::string programFolder = "C:\\Program Files\\Kovarine\\";
+  std::vector<std::string> dataFolders{programFolder};
   // One 1024 × 768 primary monitor at 0, 0 with an empty work area (the whole monitor).
   std::vector<platform::Monitor> monitors{platform::Monitor{{0, 0, 1024, 768}, {}, true}};
   int endProgramCalls = 0;
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out
+
+ private:
+  std::vector<std::function<void()>> openFailures_;
+  std::unique_ptr<platform::Timer> openFailureTimer_;
 };
 
 // The item of a menu (searched through its submenus) whose caption equals `caption`.

@@ -9,7 +9,8 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_services.h"
 #include "resources/win32/resource_ids.h"
-#include "tests/win32/recording_form.h"
+#include "tests/support/input_contract.h"
+#include "tests/support/recording_form.h"
 
 namespace kovarine::platform {
 namespace {
@@ -322,6 +323,33 @@ TEST_F(Win32FormWindowTest, TheLeftButtonsSecondPressIsTheDoubleClick) {
   SendMessageW(canvas, WM_RBUTTONUP, 0, At(7, 7));
   EXPECT_EQ(form.Take(), (Events{"MouseDown 2 1 4,4", "MouseUp 2 1 4,4", "DoubleClick 2", "MouseUp 2 1 4,4",
                                  "MouseDown 2 2 7,7", "MouseUp 2 2 7,7"}));
+}
+
+TEST_F(Win32FormWindowTest, KeysAndButtonsKeepTheInputContract) {
+  Show();
+  const auto button = [](int which, bool down, bool second) -> UINT {
+    switch (which) {
+      case kMouseLeft: return down ? (second ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN) : WM_LBUTTONUP;
+      case kMouseRight: return down ? (second ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN) : WM_RBUTTONUP;
+      default: return down ? (second ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN) : WM_MBUTTONUP;
+    }
+  };
+  const auto click = [&](int control, int which, bool second) {
+    SendMessageW(Picture(control), button(which, true, second), 0, At(4, 4));
+    SendMessageW(Picture(control), button(which, false, second), 0, At(4, 4));
+  };
+  test::InputRig rig{
+      [&](int key) { SendMessageW(window.hwnd(), WM_KEYDOWN, static_cast<WPARAM>(key), 0); },
+      [&](int key) { SendMessageW(window.hwnd(), WM_KEYDOWN, static_cast<WPARAM>(key), 1 << 30); },
+      [&](int key) { SendMessageW(window.hwnd(), WM_KEYUP, static_cast<WPARAM>(key), LPARAM{1} << 31 | 1 << 30); },
+      [&](int control, int which) { click(control, which, false); },
+      [&](int control, int which) { click(control, which, true); },
+      [&] {
+        Events events = form.Take();
+        std::transform(events.begin(), events.end(), events.begin(), test::WithoutPosition);
+        return events;
+      }};
+  test::CheckInputContract(rig, kCanvas);
 }
 
 TEST_F(Win32FormWindowTest, ThePlacementIsTheRestoredWindowsInOuterPixelsInEveryState) {

@@ -12,7 +12,7 @@
 #include "platform/file_system.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_form_window.h"
-#include "tests/win32/recording_form.h"
+#include "tests/support/recording_form.h"
 
 namespace kovarine::platform {
 namespace {

@@ -1,4 +1,4 @@
-// A form for the Win32 adapter's tests: any design, and every event it receives written down as
+// A form for the adapters' tests: any design, and every event it receives written down as
 // a line of text ("KeyDown 37 shift", "MouseUp 2 1 -5,300", ...).
 #pragma once
 
