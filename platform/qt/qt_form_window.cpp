@@ -184,13 +184,18 @@ void QtFormWindow::changeEvent(QEvent* event) {
     const WindowState was = state_;
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
     if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) RestoredByUser();
+    if (!design_.showInTaskbar && isVisible() && (was == WindowState::Minimized) != (state_ == WindowState::Minimized)) {
+      RequestSkipTaskbar(*this, state_ != WindowState::Minimized);
+    }
     form_.Resize();
   }
 }
 
 void QtFormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!design_.showInTaskbar) SetSkipTaskbar(*this);
+  // A window without a task-bar button gets one while it is minimized: a window that starts
+  // minimized could not be reached again otherwise (Windows shows it as a small caption bar).
+  if (!design_.showInTaskbar) SetSkipTaskbar(*this, state_ != WindowState::Minimized);
   if (windowHandle() != nullptr) windowHandle()->installEventFilter(this);
   // A move to a screen of another density changes the device pixel ratio. Changing the window's
   // flags may give it a new native window.

@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/form_input.h"
 #include "platform/qt/qt_picture_widget.h"
+#include "platform/qt/x11_window_state.h"
 
 namespace kovarine::platform {
 
@@ -74,8 +75,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   }
 
  private:
-  // Outer frame less client area in Qt's window coordinates: the real extents once the window
-  // is framed, else the Windows frame the design sizes assume.
+  // Outer frame less client area in Qt's window coordinates, as sizes count it: the real extents
+  // at the program's scale once the window is framed (FrameExtents::size), else the Windows frame
+  // the design sizes assume.
   QMargins FrameMargins() const;
   // At the first expose the window manager has framed the window (or there is none, and no
   // frame): keeps the real extents and places the window again with them.
@@ -105,7 +107,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // The restored window's outer placement: as set, and as the user moves and sizes the normal
   // window once it is framed.
   Placement restored_;
-  std::optional<QMargins> frame_;
+  std::optional<FrameExtents> frame_;
   bool settleDue_ = false;
   int restoreRequests_ = 0;
   WindowState state_ = WindowState::Normal;

@@ -18,7 +18,7 @@ constexpr int kRestoreRequests = 3;
 }  // namespace
 
 QMargins QtFormWindow::FrameMargins() const {
-  if (frame_) return *frame_;
+  if (frame_) return frame_->size;
   // Until the real frame is known.
   const Margins frame = DesignFrame(design_.frame);
   return QMargins(frame.left, frame.top, frame.right, frame.bottom);
@@ -43,7 +43,8 @@ void QtFormWindow::NoteFrame() {
     frame_ = X11FrameExtents(*this);
     if (!frame_) return;  // not framed yet
   } else {
-    frame_ = windowHandle()->frameMargins();
+    const QMargins margins = windowHandle()->frameMargins();
+    frame_ = FrameExtents{margins, margins};
   }
   if (design_.centredOnOwner && owner_ != nullptr) {
     CentreOnOwner();
@@ -71,7 +72,7 @@ void QtFormWindow::MoveFrame(QPoint topLeft) {
   // with a frame Qt noted earlier (none yet, or a maximized window's). Before, the position is
   // that of the frame, which the window manager places when it maps the window.
   if (frame_) {
-    setGeometry(QRect(topLeft + QPoint(frame_->left(), frame_->top()), size()));
+    setGeometry(QRect(topLeft + QPoint(frame_->place.left(), frame_->place.top()), size()));
   } else {
     move(topLeft);
   }
@@ -79,10 +80,11 @@ void QtFormWindow::MoveFrame(QPoint topLeft) {
 
 std::optional<Placement> QtFormWindow::Measured() const {
   if (!frame_ || !isVisible() || windowHandle() == nullptr || windowState() != Qt::WindowNoState) return std::nullopt;
-  const QMargins frame = *frame_;
+  const QMargins place = frame_->place;
+  const QMargins size = frame_->size;
   const QPoint client = windowHandle()->position();
-  return Placement{client.x() - frame.left(), client.y() - frame.top(), width() + frame.left() + frame.right(),
-                   height() + frame.top() + frame.bottom()};
+  return Placement{client.x() - place.left(), client.y() - place.top(), width() + size.left() + size.right(),
+                   height() + size.top() + size.bottom()};
 }
 
 void QtFormWindow::Settle() {

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <cstdint>
@@ -51,31 +52,41 @@ bool WindowManagerRuns(xcb_connection_t* connection) {
   return check && check->format == 32 && xcb_get_property_value_length(check.get()) >= 4;
 }
 
-std::optional<QMargins> Extents(xcb_connection_t* connection, QWidget& window) {
+// The program's own scale factor, which Qt multiplies into every window's device pixel ratio.
+double ProgramScaleFactor() {
+  bool ok = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+  return ok && factor > 0 ? factor : 1.0;
+}
+
+std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   const Reply extents = Property(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
   if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) return std::nullopt;
   const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+  auto margins = [sides](double ratio) {
+    auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
+    return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
+  };
   const double ratio = window.devicePixelRatioF();
-  auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
-  return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
+  return FrameExtents{margins(ratio), margins(ratio / ProgramScaleFactor())};
 }
 
 }  // namespace
 
-std::optional<QMargins> X11FrameExtents(QWidget& window) {
+std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
-  if (std::optional<QMargins> extents = Extents(connection, window)) return extents;
+  if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   if (WindowManagerRuns(connection)) return std::nullopt;
-  return QMargins();
+  return FrameExtents{};
 }
 
-std::optional<QMargins> RequestFrameExtents(QWidget& window) {
+std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
-  if (!WindowManagerRuns(connection)) return QMargins();
-  if (std::optional<QMargins> extents = Extents(connection, window)) return extents;
+  if (!WindowManagerRuns(connection)) return FrameExtents{};
+  if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
   request.format = 32;
@@ -87,19 +98,19 @@ std::optional<QMargins> RequestFrameExtents(QWidget& window) {
   xcb_flush(connection);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
   while (std::chrono::steady_clock::now() < deadline) {
-    if (std::optional<QMargins> extents = Extents(connection, window)) return extents;
+    if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return std::nullopt;
 }
 
-void SetSkipTaskbar(QWidget& window) {
+void SetSkipTaskbar(QWidget& window, bool skip) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-  const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-  if (state == static_cast<xcb_atom_t>(XCB_ATOM_NONE) || skip == static_cast<xcb_atom_t>(XCB_ATOM_NONE)) return;
+  const xcb_atom_t skipAtom = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  if (state == static_cast<xcb_atom_t>(XCB_ATOM_NONE) || skipAtom == static_cast<xcb_atom_t>(XCB_ATOM_NONE)) return;
 
   std::vector<xcb_atom_t> atoms;
   const Reply reply = Property(connection, id, state, XCB_ATOM_ATOM);
@@ -107,12 +118,32 @@ void SetSkipTaskbar(QWidget& window) {
     const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
     atoms.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
   }
-  for (const xcb_atom_t atom : atoms) {
-    if (atom == skip) return;
+  const bool present = std::find(atoms.begin(), atoms.end(), skipAtom) != atoms.end();
+  if (present == skip) return;
+  if (skip) {
+    atoms.push_back(skipAtom);
+  } else {
+    atoms.erase(std::remove(atoms.begin(), atoms.end(), skipAtom), atoms.end());
   }
-  atoms.push_back(skip);
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(atoms.size()), atoms.data());
+  xcb_flush(connection);
+}
+
+void RequestSkipTaskbar(QWidget& window, bool skip) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || !WindowManagerRuns(connection)) return;
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = static_cast<xcb_window_t>(window.winId());
+  request.type = Atom(connection, "_NET_WM_STATE");
+  request.data.data32[0] = skip ? 1 : 0;  // _NET_WM_STATE_ADD, _NET_WM_STATE_REMOVE
+  request.data.data32[1] = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+  request.data.data32[3] = 1;  // from a normal application
+  xcb_send_event(connection, 0, Root(connection),
+                 XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&request));
   xcb_flush(connection);
 }
 

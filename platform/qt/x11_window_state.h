@@ -8,21 +8,39 @@ class QWidget;
 
 namespace kovarine::platform {
 
-// Adds _NET_WM_STATE_SKIP_TASKBAR to the window's _NET_WM_STATE, so that the window manager shows
-// no task-bar button for it. Call it while the top-level window is created but not yet mapped
-// (from its showEvent): Qt keeps atoms it does not set itself when it maps the window. Does
-// nothing on platforms other than xcb.
-void SetSkipTaskbar(QWidget& window);
+// Adds _NET_WM_STATE_SKIP_TASKBAR to the window's _NET_WM_STATE (skip true), so that the window
+// manager shows no task-bar button for it, or takes it out (skip false). Call it while the
+// top-level window is created but not yet mapped (from its showEvent): Qt keeps atoms it does not
+// set itself when it maps the window. Does nothing on platforms other than xcb.
+void SetSkipTaskbar(QWidget& window, bool skip);
 
-// The frame the window manager will put around the window, in Qt's window coordinates, each side
-// rounded as Qt rounds: asked for with _NET_REQUEST_FRAME_EXTENTS before the window is mapped, and
-// waited for up to half a second (the window manager sets _NET_FRAME_EXTENTS). Zero margins when
-// no window manager runs; empty when the window manager does not answer in time, and on platforms
-// other than xcb. Creates the native window.
-std::optional<QMargins> RequestFrameExtents(QWidget& window);
+// The same for a window the window manager manages (mapped, or iconified): asks it with a
+// _NET_WM_STATE client message, as it owns the property then. Does nothing on platforms other
+// than xcb, nor without a window manager.
+void RequestSkipTaskbar(QWidget& window, bool skip);
+
+// The window manager's frame around a window, in Qt's window coordinates, each side rounded as
+// Qt rounds. `place` is the frame as it lies on the screen: the client's offset from the frame's
+// outer corner. `size` is the frame as the program's own scale (QT_SCALE_FACTOR) would draw it:
+// the window manager knows nothing of that factor and draws its frame in the screen's pixels, so
+// at a factor of 2 openbox's 20-pixel caption is 10 window units high, and a window sized with
+// that would give its client the 10 units the caption does not take. Counting the frame at the
+// program's scale keeps the client of a saved outer size the same at every factor. Without the
+// factor both are the same.
+struct FrameExtents {
+  QMargins place;
+  QMargins size;
+};
+
+// The frame the window manager will put around the window: asked for with
+// _NET_REQUEST_FRAME_EXTENTS before the window is mapped, and waited for up to half a second (the
+// window manager sets _NET_FRAME_EXTENTS). Zero margins when no window manager runs; empty when
+// the window manager does not answer in time, and on platforms other than xcb. Creates the native
+// window.
+std::optional<FrameExtents> RequestFrameExtents(QWidget& window);
 
 // The frame as _NET_FRAME_EXTENTS says now; empty when the window manager has not set it (or on
 // platforms other than xcb), zero margins when no window manager runs.
-std::optional<QMargins> X11FrameExtents(QWidget& window);
+std::optional<FrameExtents> X11FrameExtents(QWidget& window);
 
 }  // namespace kovarine::platform

@@ -3,9 +3,10 @@
 # close rounds without touching the window give byte-identical settings files; the first start
 # (no file) puts the default outer frame, 346 × 139, centred on the screen; a start from a file
 # puts the outer frame exactly where the file says; the window says in _NET_WM_STATE that it has
-# no task-bar button and stays above. With openbox (frame extents from the window
-# manager), with no window manager (no frame), and with openbox at QT_SCALE_FACTOR=2 (window
-# coordinates are half the screen's pixels).
+# no task-bar button and stays above; the client is the outer size less the window manager's
+# frame, the same at every scale. With openbox (frame extents from the window manager), with no
+# window manager (no frame), and with openbox at QT_SCALE_FACTOR=2 (window coordinates are half
+# the screen's pixels).
 source "$(dirname "$0")/lib.sh"
 mode=${1:?openbox, none or scale2}
 desk_init "qt_placement_$mode"
@@ -19,6 +20,7 @@ if [ "$mode" = scale2 ]; then
 fi
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
+mkdir -p "$DESK_ROOT/build/desktop-shots"
 
 # Starts the meter, waits until it is framed and shown, and sets $wid.
 start_meter() {
@@ -28,18 +30,22 @@ start_meter() {
   [ "$mode" = none ] || desk_wait_framed "$wid"
 }
 
-# The outer frame in the program's window coordinates (screen pixels ÷ scale). At a scale of 2
-# openbox's frame (1, 1, 20, 5 pixels) is a fractional number of window units, which Qt rounds
-# side by side: a size within one window unit counts as the expected one there.
+# The placement in the program's window coordinates (screen pixels ÷ scale): the frame's outer
+# corner, and the client's size with the window manager's frame counted at the program's scale
+# (openbox draws its 1, 1, 20, 5 pixels at any QT_SCALE_FACTOR; the program counts them as that
+# many window units, so that the client of a saved size is the same at every scale).
 outer_in_window_units() {
-  local x y w h ex ey ew eh
-  read -r x y w h < <(desk_outer_geometry "$1")
-  read -r ex ey ew eh <<<"${2:-0 0 0 0}"
-  if [ "$scale" -gt 1 ]; then
-    [ $((w - ew * scale)) -ge "-$scale" ] && [ $((w - ew * scale)) -le "$scale" ] && w=$((ew * scale))
-    [ $((h - eh * scale)) -ge "-$scale" ] && [ $((h - eh * scale)) -le "$scale" ] && h=$((eh * scale))
-  fi
-  echo "$((x / scale)) $((y / scale)) $((w / scale)) $((h / scale))"
+  local x y w h l r t b
+  read -r x y w h < <(desk_client_geometry "$1")
+  read -r l r t b < <(desk_frame_extents "$1")
+  echo "$(((x - l) / scale)) $(((y - t) / scale)) $((w / scale + l + r)) $((h / scale + t + b))"
+}
+
+# The client area in window units.
+client_in_window_units() {
+  local x y w h
+  read -r x y w h < <(desk_client_geometry "$1")
+  echo "$((w / scale)) $((h / scale))"
 }
 
 # The window as the settings file says it stands: "Left Top Width Height".
@@ -51,7 +57,7 @@ saved_placement() {
 }
 
 # Waits until the window stands where expected (the window manager configures it after mapping).
-wait_outer() { desk_wait_for 5 test "$(outer_in_window_units "$1" "$2")" = "$2"; }
+wait_outer() { desk_wait_for 5 test "$(outer_in_window_units "$1")" = "$2"; }
 
 close_meter() {
   desk_key "$wid" Escape
@@ -66,7 +72,11 @@ default_left=$(awk -v s="$screen_w" 'BEGIN { v = (s - 346) / 2; r = int(v); if (
 default_top=$(awk -v s="$screen_h" 'BEGIN { v = (s - 139) / 2; r = int(v); if (v - r == 0.5 && r % 2 == 0) v = r; else v = int(v + 0.5); print v }')
 start_meter || desk_fail "round 1: no window"
 wait_outer "$wid" "$default_left $default_top 346 139"
-desk_expect_eq "round 1: outer frame from the defaults" "$default_left $default_top 346 139" "$(outer_in_window_units "$wid" "$default_left $default_top 346 139")"
+desk_expect_eq "round 1: outer frame from the defaults" "$default_left $default_top 346 139" "$(outer_in_window_units "$wid")"
+# The client is the outer size less openbox's frame at any scale, none without a window manager.
+if [ "$mode" = none ]; then design_client="346 139"; else design_client="344 114"; fi
+desk_expect_eq "round 1: client area in window units" "$design_client" "$(client_in_window_units "$wid")"
+desk_screenshot "$DESK_ROOT/build/desktop-shots/qt-placement-$mode.png"
 # No task-bar button and above other windows, said to the window manager in _NET_WM_STATE (with
 # no window manager the property is what the program set before mapping).
 desk_check "round 1: _NET_WM_STATE_SKIP_TASKBAR" desk_has_state "$wid" _NET_WM_STATE_SKIP_TASKBAR
@@ -78,7 +88,7 @@ cp "$ini" "$DESK_TMP/round-1.ini"
 for round in 2 3 4 5; do
   start_meter || { desk_fail "round $round: no window"; continue; }
   wait_outer "$wid" "$default_left $default_top 346 139"
-  desk_expect_eq "round $round: outer frame as saved" "$default_left $default_top 346 139" "$(outer_in_window_units "$wid" "$default_left $default_top 346 139")"
+  desk_expect_eq "round $round: outer frame as saved" "$default_left $default_top 346 139" "$(outer_in_window_units "$wid")"
   close_meter "$round"
   desk_check "round $round: settings bytes as after round 1" cmp -s "$DESK_TMP/round-1.ini" "$ini"
 done
@@ -89,7 +99,7 @@ printf '[Settings]\r\nState=0\r\nLeft=120\r\nTop=64\r\nWidth=402\r\nHeight=180\r
 cp "$ini" "$DESK_TMP/own.ini"
 start_meter || desk_fail "own placement: no window"
 wait_outer "$wid" "120 64 402 180"
-desk_expect_eq "own placement: outer frame" "120 64 402 180" "$(outer_in_window_units "$wid" "120 64 402 180")"
+desk_expect_eq "own placement: outer frame" "120 64 402 180" "$(outer_in_window_units "$wid")"
 close_meter own
 desk_check "own placement: settings bytes unchanged" cmp -s "$DESK_TMP/own.ini" "$ini"
 desk_finish

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Closing the Qt program while maximized or minimized saves the state with the restored window's
 # placement as it stands at closing (after the user moved it, or moved and sized it), and the
-# next start opens in that state over that restored placement. Driven through openbox with
+# next start opens in that state over that restored placement; a minimized window can be reached
+# through a task bar. Driven through openbox with
 # EWMH requests (wmctrl, xdotool), as a user's clicks on the frame would be.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_states
@@ -10,6 +11,8 @@ desk_start_x 1024x768
 desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
+shots="$DESK_ROOT/build/desktop-shots"
+mkdir -p "$shots"
 
 write_settings() {  # State Left Top Width Height
   printf '[Settings]\r\nState=%s\r\nLeft=%s\r\nTop=%s\r\nWidth=%s\r\nHeight=%s\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' "$@" >"$ini"
@@ -26,6 +29,8 @@ outer_is() { test "$(desk_outer_geometry "$1")" = "$2"; }
 maximized() { desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT && desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
 normal() { ! desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT && ! desk_has_state "$1" _NET_WM_STATE_HIDDEN; }
 minimized() { desk_has_state "$1" _NET_WM_STATE_HIDDEN; }
+taskbar_button() { ! desk_has_state "$1" _NET_WM_STATE_SKIP_TASKBAR; }
+in_client_list() { xprop -root _NET_CLIENT_LIST | grep -q "$(printf '0x%x' "$1")"; }
 close_by() {  # esc | wm
   if [ "$2" = esc ]; then desk_key "$wid" Escape; else desk_wm_close "$wid"; fi
   desk_wait_exit "$DESK_PID" 1
@@ -66,12 +71,26 @@ desk_check "minimized" desk_wait_for 5 minimized "$wid"
 close_by "minimized" wm
 desk_expect_eq "closed minimized: state and restored placement" "1 $sized" "$(saved)"
 
-# The restart opens minimized; restored, it stands where it was.
+# The restart opens minimized, with a task-bar button while it is (a task bar lists the managed
+# windows without _NET_WM_STATE_SKIP_TASKBAR), so that it can be reached; restored as a task
+# bar's click does (_NET_ACTIVE_WINDOW), it stands where it was and has no button again. Minimized
+# by the user it gets the button back, and loses it on the restore.
 start_meter || desk_fail "no window after the minimized close"
 desk_check "restarts minimized" desk_wait_for 5 minimized "$wid"
-xdotool windowactivate "$wid" 2>/dev/null || wmctrl -i -a "$wid"
+desk_check "minimized: a task-bar button" desk_wait_for 5 taskbar_button "$wid"
+desk_check "minimized: in the window manager's client list" in_client_list "$wid"
+desk_screenshot "$shots/qt-states-minimized.png"
+wmctrl -i -a "$wid"
 desk_check "restored from minimized" desk_wait_for 5 normal "$wid"
 desk_check "restored at its saved place" desk_wait_for 5 outer_is "$wid" "$sized"
+desk_check "restored: no task-bar button" desk_wait_for 5 desk_has_state "$wid" _NET_WM_STATE_SKIP_TASKBAR
+desk_wm_minimize "$wid"
+desk_check "minimized by the user" desk_wait_for 5 minimized "$wid"
+desk_check "minimized by the user: a task-bar button" desk_wait_for 5 taskbar_button "$wid"
+wmctrl -i -a "$wid"
+desk_check "restored again" desk_wait_for 5 normal "$wid"
+desk_check "restored again: no task-bar button" desk_wait_for 5 desk_has_state "$wid" _NET_WM_STATE_SKIP_TASKBAR
+desk_screenshot "$shots/qt-states-restored.png"
 close_by "restored" esc
 desk_expect_eq "closed normal" "0 $sized" "$(saved)"
 desk_finish

@@ -2,7 +2,8 @@
 # The Windows program under Wine's X11 driver, in a Wine virtual desktop (800 × 600) on a private
 # Xvfb display: it ends with status 0 soon after Esc and after a click on its close box; five
 # start and close rounds give byte-identical settings files, the first with the default outer
-# frame centred on the desktop; the version dialog's flight shows the sprite's pixels.
+# frame centred on the desktop; a minimized start can be restored from its caption bar; the
+# version dialog's flight shows the sprite's pixels.
 # Desktop positions are X screen positions: the virtual desktop's window lies at 0, 0.
 source "$(dirname "$0")/lib.sh"
 desk_init win_desktop
@@ -48,6 +49,29 @@ for round in 1 2 3 4 5; do
     desk_check "round $round: settings bytes as after round 1" cmp -s "$DESK_TMP/round-1.ini" "$ini"
   fi
 done
+
+# A minimized start stays reachable: Windows shows the window without a task-bar button as a
+# small caption bar at the desktop's bottom left; a double-click on it restores the window to its
+# saved place.
+sed 's/^State=0\r$/State=1\r/' "$DESK_TMP/round-1.ini" >"$ini"
+desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
+if line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$'); then
+  read -r _ _ l t r b cl ct cr cb _ <<<"$line"
+  desk_check "minimized: a caption bar at the bottom left ($l $t $r $b)" \
+    test $((l == 0 && b == 600 && b - t < 40 && cl == cr)) = 1
+  desk_screenshot "$DESK_TMP/minimized.png"
+  convert "$DESK_TMP/minimized.png" -crop 800x600+0+0 +repage "$shots/win-minimized.png"
+  desk_pointer_to $((l + 60)) $((t + 10))
+  xdotool click --repeat 2 --delay 80 1
+  desk_check "minimized: restored by a double-click" \
+    desk_wine_wait_where "$where" '^form [0-9]+ 227 230 573 369 .* Kovarine$' >/dev/null
+  desk_wine_activate 227 230
+  xdotool key Escape
+  ended "minimized"
+  desk_check "minimized: closed normal, the rest as before" cmp -s "$DESK_TMP/round-1.ini" "$ini"
+else
+  desk_fail "minimized: no window"
+fi
 
 # The close box at the right end of the caption.
 start_meter || desk_fail "close box: no window"
