@@ -1,7 +1,8 @@
 // A headless platform for the forms' tests: a window, controls and services that record what the
 // core asked for (messages, beeps, the pointer, menus with their checks, tool tips, the help
-// documents opened, placement, the end of the program) and let a test answer (the menu item chosen,
-// what happens inside a modal dialog, a file notification, time passing for the timers).
+// documents opened, notifications, placement, the end of the program) and let a test answer (the
+// menu item chosen, what happens inside a modal dialog, a file notification, time passing for
+// the timers).
 #pragma once
 
 #include <functional>
@@ -104,6 +105,8 @@ class FakeServices : public platform::Services {
   std::unique_ptr<platform::Timer> CreateTimer(std::function<void()> elapsed) override {
     return timers.CreateTimer(std::move(elapsed));
   }
+  // Records the notification and returns, as the adapters hand it over and return.
+  void Notify(const platform::Notification& notification) override { notifications.push_back(notification); }
 
   std::vector<ShownMessage> messages;
   // Runs inside ShowMessage, as the message box's own loop would run other events.
@@ -129,6 +132,7 @@ class FakeServices : public platform::Services {
   int endProgramCalls = 0;
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out
+  std::vector<platform::Notification> notifications;  // every one handed over, in order
 
  private:
   std::vector<std::function<void()>> openFailures_;
