@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/scale.h"
+
 namespace kovarine {
 namespace {
 
@@ -45,7 +47,16 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Rgb color) {
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, Rgb color, bool filled) {
-  surface_.DrawBox(PixelX(x1), PixelY(y1), PixelX(x2), PixelY(y2), color, filled);
+  // Whole design pixels, as a line's pen covers them: the far corner's pixel widens to the
+  // display pixels of one design pixel, so a box drawn at scale 1 covers twice its columns at 2.
+  const int spare = platform::ScaleLineWidth(1, surface_.Scale()) - 1;
+  int px1 = PixelX(x1);
+  int px2 = PixelX(x2);
+  int py1 = PixelY(y1);
+  int py2 = PixelY(y2);
+  (px2 >= px1 ? px2 : px1) += spare;
+  (py2 >= py1 ? py2 : py1) += spare;
+  surface_.DrawBox(px1, py1, px2, py2, color, filled);
   MoveTo(x2, y2);
 }
 

@@ -38,7 +38,9 @@ class Canvas {
   void LineTo(double x, double y, Rgb color);
   // A line from (x1, y1) to (x2, y2); the pen ends at (x2, y2).
   void Line(double x1, double y1, double x2, double y2, Rgb color);
-  // A box over the two corners, filled or outlined, in the colour.
+  // A box over the two corners, filled or outlined, in the colour. It covers whole design pixels:
+  // the right and bottom edges reach the last display pixel of the corner's design pixel (at
+  // scale 2 one more than the corner's own pixel), where a line through the corner ends too.
   void Box(double x1, double y1, double x2, double y2, Rgb color, bool filled);
   // A circle around (x, y) whose radius is in horizontal user units (so it is round on the
   // screen), with the outline colour and the present fill.

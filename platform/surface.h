@@ -43,8 +43,13 @@ class Surface {
   virtual double Scale() const { return 1.0; }
 
   virtual void Clear(Rgb color) = 0;
-  // A line from (x1, y1) to (x2, y2), both end points included. A dotted line is the
-  // platform's standard dotted pen of one pixel, its dots and gaps scaled as its width is.
+  // A line from (x1, y1) to (x2, y2), both end points included. A pen w = ScaleLineWidth(width,
+  // Scale()) pixels wide covers the w × w pixels from each point of the line rightwards and
+  // downwards: a horizontal line at y covers rows y to y + w − 1 and columns x1 to x2 + w − 1, as a
+  // box over (x1, y) and (x2 + w − 1, y + w − 1) does, so that lines and boxes of whole design pixels
+  // share one pixel grid at every scale. A pen of one design pixel ends square, a wider one round.
+  // A dotted line is the platform's standard dotted pen of one pixel, its dots and gaps scaled as
+  // its width is.
   virtual void DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) = 0;
   // The box whose opposite corners are (x1, y1) and (x2, y2), both included: filled with the
   // colour, or its outline of one design pixel (ScaleLineWidth(1, Scale()) pixels, inside the box).

@@ -94,7 +94,10 @@ void QImageSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
     qpen.setJoinStyle(Qt::RoundJoin);
   }
   painter.setPen(qpen);
-  painter.drawLine(x1, y1, x2, y2);
+  // Qt centres a pen of an even width on the point (x − w/2 to x + w/2 − 1) and puts the spare
+  // pixel of an odd one right and below: moved by w/2 it covers x to x + w − 1.
+  const int shift = width / 2;
+  painter.drawLine(x1 + shift, y1 + shift, x2 + shift, y2 + shift);
 }
 
 void QImageSurface::DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) {

@@ -7,13 +7,16 @@
 namespace kovarine::platform {
 
 QStringList UiFontCandidates() {
-  // Measured at 9 points, 96 dots per inch ("W", a digit, " 制度：10時間コース",
-  // " 合計：153時間 46分", line height): IPAPGothic 11, 8, 105, 112, 13; TakaoPGothic the same
-  // glyphs; VL PGothic 11, 8, 115, 118, 12; IPAexGothic 11, 8, 115, 118, 13; Noto Sans CJK JP
-  // 11, 7, 112, 113, 17; the fixed-pitch IPAGothic 6, 6, 114, 114, 13 last, as it cuts hour
-  // labels of three digits.
-  return {QStringLiteral("IPAPGothic"),  QStringLiteral("TakaoPGothic"),     QStringLiteral("VL PGothic"),
-          QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
+  // Measured at 9 points, 96 dots per inch ("W", a digit, line height; blank columns between the
+  // year graph's month numbers against the widest gap inside one; the right end of the ink of
+  // " 合計：1211時間 48分" in the 112-pixel strip): Ume UI Gothic 9, 6, 12; 6 against 4; 108.
+  // IPAPGothic 11, 8, 13; 2 against 5; 119. TakaoPGothic the same glyphs. VL PGothic 11, 8, 12;
+  // 1 against 4; 125. IPAexGothic 11, 8, 13; 1 against 4; 124. Noto Sans CJK JP 11, 7, 17; 3
+  // against 2; 118. The fixed-pitch IPAGothic 6, 6, 13 last, as it cuts hour labels of three
+  // digits.
+  return {QStringLiteral("Ume UI Gothic"), QStringLiteral("IPAPGothic"),       QStringLiteral("TakaoPGothic"),
+          QStringLiteral("VL PGothic"),    QStringLiteral("IPAexGothic"),      QStringLiteral("Noto Sans CJK JP"),
+          QStringLiteral("IPAGothic")};
 }
 
 QString UiFontFamily() {
@@ -33,7 +36,7 @@ QString UiFontFamily() {
 std::string UiFontNote() {
   const QString preferred = UiFontCandidates().front();
   if (UiFontFamily() == preferred) return {};
-  return (preferred + QStringLiteral(" is not installed (Debian package fonts-ipafont-gothic); the texts are drawn with ") +
+  return (preferred + QStringLiteral(" is not installed (Debian package fonts-horai-umefont); the texts are drawn with ") +
           UiFontFamily() + QStringLiteral(" and may not fit the window's text strip."))
       .toStdString();
 }

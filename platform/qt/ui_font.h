@@ -1,6 +1,7 @@
-// The meter's user-interface font on Qt: a proportional Japanese Gothic whose metrics fit the
-// 112-pixel text strip and the hour labels' margin (at 9 points and 96 dots per inch: "W" 11
-// pixels, digits 8, the plan line " 制度：10時間コース" 105 of the 112), with the nearest
+// The meter's user-interface font on Qt: a proportional Japanese Gothic in the manner of the
+// Windows user-interface face (narrow kana, a line one em high) that keeps the view panel's texts
+// whole and apart (at 9 points and 96 dots per inch: "W" 9 pixels, digits 6, a line 12 high, the
+// year total " 合計：1211時間 48分" inked to x 108 of the 112-pixel text strip), with the nearest
 // installed face standing in when it is missing.
 #pragma once
 
@@ -15,7 +16,7 @@
 namespace kovarine::platform {
 
 // The faces in order of preference: the first is the meter's font (Debian's
-// fonts-ipafont-gothic); the others, nearest metrics first, stand in when it is missing.
+// fonts-horai-umefont); the others, nearest metrics first, stand in when it is missing.
 QStringList UiFontCandidates();
 
 // The first candidate the font database holds, or the application font's family when it holds

@@ -110,15 +110,19 @@ void GdiSurface::DrawLine(int x1, int y1, int x2, int y2, const Pen& pen) {
       const DWORD dashes[] = {static_cast<DWORD>(3 * width), static_cast<DWORD>(3 * width)};
       made = ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT, static_cast<DWORD>(width), &brush, 2, dashes);
     } else if (width > 1) {
+      // A pen of one design pixel ends square, as the boxes beside it do; a wider one round.
       LOGBRUSH brush{BS_SOLID, ToColorRef(pen.color), 0};
-      made = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, static_cast<DWORD>(width), &brush,
-                          0, nullptr);
+      const DWORD ends = designWidth == 1 ? PS_ENDCAP_SQUARE | PS_JOIN_MITER : PS_ENDCAP_ROUND | PS_JOIN_ROUND;
+      made = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | ends, static_cast<DWORD>(width), &brush, 0, nullptr);
     } else {
       made = CreatePen(dotted ? PS_DOT : PS_SOLID, 1, ToColorRef(pen.color));
     }
     Selected selected(dc_, made);
-    MoveToEx(dc_, x1, y1, nullptr);
-    LineTo(dc_, x2, y2);
+    // A geometric pen is centred on the point (x − w/2 to x + w/2 − 1 for an even width): moved
+    // by w/2 it covers x to x + w − 1.
+    const int shift = width / 2;
+    MoveToEx(dc_, x1 + shift, y1 + shift, nullptr);
+    LineTo(dc_, x2 + shift, y2 + shift);
   }
   pending_ = true;
   if (width == 1) SetPixel(x2, y2, pen.color);

@@ -9,6 +9,7 @@
 
 #include "platform/qt/qimage_picture.h"
 #include "platform/qt/qimage_surface.h"
+#include "tests/support/pen_grid.h"
 #include "tests/support/recording_surface.h"
 
 namespace kovarine::platform {
@@ -100,6 +101,11 @@ TEST(QImageSurface, DottedLinesHaveGapsAndWidePensAreSolid) {
   int thick = 0;
   for (int y = 2; y < 6; ++y) thick += surface.GetPixel(15, y) == kWhite ? 1 : 0;
   EXPECT_EQ(thick, 2);
+}
+
+TEST(QImageSurface, WidePensCoverTheirPointsRightwardsAndDownwardsAsBoxesDo) {
+  test::ExpectWidePensOnTheBoxGrid(
+      [](int width, int height, double scale) { return std::make_unique<QImageSurface>(width, height, scale); });
 }
 
 TEST(QImageSurface, BoxesCoverBothCornersFilledOrAsAnOutline) {

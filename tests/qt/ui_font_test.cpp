@@ -17,6 +17,7 @@
 #include "platform/qt/ui_font.h"
 #include "platform/scale.h"
 #include "tests/support/ink.h"
+#include "tests/support/panel_ink.h"
 
 namespace kovarine {
 namespace {
@@ -32,63 +33,26 @@ using test::Normalized;
 // The display scales the meter is drawn at.
 constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
 
-// The meter's view panel at its default client area, 338 × 112 design pixels, at the scale.
-struct Panel {
-  explicit Panel(double scale) : layout(DefaultPanelLayout(platform::ScalePixels(338, scale),
-                                                           platform::ScalePixels(112, scale), scale)),
-        picView(0, 0, layout.innerWidth, layout.innerHeight, scale),
-        picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale),
-        picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale) {}
-  const PanelLayout layout;
-  QImagePicture picView;
-  QImagePicture picGraf;
-  QImagePicture picPosOption;
-  ViewPanel view{picView, picGraf, picPosOption};
-};
-
-// A running November 2020 of ten report days on the plan, reaching `minutes` on the 10th.
-GraphState MonthState(const std::string& plan, std::int32_t minutes) {
-  GraphState state;
-  state.ViewMode = 1;
-  state.ViewDate = Date{2020, 11, 10, 12, 0, 0};
-  for (int day = 1; day <= 10; ++day) {
-    state.table.records[static_cast<std::size_t>(day - 1)] =
-        UsageRecord{false, Date{2020, 11, day, 0, 0, 0}, plan, day * 3, minutes * day / 10};
-  }
-  state.table.DatCount = 10;
-  return state;
-}
-
-// The twelve final months of 2020, `minutes` in all.
-GraphState YearState(std::int32_t minutes) {
-  GraphState state;
-  state.ViewMode = 0;
-  state.ViewDate = Date{2020, 6, 1, 0, 0, 0};
-  for (int month = 1; month <= 12; ++month) {
-    const std::int32_t share = month == 12 ? minutes - 11 * (minutes / 12) : minutes / 12;
-    state.table.records[static_cast<std::size_t>(month - 1)] =
-        UsageRecord{true, Date{2020, month, 1, 0, 0, 0}, "10時間コース", 40, share};
-  }
-  state.table.DatCount = 12;
-  return state;
-}
+using Panel = test::InkPanel<QImagePicture>;
+using test::FinalYearState;
+using test::RunningMonthState;
 
 TEST(UiFont, IsTheProportionalGothicTheStripIsMadeFor) {
-  EXPECT_EQ(platform::UiFontFamily(), QStringLiteral("IPAPGothic")) << "scripts/setup installs it";
+  EXPECT_EQ(platform::UiFontFamily(), QStringLiteral("Ume UI Gothic")) << "scripts/setup installs it";
   EXPECT_EQ(platform::UiFontNote(), "");
   // Proportional: "W" is wider than a digit, and 3.5 "W" widths hold three digits and a blank.
   QImageSurface surface(1, 1);
   const int w = surface.MeasureText("W", kViewFont).width;
   EXPECT_GT(w, surface.MeasureText("1", kViewFont).width);
   EXPECT_GE(3.5 * w, surface.MeasureText("114 ", kViewFont).width);
-  EXPECT_EQ(surface.MeasureText("W", kViewFont).height, 13) << "about the 12-pixel line at 9 points";
+  EXPECT_EQ(surface.MeasureText("W", kViewFont).height, 12) << "the design's 12-pixel line at 9 points";
 }
 
 // At the scale, a 130-hour axis labels its line of 114 hours with all three digits and a blank
 // column before them.
 void ExpectWholeLabel(double scale) {
   Panel panel(scale);
-  GraphState state = MonthState("10時間コース", 600);
+  GraphState state = RunningMonthState("10時間コース", 600);
   state.axis = AxisSettings{2, 130 * 60, false};
   GrafView(state, panel.view);
   ASSERT_EQ(state.GrafAxisMins, 7800);
@@ -129,12 +93,8 @@ void ExpectInsideStrip(GraphState state, double scale) {
   Panel panel(scale);
   GrafView(state, panel.view);
   const Surface& view = panel.picView.surface();
-  std::set<Point> text = InkOf(view, kCyan, 0, view.Width());
-  const std::set<Point> yellow = InkOf(view, kYellow, 0, view.Width());
-  text.insert(yellow.begin(), yellow.end());
-  ASSERT_GT(text.size(), 100u * static_cast<std::size_t>(scale * scale));
-  int right = 0;
-  for (const auto& point : text) right = std::max(right, point.first);
+  ASSERT_GT(InkOf(view, kCyan, 0, view.Width()).size(), 100u * static_cast<std::size_t>(scale * scale));
+  const int right = test::TextInkRight(view);
   EXPECT_LT(right, panel.layout.grafLeft) << "text ink reaches x " << right;
   EXPECT_GT(right, panel.layout.grafLeft - platform::ScalePixels(30, scale))
       << "the longest line fills most of the strip";
@@ -151,10 +111,24 @@ TEST_P(PanelLines, EndInsideTheTextStripAtEveryScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     LongestLines, PanelLines,
-    ::testing::Values(StripCase{"plan_and_usage_of_153_hours", MonthState("10時間コース", 153 * 60 + 46)},
-                      StripCase{"three_digit_plan", MonthState("150時間コース", 99 * 60)},
-                      StripCase{"year_of_308_hours", YearState(308 * 60 + 20)}),
+    ::testing::Values(StripCase{"plan_and_usage_of_153_hours", RunningMonthState("10時間コース", 153 * 60 + 46)},
+                      StripCase{"three_digit_plan", RunningMonthState("150時間コース", 99 * 60)},
+                      StripCase{"year_of_308_hours", FinalYearState(308 * 60 + 20)},
+                      StripCase{"year_of_1211_hours", FinalYearState(1211 * 60 + 48)}),
     [](const ::testing::TestParamInfo<StripCase>& param) { return std::string(param.param.name); });
+
+// The year graph's month numbers at every scale, on a year whose total is the longest line: "10",
+// "11" and "12" read as three numbers.
+TEST(UiFont, TheMonthNumbersStandApartAtEveryScale) {
+  for (const double scale : kScales) {
+    SCOPED_TRACE(testing::Message() << "scale " << scale);
+    Panel panel(scale);
+    GraphState state = FinalYearState(1211 * 60 + 48);
+    GrafView(state, panel.view);
+    EXPECT_TRUE(test::MonthNumbersStandApart(
+        test::MonthNumberSpacing(panel.picGraf.surface(), state.grafScale, state.GrafAxisMins)));
+  }
+}
 
 }  // namespace
 }  // namespace kovarine

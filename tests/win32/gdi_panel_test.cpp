@@ -1,6 +1,7 @@
-// The view panel drawn with GDI and the face Wine draws "MS UI Gothic" with: a 130-hour axis
-// labels its line of 114 hours with all three digits, and the panel's longest lines end inside
-// the 112-pixel text strip, at 96 and at 192 dots per inch.
+// The view panel drawn with GDI and the face Wine draws "MS UI Gothic" with, at 96, 120, 144 and
+// 192 dots per inch: a 130-hour axis labels its line of 114 hours with all three digits, the
+// panel's longest lines end inside the 112-pixel text strip, the year graph's month numbers stand
+// apart, and at 192 lines and boxes lie where they lie at 96, doubled.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +14,7 @@
 #include "platform/scale.h"
 #include "platform/win32/gdi_surface.h"
 #include "tests/support/ink.h"
+#include "tests/support/panel_ink.h"
 
 namespace kovarine::platform {
 namespace {
@@ -37,38 +39,18 @@ class GdiPicture final : public PictureControl {
   bool visible_ = true;
 };
 
-// The meter's view panel at its default client area, 338 × 112 design pixels, at the scale.
-struct Panel {
-  explicit Panel(double scale)
-      : layout(DefaultPanelLayout(ScalePixels(338, scale), ScalePixels(112, scale), scale)),
-        picView(0, 0, layout.innerWidth, layout.innerHeight, scale),
-        picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale),
-        picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale) {}
-  const PanelLayout layout;
-  GdiPicture picView;
-  GdiPicture picGraf;
-  GdiPicture picPosOption;
-  ViewPanel view{picView, picGraf, picPosOption};
-};
+using Panel = test::InkPanel<GdiPicture>;
+using test::FinalYearState;
+using test::RunningMonthState;
 
-// A running November 2020 of ten report days on the plan, reaching `minutes` on the 10th.
-GraphState MonthState(const std::string& plan, std::int32_t minutes) {
-  GraphState state;
-  state.ViewMode = 1;
-  state.ViewDate = Date{2020, 11, 10, 12, 0, 0};
-  for (int day = 1; day <= 10; ++day) {
-    state.table.records[static_cast<std::size_t>(day - 1)] =
-        UsageRecord{false, Date{2020, 11, day, 0, 0, 0}, plan, day * 3, minutes * day / 10};
-  }
-  state.table.DatCount = 10;
-  return state;
-}
+// The display scales the meter is drawn at.
+constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
 
 TEST(GdiPanel, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
-  for (const double scale : {1.0, 2.0}) {
+  for (const double scale : kScales) {
     SCOPED_TRACE(testing::Message() << "scale " << scale);
     Panel panel(scale);
-    GraphState state = MonthState("10時間コース", 600);
+    GraphState state = RunningMonthState("10時間コース", 600);
     state.axis = AxisSettings{2, 130 * 60, false};
     GrafView(state, panel.view);
     ASSERT_EQ(state.GrafAxisMins, 7800);
@@ -88,19 +70,37 @@ TEST(GdiPanel, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
 }
 
 TEST(GdiPanel, TheLongestLinesEndInsideTheTextStrip) {
-  for (const double scale : {1.0, 2.0}) {
+  const GraphState states[] = {RunningMonthState("10時間コース", 153 * 60 + 46), RunningMonthState("150時間コース", 99 * 60),
+                               FinalYearState(308 * 60 + 20), FinalYearState(1211 * 60 + 48)};
+  for (const double scale : kScales) {
+    for (GraphState state : states) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << ", " << (state.ViewMode == 0 ? "year" : "month"));
+      Panel panel(scale);
+      GrafView(state, panel.view);
+      const Surface& view = panel.picView.surface();
+      ASSERT_GT(test::InkOf(view, kCyan, 0, view.Width()).size(), 100u);
+      const int right = test::TextInkRight(view);
+      EXPECT_LT(right, panel.layout.grafLeft) << "text ink reaches x " << right;
+      EXPECT_GT(right, panel.layout.grafLeft - ScalePixels(30, scale)) << "the longest line fills most of the strip";
+    }
+  }
+}
+
+TEST(GdiPanel, TheMonthNumbersStandApartAtEveryScale) {
+  for (const double scale : kScales) {
     SCOPED_TRACE(testing::Message() << "scale " << scale);
     Panel panel(scale);
-    GraphState state = MonthState("10時間コース", 153 * 60 + 46);
+    GraphState state = FinalYearState(1211 * 60 + 48);
     GrafView(state, panel.view);
-    const Surface& view = panel.picView.surface();
-    std::set<test::InkPoint> text = test::InkOf(view, kCyan, 0, view.Width());
-    const std::set<test::InkPoint> yellow = test::InkOf(view, kYellow, 0, view.Width());
-    text.insert(yellow.begin(), yellow.end());
-    ASSERT_GT(text.size(), 100u);
-    int right = 0;
-    for (const auto& point : text) right = std::max(right, point.first);
-    EXPECT_LT(right, panel.layout.grafLeft) << "text ink reaches x " << right;
+    EXPECT_TRUE(test::MonthNumbersStandApart(
+        test::MonthNumberSpacing(panel.picGraf.surface(), state.grafScale, state.GrafAxisMins)));
+  }
+}
+
+TEST(GdiPanel, TheYearGraphAtScale2IsTheOneAtScale1Doubled) {
+  for (const int grafType : {0, 1}) {
+    SCOPED_TRACE(grafType == 0 ? "flat" : "3-D");
+    test::ExpectYearGraphDoubledAtScale2<GdiPicture>(test::GridYearState(grafType));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/pen_grid.h"
 #include "tests/support/recording_surface.h"
 
 namespace kovarine::platform {
@@ -96,6 +97,11 @@ TEST(GdiSurface, DottedLinesLeaveGapsAndWideLinesCoverTheirEnds) {
   EXPECT_EQ(PixelsOf(wideDotted, kInk), PixelsOf(wide, kInk));
 }
 
+TEST(GdiSurface, WidePensCoverTheirPointsRightwardsAndDownwardsAsBoxesDo) {
+  test::ExpectWidePensOnTheBoxGrid(
+      [](int width, int height, double scale) { return std::make_unique<GdiSurface>(width, height, scale); });
+}
+
 TEST(GdiSurface, BoxesIncludeBothCornersWhicheverWayTheyAreGiven) {
   for (const bool reversed : {false, true}) {
     GdiSurface filled(10, 10);
@@ -167,7 +173,8 @@ TEST(GdiSurface, TheUiFontIsProportionalAndFitsTheTextStrip) {
   const int w = surface.MeasureText("W", font).width;
   EXPECT_GT(w, surface.MeasureText("1", font).width);
   EXPECT_GE(3.5 * w, surface.MeasureText("114 ", font).width);
-  for (const char* line : {" 制度：10時間コース", " 合計：153時間 46分", " 合計：308時間 20分"}) {
+  for (const char* line : {" 制度：10時間コース", " 制度：150時間コース", " 合計：153時間 46分", " 合計：308時間 20分",
+                           " 合計：1211時間 48分"}) {
     EXPECT_LE(surface.MeasureText(line, font).width, 112) << line;
   }
 }

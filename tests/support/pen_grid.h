@@ -1,0 +1,69 @@
+// The surface contract's rule for wide pens, checked on any surface: a pen w pixels wide covers
+// the w × w pixels from each point of its line rightwards and downwards, as a box widened by
+// w − 1 does, for every scale and both pen widths.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "platform/scale.h"
+#include "platform/surface.h"
+
+namespace kovarine::test {
+
+using MakeSurface = std::function<std::unique_ptr<platform::Surface>(int width, int height, double scale)>;
+
+inline std::set<std::pair<int, int>> PixelsIn(const platform::Surface& surface, Rgb color) {
+  std::set<std::pair<int, int>> pixels;
+  for (int y = 0; y < surface.Height(); ++y) {
+    for (int x = 0; x < surface.Width(); ++x) {
+      if (surface.GetPixel(x, y) == color) pixels.insert({x, y});
+    }
+  }
+  return pixels;
+}
+
+inline void ExpectWidePensOnTheBoxGrid(const MakeSurface& make) {
+  constexpr Rgb kPen{200, 100, 50};
+  for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+    for (const int designWidth : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << ", pen of " << designWidth << " design pixels");
+      const int w = platform::ScaleLineWidth(designWidth, scale);
+      std::set<int> across;
+      for (int i = 0; i < w; ++i) across.insert(6 + i);
+      const platform::Pen pen{kPen, platform::LineStyle::Solid, designWidth};
+
+      // A horizontal line at y = 6 and a vertical one at x = 6: their middle column and row.
+      const auto horizontal = make(30, 30, scale);
+      horizontal->DrawLine(4, 6, 16, 6, pen);
+      const auto vertical = make(30, 30, scale);
+      vertical->DrawLine(6, 4, 6, 16, pen);
+      std::set<int> rows;
+      std::set<int> columns;
+      for (const auto& [x, y] : PixelsIn(*horizontal, kPen)) {
+        if (x == 10) rows.insert(y);
+      }
+      for (const auto& [x, y] : PixelsIn(*vertical, kPen)) {
+        if (y == 10) columns.insert(x);
+      }
+      EXPECT_EQ(rows, across) << "the rows of a horizontal line at 6";
+      EXPECT_EQ(columns, across) << "the columns of a vertical line at 6";
+
+      // A pen of one design pixel ends square: the line is exactly the widened box.
+      if (designWidth == 1) {
+        const auto box = make(30, 30, scale);
+        box->DrawBox(4, 6, 16 + w - 1, 6 + w - 1, kPen, true);
+        EXPECT_EQ(PixelsIn(*horizontal, kPen), PixelsIn(*box, kPen));
+        const auto upright = make(30, 30, scale);
+        upright->DrawBox(6, 4, 6 + w - 1, 16 + w - 1, kPen, true);
+        EXPECT_EQ(PixelsIn(*vertical, kPen), PixelsIn(*upright, kPen));
+      }
+    }
+  }
+}
+
+}  // namespace kovarine::test
