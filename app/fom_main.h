@@ -22,6 +22,7 @@
 #include "platform/form.h"
 #include "platform/random_source.h"
 #include "platform/timer.h"
+#include "settings/alert_state.h"
 #include "settings/settings.h"
 
 namespace kovarine {
@@ -44,6 +45,8 @@ struct MainState {
   PopupMenuState menu;
   std::string caption = "Kovarine";
   LiveState live;
+  AlertState alerts;       // the plan alerts: on or off, and which the running month has shown
+  std::string alertsPath;  // the alert file beside the settings file; empty: memory only
   std::vector<std::string> panelTexts;  // what the last view printed on picView (ViewPanel::texts)
   std::string readOut;                  // the canvas's read-out since the last drawing; empty for none
 };
@@ -93,11 +96,15 @@ class fomMain : public platform::FormHandlers {
   void GrafTypeCommand(int index);
   void HelpCommand();
   void VersionCommand();
+  // Turns the plan alerts off or on, writes that to the alert file, and once on looks at the
+  // running month at once.
+  void AlertsCommand();
   // Opens mnuPopup at the pointer (or, from the keyboard, at the control `at`) and runs the
   // command of the item chosen.
   void ShowPopupMenu(platform::PictureControl* at = nullptr);
 
   // Loads the records of ViewDate's year or month; kFailed when the billing file could not be read.
+  // Each load that reads the file also looks at the running month's plan alerts (CheckAlerts).
   Status GetDat();
   // Reloads and redraws the view when the billing files differ from those it was loaded from, or
   // moves it with the calendar (fom_main_live.cpp). A read that fails shows no message, keeps
@@ -138,6 +145,13 @@ class fomMain : public platform::FormHandlers {
   void FileChanged();
   void LookAgain();
   Date Today() const;
+
+  // The plan alerts (fom_main_alerts.cpp): the state from the alert file at start-up, and a look
+  // at the running month (the month of Today) that shows the alert due, if any, through the
+  // services' Notify and writes the state when it changed. A read that fails says nothing.
+  void LoadAlerts();
+  void CheckAlerts();
+  void SaveAlerts();
 
   // Marks a nested event loop (a message, the popup menu, a modal dialog) for its lifetime.
   class NestedLoop {

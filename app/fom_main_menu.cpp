@@ -46,6 +46,8 @@ void fomMain::ShowPopupMenu(platform::PictureControl* at) {
     HelpCommand();
   } else if (id == kMenuVersion) {
     VersionCommand();
+  } else if (id == kMenuAlerts) {
+    AlertsCommand();
   }
 }
 

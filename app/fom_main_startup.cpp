@@ -92,6 +92,7 @@ bool fomMain::Load(platform::FormHost& host) {
   menu.axisOverEnabled = graph.axis.AxisMode != 0;
   PopupMenuState::CheckOnly(menu.viewMode, graph.ViewMode);
   PopupMenuState::CheckOnly(menu.grafType, graph.GrafType);
+  LoadAlerts();
 
   window.SetTopMost();
 
@@ -113,10 +114,10 @@ Status fomMain::GetDat() {
   const bool present = files_.Probe(state_.billingPath).kind == platform::PathKind::kOrdinary;
   const Status status = graph.ViewMode != 0 ? GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table)
                                             : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
-  if (status >= 0) {
-    state_.live.shownKey = LoadedFileKey(present, reader_->cache());
-    WatchParts();
-  }
+  if (status < 0) return status;
+  state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+  WatchParts();
+  CheckAlerts();
   return status;
 }
 

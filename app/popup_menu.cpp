@@ -46,6 +46,7 @@ std::vector<platform::MenuItem> BuildPopupMenu(const PopupMenuState& state) {
       Command(kMenuGrafType + 0, "通常", state.grafType[0]),
       Command(kMenuGrafType + 1, "立体", state.grafType[1]),
   }));
+  items.push_back(Command(kMenuAlerts, "料金制度の通知", state.alertsChecked));
   items.push_back(Separator());
   items.push_back(Command(kMenuHelp, "Kovarine のﾍﾙﾌﾟ"));
   items.push_back(Command(kMenuVersion, "ﾊﾞｰｼﾞｮﾝ情報..."));

@@ -18,6 +18,7 @@ inline constexpr int kMenuAxisOverFlg = 300;
 inline constexpr int kMenuGrafType = 400;   // 400 通常, 401 立体
 inline constexpr int kMenuHelp = 500;
 inline constexpr int kMenuVersion = 600;
+inline constexpr int kMenuAlerts = 700;
 
 // The captions of the two graphs in 表示内容, by ViewMode (0 yearly, 1 monthly): the graphs' names.
 inline constexpr std::string_view kYearGrafCaption = "年間ｱｸｾｽ量ｸﾞﾗﾌ";
@@ -30,6 +31,7 @@ struct PopupMenuState {
   bool axisOverChecked = false;     // mnuAxisOverFlg
   bool axisOverEnabled = true;
   std::array<bool, 2> grafType{};   // mnuGrafType
+  bool alertsChecked = true;        // the plan alerts are on
 
   // Checks item `index` of a group, and nothing when the group has no such item.
   template <std::size_t N>

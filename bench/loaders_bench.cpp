@@ -1,9 +1,10 @@
 // The month and year loaders with a warm cache on files of 1, 10, 30 and 100 years of daily
 // reports, each set beside one plain scan of the same text for a key that is not in it, and the
-// first load from a cold reader (read, index, load) of a hostile file beside a benign file of the
-// same size. Prints, after Google Benchmark's own table, each load's time as a multiple of that
-// scan and of the same load on the 1-year file, and the hostile file's first load as a multiple
-// of the benign one's.
+// first load from a cold reader (read, index, load) of two hostile files beside a benign file of
+// the same size: one of blocks whose column fails to parse, one of header lines that each have a
+// key of their own. Prints, after Google Benchmark's own table, each load's time as a multiple of
+// that scan and of the same load on the 1-year file, and each hostile file's first load as a
+// multiple of the benign one's, with the size of each file's header index.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/file_system.h"
 #include "bench/bench_files.h"
 #include "bench/scan_ratios.h"
+#include "tests/billing/block_builder.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ const HostileFile& Hostile() {
     std::string benign(static_cast<std::size_t>(std::filesystem::file_size(benignPath)), '\0');
     std::ifstream(benignPath, std::ios::binary).read(benign.data(), static_cast<std::streamsize>(benign.size()));
     const LogText text(benign);
-    const auto openings = text.index().openings();
+    const auto openings = HeadOpenings(text.bytes());
     if (openings.size() < 2) std::abort();
     std::string block = benign.substr(openings[0], openings[1] - openings[0]);
     block.replace(204, 16, std::string(14, ' ') + "1x");
@@ -55,6 +57,17 @@ const HostileFile& Hostile() {
     return hostile;
   }();
   return file;
+}
+
+// A file of the size of the kFirstLoadYears file made of 80-byte header lines with distinct keys.
+const std::string& DistinctKeys() {
+  static const std::string path = [] {
+    const auto benignPath = platform::ToFsPath(GeneratedBillingFile(kFirstLoadYears));
+    const auto file = benignPath.parent_path() / "distinct-keys.log";
+    std::ofstream(file, std::ios::binary) << test::DistinctHeaders(std::filesystem::file_size(benignPath) / 80);
+    return platform::PathToUtf8(file);
+  }();
+  return path;
 }
 
 // One generated billing file and a reader whose cache holds it.
@@ -118,6 +131,15 @@ void FirstLoad(benchmark::State& state, const std::string& path, const Date& mon
 
 void BenignFirstLoad(benchmark::State& state) { FirstLoad(state, GeneratedBillingFile(kFirstLoadYears), kLastDay); }
 void HostileFirstLoad(benchmark::State& state) { FirstLoad(state, Hostile().path, Hostile().month); }
+void DistinctKeysFirstLoad(benchmark::State& state) { FirstLoad(state, DistinctKeys(), kLastDay); }
+
+// The header index of a file as a share of the file's bytes.
+double IndexShare(const std::string& path) {
+  SilentMessages messages;
+  LogReader reader(messages);
+  const auto text = reader.GetLogText(path).text;
+  return static_cast<double>(text->index().MemoryBytes()) / static_cast<double>(text->bytes().size());
+}
 
 void PrintRatios(const bench::TimeCollector& times) {
   std::printf("\nLoad time as a multiple of one plain scan of the same text:\n");
@@ -141,8 +163,13 @@ void PrintRatios(const bench::TimeCollector& times) {
   }
   if (const auto benign = times.TimeOf("BenignFirstLoad")) {
     const double mib = static_cast<double>(std::filesystem::file_size(platform::ToFsPath(Hostile().path))) / 1048576.0;
-    std::printf("\nFirst load (read, index, month) of a hostile file of %.1f MiB: %.0f us, %.2f x the benign file's %.0f us\n",
-                mib, times.TimeOf("HostileFirstLoad").value_or(0), times.Ratio("HostileFirstLoad", "BenignFirstLoad"), *benign);
+    std::printf("\nFirst load (read, index, month) of files of %.1f MiB, and their header index:\n", mib);
+    std::printf("%-28s %12s %10s %12s\n", "file", "time (us)", "x benign", "index/file");
+    std::printf("%-28s %12.0f %10.2f %12.4f\n", "benign", *benign, 1.0, IndexShare(GeneratedBillingFile(kFirstLoadYears)));
+    std::printf("%-28s %12.0f %10.2f %12.4f\n", "failing columns", times.TimeOf("HostileFirstLoad").value_or(0),
+                times.Ratio("HostileFirstLoad", "BenignFirstLoad"), IndexShare(Hostile().path));
+    std::printf("%-28s %12.0f %10.2f %12.4f\n", "distinct header keys", times.TimeOf("DistinctKeysFirstLoad").value_or(0),
+                times.Ratio("DistinctKeysFirstLoad", "BenignFirstLoad"), IndexShare(DistinctKeys()));
   }
 }
 
@@ -157,7 +184,8 @@ int main(int argc, char** argv) {
     bench->Unit(benchmark::kMicrosecond);
   }
   for (auto* bench : {benchmark::RegisterBenchmark("BenignFirstLoad", BenignFirstLoad),
-                      benchmark::RegisterBenchmark("HostileFirstLoad", HostileFirstLoad)}) {
+                      benchmark::RegisterBenchmark("HostileFirstLoad", HostileFirstLoad),
+                      benchmark::RegisterBenchmark("DistinctKeysFirstLoad", DistinctKeysFirstLoad)}) {
     bench->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);

@@ -1,56 +1,176 @@
 #include "billing/head_index.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
+#include <limits>
+#include <ranges>
+#include <utility>
 
 #include "billing/report_format.h"
 
 namespace kovarine {
 namespace {
 
-// Every position of opening in bytes, overlapping ones included.
-std::vector<std::size_t> FindOpenings(std::string_view bytes, std::string_view opening) {
-  std::vector<std::size_t> openings;
-  for (auto at = bytes.find(opening); at != std::string_view::npos; at = bytes.find(opening, at + 1)) {
-    openings.push_back(at);
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 31;
+  x *= 0xbf58476d1ce4e5b9ULL;
+  x ^= x >> 29;
+  x *= 0x94d049bb133111ebULL;
+  return x ^ (x >> 32);
+}
+
+// A hash of a key (header opening included) that looks only at the bytes after the opening,
+// which every indexed key shares: the order of the index's arrays. Equal keys hash alike;
+// different keys that collide cost a comparison each when searched, never a wrong answer. The
+// words are read from the key's end back, the first one reaching into the opening, so that no
+// word is read in pieces.
+std::uint32_t KeyHash(std::string_view key) {
+  const std::size_t opening = HeadOpening().size();
+  std::uint64_t hash = 0x9e3779b97f4a7c15ULL ^ key.size();
+  std::uint64_t word = 0;
+  for (std::size_t end = key.size(); end > opening; end -= sizeof word) {
+    std::memcpy(&word, key.data() + end - sizeof word, sizeof word);
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+    hash ^= hash >> 32;
   }
-  return openings;
+  return static_cast<std::uint32_t>(Mix(hash) >> 32);
+}
+
+// Calls found(at) for every position of the header opening in bytes, in ascending order.
+template <typename Found>
+void ForEachOpening(std::string_view bytes, Found found) {
+  const std::string_view opening = HeadOpening();
+  for (auto at = bytes.find(opening); at != std::string_view::npos; at = bytes.find(opening, at + 1)) found(at);
+}
+
+// Sorts (key hash << 32 | position) entries by their key hash, keeping the positions' order
+// among equal hashes: a stable radix sort of the upper 32 bits in three digits of 11 bits, whose
+// counts are taken in one pass.
+void SortByHash(std::vector<std::uint64_t>& entries) {
+  constexpr int kDigitBits = 11;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  constexpr int kShifts[3] = {32, 32 + kDigitBits, 32 + 2 * kDigitBits};
+  std::vector<std::size_t> starts(3 * kDigits);
+  for (const std::uint64_t entry : entries) {
+    for (int d = 0; d < 3; ++d) ++starts[static_cast<std::size_t>(d) * kDigits + ((entry >> kShifts[d]) & (kDigits - 1))];
+  }
+  std::vector<std::uint64_t> scratch(entries.size());
+  for (int d = 0; d < 3; ++d) {
+    std::size_t* start = starts.data() + static_cast<std::size_t>(d) * kDigits;
+    std::size_t sum = 0;
+    for (std::size_t digit = 0; digit < kDigits; ++digit) sum += std::exchange(start[digit], sum);
+    for (const std::uint64_t entry : entries) scratch[start[(entry >> kShifts[d]) & (kDigits - 1)]++] = entry;
+    entries.swap(scratch);
+  }
+}
+
+// The openings that have keyLength bytes before the end of bytes, sorted by (hash of their key,
+// position), with the hash of every kFenceStride-th of them. `entries` is scratch space, kept for
+// the next call.
+void SortByKey(std::string_view bytes, const std::vector<std::uint32_t>& openings, std::size_t keyLength,
+               std::vector<std::uint64_t>& entries, HeadIndex::Order& order) {
+  entries.clear();
+  for (const std::uint32_t at : openings) {
+    if (at + keyLength > bytes.size()) break;
+    const std::uint64_t hash = KeyHash(bytes.substr(at, keyLength));
+    entries.push_back(hash << 32 | at);
+  }
+  SortByHash(entries);
+  order.positions.reserve(entries.size());
+  order.fences.reserve((entries.size() + HeadIndex::kFenceStride - 1) / HeadIndex::kFenceStride);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (i % HeadIndex::kFenceStride == 0) order.fences.push_back(static_cast<std::uint32_t>(entries[i] >> 32));
+    order.positions.push_back(static_cast<std::uint32_t>(entries[i]));
+  }
 }
 
 }  // namespace
 
-std::size_t HeadIndex::KeyHash::operator()(std::string_view key) const {
-  // Every indexed key starts with the same opening: only the bytes after it tell keys apart.
-  const std::size_t skip = std::min(key.size(), HeadOpening().size());
-  return std::hash<std::string_view>()(key.substr(skip));
+std::vector<std::size_t> HeadOpenings(std::string_view bytes) {
+  std::vector<std::size_t> openings;
+  ForEachOpening(bytes, [&](std::size_t at) { openings.push_back(at); });
+  return openings;
 }
 
-
-// Appends at to the positions of the key that stands there. Runs of headers with one key are
-// common (the reports of one month), so the key of the last header is tried before the map.
-void HeadIndex::Add(KeyMap& keys, Run& last, std::string_view key, std::size_t at) {
-  if (last.positions == nullptr || key != last.key) {
-    last.key = key;
-    last.positions = &keys[key];
+HeadIndex::HeadIndex(std::string_view bytes) : bytes_(bytes) {
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+    covers_ = false;
+    return;
   }
-  last.positions->push_back(at);
+  // The openings are counted first, so that no array grows by doubling.
+  std::size_t count = 0;
+  ForEachOpening(bytes, [&](std::size_t) { ++count; });
+  std::vector<std::uint32_t> openings;
+  openings.reserve(count);
+  ForEachOpening(bytes, [&](std::size_t at) { openings.push_back(static_cast<std::uint32_t>(at)); });
+  std::vector<std::uint64_t> entries;
+  entries.reserve(openings.size());
+  // The year keys first: they are at least as many, so the scratch space never grows again.
+  SortByKey(bytes, openings, kYearKeyBytes, entries, yearOrder_);
+  SortByKey(bytes, openings, kMonthKeyBytes, entries, monthOrder_);
 }
 
-HeadIndex::HeadIndex(std::string_view bytes) : openings_(FindOpenings(bytes, HeadOpening())) {
-  Run lastMonth;
-  Run lastYear;
-  for (const std::size_t at : openings_) {
-    if (at + kYearKeyBytes > bytes.size()) break;
-    Add(yearKeys_, lastYear, bytes.substr(at, kYearKeyBytes), at);
-    if (at + kMonthKeyBytes <= bytes.size()) Add(monthKeys_, lastMonth, bytes.substr(at, kMonthKeyBytes), at);
+const HeadIndex::Order& HeadIndex::OrderOf(std::size_t keyLength) const {
+  return keyLength == kMonthKeyBytes ? monthOrder_ : yearOrder_;
+}
+
+std::uint32_t HeadIndex::HashAt(std::uint32_t at, std::size_t keyLength) const {
+  return KeyHash(bytes_.substr(at, keyLength));
+}
+
+// The first entry of order not below (hash, position) by `below`: a binary search of the fences,
+// which needs no text, then one of the entries between two fences, which hashes the text.
+template <typename Below>
+std::size_t HeadIndex::Bound(const Order& order, std::size_t keyLength, Below below) const {
+  const std::size_t fence = *std::ranges::partition_point(
+      std::views::iota(std::size_t{0}, order.fences.size()),
+      [&](std::size_t k) { return below(order.fences[k], order.positions[k * kFenceStride]); });
+  // Every entry up to fence - 1's is below, fence's is not (or there is none).
+  const std::size_t first = fence == 0 ? 0 : (fence - 1) * kFenceStride + 1;
+  const std::size_t last = std::min(fence * kFenceStride, order.positions.size());
+  return *std::ranges::partition_point(std::views::iota(first, last), [&](std::size_t i) {
+    const std::uint32_t at = order.positions[i];
+    return below(HashAt(at, keyLength), at);
+  });
+}
+
+std::optional<std::size_t> HeadIndex::First(std::string_view key, std::size_t start, std::size_t end) const {
+  const Order& order = OrderOf(key.size());
+  const std::uint32_t hash = KeyHash(key);
+  std::size_t i = Bound(order, key.size(), [&](std::uint32_t atHash, std::uint32_t at) {
+    return atHash < hash || (atHash == hash && at < start);
+  });
+  // Keys of one hash follow in ascending position; another key of the same hash may lie between.
+  for (; i < order.positions.size(); ++i) {
+    const std::uint32_t at = order.positions[i];
+    if (HashAt(at, key.size()) != hash || at + key.size() > end) return std::nullopt;
+    if (bytes_.compare(at, key.size(), key) == 0) return at;
   }
+  return std::nullopt;
 }
 
-std::span<const std::size_t> HeadIndex::Positions(std::string_view key) const {
-  const KeyMap& keys = key.size() == kMonthKeyBytes ? monthKeys_ : yearKeys_;
-  const auto it = keys.find(key);
-  if (it == keys.end()) return {};
-  return it->second;
+std::optional<std::size_t> HeadIndex::Last(std::string_view key, std::size_t start, std::size_t end) const {
+  if (key.size() > end) return std::nullopt;
+  const Order& order = OrderOf(key.size());
+  const std::uint32_t hash = KeyHash(key);
+  const std::size_t lastStart = end - key.size();
+  std::size_t i = Bound(order, key.size(), [&](std::uint32_t atHash, std::uint32_t at) {
+    return atHash < hash || (atHash == hash && at <= lastStart);
+  });
+  while (i > 0) {
+    const std::uint32_t at = order.positions[--i];
+    if (HashAt(at, key.size()) != hash || at < start) return std::nullopt;
+    if (bytes_.compare(at, key.size(), key) == 0) return at;
+  }
+  return std::nullopt;
+}
+
+std::size_t HeadIndex::MemoryBytes() const {
+  std::size_t bytes = 0;
+  for (const Order* order : {&monthOrder_, &yearOrder_}) {
+    bytes += (order->positions.capacity() + order->fences.capacity()) * sizeof(std::uint32_t);
+  }
+  return bytes;
 }
 
 }  // namespace kovarine

@@ -100,7 +100,8 @@ void Count(const SearchText& text, std::size_t bytes) {
 }
 
 bool Indexed(const SearchText& text, std::string_view key) {
-  return text.index != nullptr && HeadIndex::Indexes(key.size()) && key.starts_with(HeadOpening());
+  return text.index != nullptr && text.index->Covers() && HeadIndex::Indexes(key.size()) &&
+         key.starts_with(HeadOpening());
 }
 
 // Whether two occurrences of key can overlap: some proper suffix of key is also its prefix.
@@ -122,36 +123,17 @@ std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, 
 
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
   if (key.empty()) return std::nullopt;
-  if (text.index == nullptr || !key.starts_with(HeadOpening())) return PlainFind(text, start, key);
-  if (HeadIndex::Indexes(key.size())) {
-    const auto positions = text.index->Positions(key);
-    Count(text, key.size());
-    const auto it = std::lower_bound(positions.begin(), positions.end(), start);
-    if (it == positions.end() || *it + key.size() > text.bytes.size()) return std::nullopt;
-    return *it;
-  }
-  // Any other key that starts with the header opening matches only where an opening stands.
-  const auto openings = text.index->openings();
-  for (auto it = std::lower_bound(openings.begin(), openings.end(), start); it != openings.end(); ++it) {
-    const std::size_t at = *it;
-    if (at + key.size() > text.bytes.size()) break;
-    Count(text, key.size());
-    if (text.bytes.compare(at, key.size(), key) == 0) return at;
-  }
-  return std::nullopt;
+  if (!Indexed(text, key)) return PlainFind(text, start, key);
+  Count(text, key.size());
+  return text.index->First(key, start, text.bytes.size());
 }
 
 std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
   if (Indexed(text, key) && !CanOverlap(key)) {
     // Occurrences of such a key never overlap, so the search from the byte after each one meets
     // every later one: the last is the last indexed position that fits in the bytes.
-    if (key.size() > text.bytes.size()) return std::nullopt;
-    const auto positions = text.index->Positions(key);
     Count(text, key.size());
-    const auto first = std::lower_bound(positions.begin(), positions.end(), start);
-    const auto end = std::upper_bound(first, positions.end(), text.bytes.size() - key.size());
-    if (first == end) return std::nullopt;
-    return *(end - 1);
+    return text.index->Last(key, start, text.bytes.size());
   }
   std::optional<std::size_t> last;
   while (const auto found = FindKey(text, start, key)) {

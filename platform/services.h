@@ -1,6 +1,6 @@
 // The window system's services beyond a form's own window: messages, the beep, the popup menu,
 // modal dialogs, opening the help document, the program's folders, the monitors and their work
-// areas, file watches and timers, and ending the program at once.
+// areas, file watches, timers, desktop notifications, and ending the program at once.
 //
 // Threading: UI thread only. ShowMessage, ShowPopupMenu and RunModal run a nested event loop
 // and return when it ends: other handlers (a dialog's Timer and Paint, the main window's, file
@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/message_service.h"
+#include "platform/notifier.h"
 #include "platform/timer.h"
 
 namespace kovarine::platform {
@@ -43,7 +44,7 @@ struct Monitor {
   friend bool operator==(const Monitor&, const Monitor&) = default;
 };
 
-class Services : public MessageService, public FileWatch, public TimerService {
+class Services : public MessageService, public FileWatch, public TimerService, public Notifier {
  public:
   // The system beep; it does not wait for the sound.
   virtual void Beep() = 0;

@@ -1,5 +1,6 @@
 #include "settings/settings_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -78,9 +79,13 @@ void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize scree
   try {
     const std::optional<std::uintmax_t> length = files.FileSize(settingsPath);
     if (!length || *length == 0) return;
-    const std::optional<std::string> bytes = files.ReadBytes(settingsPath, *length);
-    if (!bytes) return;
-    ParseSettingsBytes(*bytes, settings);
+    const auto file = files.OpenForReading(settingsPath);
+    if (!file) return;
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(*length, kSettingsReadLimit)), '\0');
+    const std::optional<std::size_t> count = file->Read(bytes.data(), bytes.size());
+    if (!count) return;
+    bytes.resize(*count);
+    ParseSettingsBytes(bytes, settings);
   } catch (...) {
     // Reading the settings must never stop the start-up: fall back to the defaults.
     RegDatInit(settings, screen);

@@ -1,6 +1,7 @@
 // Reading the settings file: the byte-level parser and GetPara, which reads a file over the defaults.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/file_access.h"
@@ -14,8 +15,14 @@ namespace kovarine {
 // whole line; a key counts only at the very start of a line and immediately followed by "=".
 void ParseSettingsBytes(std::string_view bytes, Settings& settings);
 
-// Sets the defaults for the screen, then the values of the settings file at settingsPath (UTF-8).
-// An empty path, a missing, empty or unreadable file, or a folder leaves the defaults.
+// GetPara reads no more than this many bytes from the start of the file, once: the lines that end
+// beyond them are not there. The program writes about 150 bytes; a file of any size costs the
+// start-up no more than this.
+inline constexpr std::size_t kSettingsReadLimit = 64 * 1024;
+
+// Sets the defaults for the screen, then the values of the settings file at settingsPath (UTF-8),
+// read up to kSettingsReadLimit bytes. An empty path, a missing, empty or unreadable file, or a
+// folder leaves the defaults.
 void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize screen);
 
 // As above, through the given file access.

@@ -7,11 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 
 #include "platform/file_read.h"
+#include "platform/file_time.h"
 
 namespace kovarine::platform {
 namespace {
@@ -19,12 +19,6 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::string NativePath(std::string_view utf8Path) { return std::string(utf8Path); }
-
-std::filesystem::file_time_type ToFileTime(const struct timespec& time) {
-  using namespace std::chrono;
-  const sys_time<nanoseconds> sys{seconds(time.tv_sec) + nanoseconds(time.tv_nsec)};
-  return time_point_cast<std::filesystem::file_time_type::duration>(file_clock::from_sys(sys));
-}
 
 std::uintmax_t PhysicalMemory() {
   const long pages = sysconf(_SC_PHYS_PAGES);
@@ -86,7 +80,7 @@ PathProbe ProbePath(std::string_view utf8Path) {
     return PathProbe{errno == ENOENT || errno == ENOTDIR ? PathKind::kMissing : PathKind::kRejected};
   }
   if (!S_ISREG(status.st_mode)) return {};
-  return PathProbe{PathKind::kOrdinary, ToFileTime(status.st_mtim), static_cast<std::uintmax_t>(status.st_size),
+  return PathProbe{PathKind::kOrdinary, FileTimeFromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec), static_cast<std::uintmax_t>(status.st_size),
                    FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)}};
 }
 

@@ -1,7 +1,11 @@
 // POSIX has no hidden or system attribute: an ordinary file is a regular file (or a link to one).
+#include <sys/stat.h>
+
+#include <string>
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/file_time.h"
 
 namespace kovarine::platform {
 
@@ -11,11 +15,11 @@ bool IsOrdinaryFile(std::string_view utf8Path) {
   return std::filesystem::is_regular_file(ToFsPath(utf8Path), error);
 }
 
+// From stat rather than std::filesystem, which refuses times after 2262 and overflows before 1882.
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view utf8Path) {
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(ToFsPath(utf8Path), error);
-  if (error) return std::nullopt;
-  return time;
+  struct stat status{};
+  if (utf8Path.empty() || stat(std::string(utf8Path).c_str(), &status) != 0) return std::nullopt;
+  return FileTimeFromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
 }
 
 }  // namespace kovarine::platform

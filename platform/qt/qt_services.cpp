@@ -15,6 +15,7 @@
 #include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_notifier.h"
 
 namespace kovarine::platform {
 namespace {
@@ -172,5 +173,7 @@ void QtServices::EndProgram() {
   // would make every later event loop of the process return at once.
   if (mainLoopRunning_) QCoreApplication::exit(1);
 }
+
+void QtServices::Notify(const Notification& notification) { QtNotify(notification); }
 
 }  // namespace kovarine::platform

@@ -1,7 +1,7 @@
 // The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
 // popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
-// monitors and their work areas, file attributes, file watches and timers, and ending the program at
-// once.
+// monitors and their work areas, file attributes, file watches and timers, desktop
+// notifications, and ending the program at once.
 #pragma once
 
 #include <QEventLoop>
@@ -37,6 +37,8 @@ class QtServices : public Services {
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
   // A single-shot QTimer.
   std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;
+  // The freedesktop notification service over QtDBus (qt_notifier.h).
+  void Notify(const Notification& notification) override;
 
   // The main window, which owns the dialogs and centres them.
   void SetMainWindow(QtFormWindow* window) { mainWindow_ = window; }

@@ -8,6 +8,7 @@
 
 #include "platform/file_read.h"
 #include "platform/file_system.h"
+#include "platform/file_time.h"
 
 namespace kovarine::platform {
 namespace {
@@ -69,12 +70,11 @@ PathProbe ProbePath(std::string_view utf8Path) {
   }
   constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   if ((data.dwFileAttributes & kNotOrdinary) != 0) return {};
-  // The same clock as std::filesystem's, which the rest of the program compares with, with the
-  // fraction of the second (LastWriteTime).
-  const auto time = LastWriteTime(utf8Path);
-  if (!time) return PathProbe{PathKind::kRejected};
+  const FILETIME& time = data.ftLastWriteTime;
+  const auto lastWrite =
+      FileTimeFromWindowsTicks((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
   const std::uintmax_t size = (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  return PathProbe{PathKind::kOrdinary, *time, size, IdentityOf(path)};
+  return PathProbe{PathKind::kOrdinary, lastWrite, size, IdentityOf(path)};
 }
 
 ByteBuffer AllocateBytes(std::uintmax_t size) {

@@ -2,11 +2,10 @@
 // attribute (such files count as missing).
 #include <windows.h>
 
-#include <chrono>
-#include <ratio>
-#include <system_error>
+#include <cstdint>
 
 #include "platform/file_system.h"
+#include "platform/file_time.h"
 
 namespace kovarine::platform {
 
@@ -18,24 +17,16 @@ bool IsOrdinaryFile(std::string_view utf8Path) {
   return (attributes & kNotOrdinary) == 0;
 }
 
-// The runtime's std::filesystem takes the time from the C library's stat, in whole seconds: a
-// file written twice within a second would keep its time stamp. The ticks within the second come
-// from the file's FILETIME (100 ns since 1601, whose seconds start where Unix seconds start).
+// From the file's FILETIME rather than the runtime's std::filesystem, which takes the C library's
+// stat in whole seconds (a file written twice within a second would keep its time stamp), refuses
+// times after 2262 and overflows before 1882.
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view utf8Path) {
-  const std::filesystem::path path = ToFsPath(utf8Path);
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  if (time.time_since_epoch() % std::chrono::seconds(1) != std::filesystem::file_time_type::duration::zero()) {
-    return time;  // the runtime already keeps the fraction
-  }
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return time;
-  const ULONGLONG ticks = (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) |
-                          data.ftLastWriteTime.dwLowDateTime;
-  using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;
-  const Ticks fraction(static_cast<long long>(ticks % 10'000'000));
-  return time + std::chrono::duration_cast<std::filesystem::file_time_type::duration>(fraction);
+  if (utf8Path.empty() || !GetFileAttributesExW(ToFsPath(utf8Path).c_str(), GetFileExInfoStandard, &data)) {
+    return std::nullopt;
+  }
+  const FILETIME& time = data.ftLastWriteTime;
+  return FileTimeFromWindowsTicks((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
 }
 
 }  // namespace kovarine::platform

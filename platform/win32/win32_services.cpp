@@ -253,6 +253,8 @@ std::unique_ptr<Timer> Win32Services::CreateTimer(std::function<void()> elapsed)
   return Win32CreateTimer(std::move(elapsed));
 }
 
+void Win32Services::Notify(const Notification& notification) { notifier_.Notify(notification); }
+
 void Win32Services::EndProgram() {
   ended_ = true;
   if (mainWindow_ != nullptr) mainWindow_->Hide();

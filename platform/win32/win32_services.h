@@ -1,7 +1,8 @@
 // The window system's services on Win32: message boxes titled "Kovarine" owned by the main
 // window, MessageBeep, the popup menu with TrackPopupMenu at the pointer, modal dialogs with their
 // own message loop, notepad.exe for the help document, the program's folder, the monitors and
-// their work areas, folder change notifications and thread timers, and ending the program at once.
+// their work areas, folder change notifications and thread timers, notification-area balloons,
+// and ending the program at once.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "platform/win32/win32_notifier.h"
 #include "platform/win32/windows_api.h"
 
 namespace kovarine::platform {
@@ -43,6 +45,9 @@ class Win32Services final : public Services {
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
   // A thread timer (SetTimer with a TIMERPROC).
   std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;
+  // A balloon of the notification area (win32_notifier.h).
+  void Notify(const Notification& notification) override;
+  Win32Notifier& notifier() { return notifier_; }
 
   // CreateProcessW with the command line as it stands (UTF-8); the program is not waited for.
   // False when it could not be started.
@@ -77,6 +82,7 @@ class Win32Services final : public Services {
   std::optional<int> TrackMenu(const std::vector<MenuItem>& items, POINT at);
 
   Win32FormWindow* mainWindow_ = nullptr;
+  Win32Notifier notifier_;
   // The help viewers that did not start, told from the event loop.
   std::vector<std::function<void()>> openFailures_;
   std::unique_ptr<Timer> openFailureTimer_;

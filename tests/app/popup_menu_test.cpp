@@ -44,6 +44,7 @@ TEST(PopupMenu, ItemsInOrderWithTheirCaptionsAndIds) {
                                 {kMenuAxisOverFlg, "ｵｰﾊﾞｰしたら自動", false, {}}}},
       {0, "グラフタイプ", false, {{kMenuGrafType + 0, "通常", false, {}},
                                   {kMenuGrafType + 1, "立体", false, {}}}},
+      {kMenuAlerts, "料金制度の通知", false, {}},
       {0, "", true, {}},
       {kMenuHelp, "Kovarine のﾍﾙﾌﾟ", false, {}},
       {kMenuVersion, "ﾊﾞｰｼﾞｮﾝ情報...", false, {}},
@@ -54,12 +55,14 @@ TEST(PopupMenu, ItemsInOrderWithTheirCaptionsAndIds) {
 // Every check mark and the fall-back's enabled state come from the state, one at a time.
 TEST(PopupMenu, ChecksAndEnabledStateMirrorTheState) {
   const std::vector<std::string> checkable = {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "月間積み上げｸﾞﾗﾌ", "自動", "料金制度に合わせる",
-                                              "固定値...", "ｵｰﾊﾞｰしたら自動", "通常", "立体"};
+                                              "固定値...", "ｵｰﾊﾞｰしたら自動", "通常", "立体", "料金制度の通知"};
   for (std::size_t on = 0; on < checkable.size(); ++on) {
     PopupMenuState state;
     state.axisOverEnabled = on % 2 == 0;
+    state.alertsChecked = false;
     bool* flags[] = {&state.viewMode[0], &state.viewMode[1], &state.axisMode[0], &state.axisMode[1],
-                     &state.axisMode[2], &state.axisOverChecked, &state.grafType[0], &state.grafType[1]};
+                     &state.axisMode[2], &state.axisOverChecked, &state.grafType[0], &state.grafType[1],
+                     &state.alertsChecked};
     *flags[on] = true;
     const std::vector<MenuItem> items = BuildPopupMenu(state);
     for (std::size_t i = 0; i < checkable.size(); ++i) {

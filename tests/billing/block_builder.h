@@ -80,4 +80,32 @@ inline std::string DailyReports(const Date& from, const Date& to) {
   return text;
 }
 
+// Header lines of 80 bytes and nothing else, each with a month key of its own: the two-digit
+// fields of the three months and the day count `first`, `first` + 1, ... in base 100, the first
+// field fastest (so the year keys take all 100 values): a file of `count` distinct headers.
+inline std::string DistinctHeaders(std::size_t count) {
+  static const std::string year = platform::EncodeCp932("年");
+  static const std::string month = platform::EncodeCp932("月");
+  static const std::string day = platform::EncodeCp932("日");
+  constexpr std::size_t kLine = 80;
+  std::string text;
+  text.reserve(count * kLine);
+  for (std::size_t n = 0; n < count; ++n) {
+    std::size_t fields = n;
+    auto digits = [&fields] {
+      const std::size_t field = fields % 100;
+      fields /= 100;
+      return std::string{static_cast<char>('0' + field / 10), static_cast<char>('0' + field % 10)};
+    };
+    const std::size_t lineStart = text.size();
+    text += HeadOpening();
+    text += "  " + digits() + year + digits() + month;
+    text += "     |    " + digits() + year + digits() + month;
+    text += "     |    " + digits() + year + digits() + month + digits() + day;
+    text.append(kLine - 2 - (text.size() - lineStart), ' ');
+    text += "\r\n";
+  }
+  return text;
+}
+
 }  // namespace kovarine::test

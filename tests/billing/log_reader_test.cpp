@@ -7,6 +7,8 @@
 #include <set>
 
 #include "platform/file_system.h"
+#include "platform/file_time.h"
+#include "tests/support/file_stamp.h"
 #include "tests/billing/scripted_files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -164,6 +166,48 @@ TEST_F(LogReaderTest, AFileThatShrinksBeforeItsReadGivesWhatItStillHolds) {
   files.shrinkTo = 4;
   EXPECT_EQ(Text(), "0123");
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// Modification times anywhere in what the system can store give a defined key: exact inside the
+// file clock's range, its first or last moment outside it. Run on a memory file system, which
+// keeps such times as set; a file system that clamps them still gives the time it kept.
+TEST(LogReaderTimeStamps, AnyStoredTimeGivesADefinedKey) {
+  struct Stamp {
+    const char* name;
+    std::int64_t unixSeconds;
+  };
+  const Stamp stamps[] = {
+      {"1601-01-02", -11'644'387'200}, {"1700-01-01", -8'520'336'000}, {"1850-01-01", -3'786'825'600},
+      {"2026-12-21", 1'798'000'000},   {"2262-04-12", 9'223'372'800},  {"2500-01-01", 16'725'225'600},
+      {"9999-12-31", 253'402'257'600},
+  };
+  const test::TempDir dir(test::UnclampedTimesRoot());
+  std::optional<std::filesystem::file_time_type> previousKey;
+  for (const Stamp& stamp : stamps) {
+    SCOPED_TRACE(stamp.name);
+    const std::string path = dir.Write("usage.log", std::string("text of ") + stamp.name);
+    ASSERT_TRUE(test::SetModificationTime(platform::ToFsPath(path), stamp.unixSeconds));
+    const auto stored = test::ModificationTime(platform::ToFsPath(path));
+    ASSERT_TRUE(stored);
+
+    test::RecordingMessages messages;
+    LogReader reader{messages};
+    const auto result = reader.GetLogText(path);
+    EXPECT_EQ(result.status, kDone);
+    EXPECT_EQ(result.text->bytes(), std::string("text of ") + stamp.name);
+    EXPECT_TRUE(messages.shown.empty());
+
+    const auto key = reader.cache().timeStamp;
+    ASSERT_TRUE(key);
+    EXPECT_EQ(*key, platform::FileTimeFromUnix(stored->seconds, stored->nanoseconds));
+    EXPECT_EQ(platform::RealFileAccess().Probe(path).lastWrite, *key);
+    EXPECT_EQ(platform::RealFileAccess().LastWriteTime(path), key);
+    // Later moments never give earlier keys.
+    if (previousKey) {
+      EXPECT_GE(*key, *previousKey);
+    }
+    previousKey = key;
+  }
 }
 
 // A refresh's look (Revalidate) against a user's step: files whose time stamps stand still, as

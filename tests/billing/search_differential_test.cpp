@@ -63,6 +63,8 @@ std::vector<AwkwardText> AwkwardTexts() {
       {"an opening inside an opening", std::string(HeadOpening().substr(0, 10)) + block.substr(0, 20) + block},
       {"columns that do not parse", bad + bad + block + bad},
       {"header at the very end", daily + block.substr(0, 74)},
+      {"headers that each have a key of their own", test::DistinctHeaders(120)},
+      {"distinct headers among reports", daily + test::DistinctHeaders(60) + block + test::DistinctHeaders(3)},
   };
   return texts;
 }
@@ -77,10 +79,16 @@ TEST(SearchDifferential, EverySearchMatchesThePlainByteSearch) {
       for (int column = 0; column < 3; ++column) keys.push_back(MakeHeadKey(month, column));
     }
     keys.push_back(std::string(HeadOpening()) + "  ");  // a length the index does not hold
+    // Keys read off the text itself, of headers near its start, middle and end.
+    const std::vector<std::size_t> openings = HeadOpenings(awkward.bytes);
+    for (const std::size_t i : {std::size_t{0}, openings.size() / 2, openings.size() - 1}) {
+      if (i >= openings.size()) continue;
+      for (const std::size_t length : {kYearKeyBytes, kMonthKeyBytes}) keys.push_back(awkward.bytes.substr(openings[i], length));
+    }
     const std::size_t size = awkward.bytes.size();
     // Starts at, just after and just before every opening, and at both ends.
     std::vector<std::size_t> starts = {0, size, size + 1};
-    for (const std::size_t at : text.index().openings()) {
+    for (const std::size_t at : openings) {
       starts.insert(starts.end(), {at, at + 1, at > 0 ? at - 1 : 0});
     }
     for (const std::string& key : keys) {

@@ -59,6 +59,9 @@ desk_expect_eq "L and R as Windows sees them (L T R B PRIMARY)" "0 0 1024 768 1,
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 2 >/dev/null
 write_settings 1400 200 346 139
 cp "$ini" "$DESK_TMP/on-r.ini"
+# The sample's running month is over its plan: without a window manager the notification area
+# that its alert opens would take the keyboard from the window under the pointer.
+printf 'alerts off\n' >"$DESK_TMP/Kovarine.alerts"
 for round in 1 2 3 4 5; do
   start_meter || { desk_fail "round $round: no window"; continue; }
   desk_expect_eq "round $round: on R where the file says" "1400 200 346 139" "$form"

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  for (const std::size_t at : text.index().openings()) {
+  for (const std::size_t at : HeadOpenings(text.bytes())) {
     for (int column = 0; column < 3; ++column) {
       UsageRecord record;
       if (GetRecord(record, at, text.bytes(), column) == kDone && !IsValidDate(record.date.year, record.date.month, record.date.day)) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "settings/alert_state.h"
 #include "settings/settings_writer.h"
 #include "tests/settings/settings_test_support.h"
 #include "tests/support/faulty_file_writer.h"
@@ -204,17 +206,18 @@ TEST_F(ReplaceTest, ANewFileGetsTheDefaultPermissionBits) {
   EXPECT_EQ(ModeOf(dir_.File("Kovarine.ini")), 0640U);
 }
 
-// A child process that saves for ever; killed and reaped however the test ends.
+// A child process that saves for ever, version (saves + 1) % 2 on save number `saves`; killed
+// and reaped however the test ends.
 class SavingChild {
  public:
-  SavingChild(const Settings (&versions)[2], const std::string& path) {
+  explicit SavingChild(const std::function<Status(unsigned version)>& save) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(fds[0]);
       for (unsigned saves = 0;; ++saves) {
-        if (PutPara(versions[(saves + 1) % 2], path) != kDone) ::_exit(3);
+        if (save((saves + 1) % 2) != kDone) ::_exit(3);
         const char done = 'x';
         if (::write(fds[1], &done, 1) != 1) ::_exit(4);
       }
@@ -252,27 +255,52 @@ class SavingChild {
   int done_ = -1;
 };
 
+// The files written the durable way: the settings file and the alert file beside it, each in two
+// versions.
+struct DurableFile {
+  const char* name;
+  std::string texts[2];
+  std::function<Status(unsigned version, const std::string& path)> save;
+};
+
+std::vector<DurableFile> DurableFiles() {
+  const Settings settings[] = {test::Defaults(), Other()};
+  AlertState alerts[2];
+  alerts[1].fired = {{"2000-04", "10時間コース", kAlert80 | kAlert90}};
+  alerts[1].enabled = false;
+  return {
+      {"Kovarine.ini", {FormatSettings(settings[0]), FormatSettings(settings[1])},
+       [settings](unsigned version, const std::string& path) { return PutPara(settings[version], path); }},
+      {"Kovarine.alerts", {FormatAlertState(alerts[0]), FormatAlertState(alerts[1])},
+       [alerts](unsigned version, const std::string& path) {
+         return PutAlertState(alerts[version], path, platform::RealFileWriter());
+       }},
+  };
+}
+
 // A process killed at any moment of its saves leaves the old file or the new one, whole; the
 // next save clears what it left behind.
 TEST_F(ReplaceTest, AKillDuringASaveLeavesTheOldOrTheNewFileWhole) {
-  const std::string path = dir_.File("Kovarine.ini");
-  const Settings versions[] = {test::Defaults(), Other()};
-  const std::string texts[] = {FormatSettings(versions[0]), FormatSettings(versions[1])};
-  ASSERT_EQ(PutPara(versions[0], path), kDone);
   int interrupted = 0;
-  for (int round = 0; round < 40; ++round) {
-    SavingChild child(versions, path);
-    // Killed once it has finished a number of saves that changes with the round, so that the
-    // signal lands at a different moment of the next one.
-    ASSERT_TRUE(child.AwaitSaves(1 + round % 7)) << "round " << round;
-    const int status = child.Kill();
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  for (const DurableFile& file : DurableFiles()) {
+    const std::string path = dir_.File(file.name);
+    const auto save = [&](unsigned version) { return file.save(version, path); };
+    ASSERT_EQ(save(0), kDone) << file.name;
+    for (int round = 0; round < 40; ++round) {
+      SavingChild child(save);
+      // Killed once it has finished a number of saves that changes with the round, so that the
+      // signal lands at a different moment of the next one.
+      ASSERT_TRUE(child.AwaitSaves(1 + round % 7)) << file.name << " round " << round;
+      const int status = child.Kill();
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
 
-    const std::string text = test::ReadAll(path);
-    EXPECT_TRUE(text == texts[0] || text == texts[1]) << "round " << round << ": " << text;
-    if (test::Snapshot(dir_.path()).size() > 1) ++interrupted;
-    ASSERT_EQ(PutPara(versions[0], path), kDone);
-    EXPECT_EQ(test::Snapshot(dir_.path()).size(), 1U);
+      const std::string text = test::ReadAll(path);
+      EXPECT_TRUE(text == file.texts[0] || text == file.texts[1]) << file.name << " round " << round << ": " << text;
+      if (test::Snapshot(dir_.path()).size() > 1) ++interrupted;
+      ASSERT_EQ(save(0), kDone);
+      EXPECT_EQ(test::Snapshot(dir_.path()).size(), 1U) << file.name;
+    }
+    fs::remove(path);
   }
   RecordProperty("RoundsKilledWithATemporaryLeft", interrupted);
 }

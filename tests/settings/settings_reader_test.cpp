@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/file_access.h"
+#include "platform/file_system.h"
 #include "settings/settings_reader.h"
 #include "tests/settings/settings_test_support.h"
+#include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace kovarine {
@@ -171,6 +175,85 @@ TEST_F(GetParaTest, ReadsTheFileOverTheDefaultsOfTheScreen) {
   expected.State = 1;
   expected.GrafType = 1;
   EXPECT_EQ(settings_, expected);
+}
+
+// The real files, with a count of what reads ask for and deliver, whichever call they use.
+class CountingFiles final : public test::RealFiles {
+ public:
+  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
+    ++reads;
+    asked += length;
+    auto bytes = RealFiles::ReadBytes(path, length);
+    if (bytes) delivered += bytes->size();
+    return bytes;
+  }
+  std::unique_ptr<platform::OpenedFile> OpenForReading(std::string_view path) override {
+    auto file = platform::RealFileAccess().OpenForReading(path);
+    if (!file) return nullptr;
+    return std::make_unique<Counted>(*this, std::move(file));
+  }
+
+  int reads = 0;
+  std::uintmax_t asked = 0;
+  std::uintmax_t delivered = 0;
+
+ private:
+  class Counted final : public platform::OpenedFile {
+   public:
+    Counted(CountingFiles& owner, std::unique_ptr<platform::OpenedFile> file) : owner_(owner), file_(std::move(file)) {}
+    std::optional<std::size_t> Read(char* dest, std::size_t length) override {
+      ++owner_.reads;
+      owner_.asked += length;
+      const auto count = file_->Read(dest, length);
+      if (count) owner_.delivered += *count;
+      return count;
+    }
+
+   private:
+    CountingFiles& owner_;
+    std::unique_ptr<platform::OpenedFile> file_;
+  };
+};
+
+// Writes bytes at an offset of an existing file, leaving the rest as it is.
+void WriteAt(const std::string& path, std::uintmax_t offset, std::string_view bytes) {
+  std::fstream file(platform::ToFsPath(path), std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(offset));
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ASSERT_TRUE(file.good());
+}
+
+// Files of any size cost one read of the first kSettingsReadLimit bytes; a line counts only when
+// its CR LF lies inside them. The big files are sparse: they take no room on the disk.
+TEST_F(GetParaTest, ReadsOnlyTheFirstBytesOfAHugeFileOnce) {
+  constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
+  struct SizeCase {
+    const char* name;
+    std::uintmax_t length;
+  };
+  const SizeCase sizes[] = {{"64 KiB and 16 bytes", kSettingsReadLimit + 16}, {"64 MiB", 64 * kMiB}, {"1 GiB", 1024 * kMiB}};
+  // "Width=300" and its CR LF lie inside the limit; the limit falls between the CR and the LF of
+  // "Height=200" that follows it.
+  const std::string inside = "\r\nWidth=300\r\n";
+  const std::string straddling = "Height=200\r\n";
+  for (const SizeCase& size : sizes) {
+    SCOPED_TRACE(size.name);
+    const std::string path = dir_.Write("Kovarine.ini", "[Settings]\r\nLeft=5\r\n");
+    test::SetFileLength(platform::ToFsPath(path), size.length);
+    WriteAt(path, kSettingsReadLimit - inside.size() - straddling.size() + 1, inside);
+    WriteAt(path, kSettingsReadLimit - straddling.size() + 1, straddling);
+    WriteAt(path, size.length - 10, "\r\nTop=9\r\n");
+
+    CountingFiles files;
+    GetPara(settings_, path, kScreen, files);
+    Settings expected = Defaults();
+    expected.Left = 5;
+    expected.Width = 300;
+    EXPECT_EQ(settings_, expected);
+    EXPECT_EQ(files.reads, 1);
+    EXPECT_LE(files.asked, kSettingsReadLimit);
+    EXPECT_EQ(files.delivered, kSettingsReadLimit);
+  }
 }
 
 }  // namespace

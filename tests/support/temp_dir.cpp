@@ -14,12 +14,14 @@
 
 namespace kovarine::test {
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& root) {
   static std::atomic<int> counter{0};
   std::random_device random;
   std::ostringstream name;
   name << "kovarine-test-" << random() << '-' << counter++;
-  path_ = std::filesystem::temp_directory_path() / name.str();
+  path_ = root / name.str();
   std::filesystem::create_directories(path_);
 }
 

@@ -10,6 +10,8 @@ namespace kovarine::test {
 class TempDir {
  public:
   TempDir();
+  // A fresh folder inside `root` instead of the system's temporary folder.
+  explicit TempDir(const std::filesystem::path& root);
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;

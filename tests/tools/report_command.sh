@@ -148,9 +148,40 @@ check "history json" 0 "$report" "$dir/usage.log" --history --format json
 expect_in "history json" "$dir/out" "$opening"'"view":"history","years":[{"period":"1999",'
 check "history with a period" 2 "$report" "$dir/usage.log" --history --year 2000
 
+# --alert: whether March 2000 (3 h 49 min of 10 hours by the 10th, 11 h 50 min projected) has
+# reached a share of its plan, by its exit status and one line; the statuses of every run stay.
+"$sample" "$dir/teleho.log" --from 2000-01-01 --to 2000-03-10 --seed 3 --plan 2000-03=ﾃﾚﾎｰﾀﾞｲ >/dev/null || exit 1
+alert_check() {  # alert_check NAME STATUS LINE ARGS...
+  local name=$1 status=$2 line=$3; shift 3
+  check "alert $name" "$status" "$report" "$@"
+  [ "$(cat "$dir/out")" = "$line" ] || { echo "FAIL alert $name: printed '$(cat "$dir/out")'"; failures=$((failures + 1)); }
+  [ -s "$dir/err" ] && { echo "FAIL alert $name: said $(cat "$dir/err")"; failures=$((failures + 1)); }
+}
+budget='　1日の目安：0時間 17分'
+alert_check "not reached" 0 "2000年3月 現在：3時間 49分（10時間コースの38%）39%に達していません$budget" \
+  "$dir/usage.log" --month 2000-03 --alert 39
+alert_check "reached" 3 "2000年3月 現在：3時間 49分（10時間コースの38%）38%に達しました$budget" \
+  "$dir/usage.log" --month 2000-03 --alert=38
+alert_check "projection reached" 3 "2000年3月 予想：11時間 50分（10時間コースの118%）100%に達しました$budget" \
+  "$dir/usage.log" --month 2000-03 --alert 100 --projection
+alert_check "projection not reached" 0 "2000年3月 予想：11時間 50分（10時間コースの118%）119%に達していません$budget" \
+  "$dir/usage.log" --month 2000-03 --projection --alert 119
+# A final month's projection is its result (13 h 1 min, 130 %), and it has no budget.
+alert_check "final month" 3 "2000年2月 結果：13時間 1分（10時間コースの130%）130%に達しました" \
+  "$dir/usage.log" --month 2000-02 --alert 130 --projection
+alert_check "no records" 4 "1990年1月 表示情報はありません" "$dir/usage.log" --month 1990-01 --alert 80
+alert_check "no hours" 4 "2000年3月 制度「ﾃﾚﾎｰﾀﾞｲ」の時間がわかりません" "$dir/teleho.log" --month 2000-03 --alert 80
+check "alert cp932" 3 "$report" "$dir/usage.log" --month 2000-03 --alert 10 --encoding cp932
+iconv -f CP932 -t UTF-8 "$dir/out" >"$dir/decoded" && expect_in "alert cp932" "$dir/decoded" '10%に達しました'
+check "alert missing file" 1 "$report" "$dir/absent.log" --alert 80
+expect_in "alert missing file" "$dir/err" "kovarine-report: $dir/absent.log: no such file"
+check "alert stdout full" 1 bash -c "'$report' '$dir/usage.log' --month 2000-03 --alert 10 >/dev/full"
+
 for bad in "--year 99" "--month 2000-13" "--format xml" "--axis none" "--axis-mins ten" \
            "--axis-over maybe" "--frobnicate 1" "--year 2000 --month 2000-01" "--year" "--marks=1" \
-           "--format=" "--encoding latin1" "$dir/usage.log"; do
+           "--format=" "--encoding latin1" "$dir/usage.log" "--alert 0" "--alert 1001" "--alert 8x" \
+           "--alert" "--projection" "--alert 80 --year 2000" "--alert 80 --history" "--alert 80 --format csv" \
+           "--alert 80 --png $dir/a.png" "--projection=1 --alert 80"; do
   # shellcheck disable=SC2086
   check "bad options '$bad'" 2 "$report" "$dir/usage.log" $bad
   expect_in "bad options '$bad'" "$dir/err" 'usage: kovarine-report'

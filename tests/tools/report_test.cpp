@@ -119,7 +119,30 @@ TEST_F(ReportLoadTest, ARunningMonthHasItsProjectionAndAxis) {
   EXPECT_EQ(data->usage, 300);
   EXPECT_EQ(data->projection, 900);
   EXPECT_EQ(data->axisMax, 900);
-  EXPECT_NE(FormatText(*data).find(" 予想：15時間 0分"), std::string::npos);
+  const std::string text = FormatText(*data);
+  EXPECT_NE(text.find(" 予想：15時間 0分\n 目安：1日 0時間 15分（残り20日）\n"), std::string::npos) << text;
+}
+
+// The daily budget stands in the text while the plan has hours, minutes and days left.
+TEST_F(ReportLoadTest, TheDailyBudgetOnlyWhileThePlanHasSomethingLeft) {
+  struct Case {
+    std::string report;
+    const char* month;
+    bool budget;
+  };
+  const Case cases[] = {
+      {Block({2000, 4, 10}, Usage(1, 100), Usage(2, 200), Usage(6, 600)), "2000-04", true},   // 0 a day
+      {Block({2000, 4, 10}, Usage(1, 100), Usage(2, 200), Usage(6, 601)), "2000-04", false},  // over
+      {Block({2000, 4, 30}, Usage(1, 100), Usage(2, 200), Usage(6, 300)), "2000-04", false},  // no day left
+      {Block({2000, 4, 10}, Usage(1, 100), Usage(2, 200), Usage(6, 300, "ﾃﾚﾎｰﾀﾞｲ")), "2000-04", false},
+      {Block({2000, 4, 10}, Usage(1, 100), Usage(2, 200), Usage(6, 300)), "2000-03", false},  // final
+  };
+  for (const Case& c : cases) {
+    dir.Write("usage.log", c.report);
+    const auto data = Load({"--month", c.month});
+    ASSERT_TRUE(data);
+    EXPECT_EQ(FormatText(*data).find(" 目安：") != std::string::npos, c.budget) << FormatText(*data);
+  }
 }
 
 TEST_F(ReportLoadTest, AYearHasItsTotalAverageAndAxis) {

@@ -184,20 +184,20 @@ TEST_F(MainWindowE2e, ThePopupMenuShowsItsChecksAndRunsEachCommand) {
     std::function<void()> expect;
   };
   const Command commands[] = {
-      {"年間ｱｸｾｽ量ｸﾞﾗﾌ", {"月間積み上げｸﾞﾗﾌ", "自動", "ｵｰﾊﾞｰしたら自動", "通常"}, false,
+      {"年間ｱｸｾｽ量ｸﾞﾗﾌ", {"月間積み上げｸﾞﾗﾌ", "自動", "ｵｰﾊﾞｰしたら自動", "通常", "料金制度の通知"}, false,
        [&] {
          EXPECT_EQ(graph.ViewMode, 0);
          EXPECT_EQ(graph.table.DatCount, 3);
          EXPECT_FALSE(IsWindowVisible(run.control(fomMain::kPicPosOption)));
        }},
-      {"立体", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "ｵｰﾊﾞｰしたら自動", "通常"}, false, [&] { EXPECT_EQ(graph.GrafType, 1); }},
-      {"料金制度に合わせる", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "ｵｰﾊﾞｰしたら自動", "立体"}, false,
+      {"立体", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "ｵｰﾊﾞｰしたら自動", "通常", "料金制度の通知"}, false, [&] { EXPECT_EQ(graph.GrafType, 1); }},
+      {"料金制度に合わせる", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "ｵｰﾊﾞｰしたら自動", "立体", "料金制度の通知"}, false,
        [&] { EXPECT_EQ(graph.axis.AxisMode, 1); }},
-      {"ｵｰﾊﾞｰしたら自動", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "料金制度に合わせる", "ｵｰﾊﾞｰしたら自動", "立体"}, true,
+      {"ｵｰﾊﾞｰしたら自動", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "料金制度に合わせる", "ｵｰﾊﾞｰしたら自動", "立体", "料金制度の通知"}, true,
        [&] { EXPECT_FALSE(graph.axis.AxisOver); }},
-      {"自動", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "料金制度に合わせる", "立体"}, true, [&] { EXPECT_EQ(graph.axis.AxisMode, 0); }},
-      {"通常", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "立体"}, false, [&] { EXPECT_EQ(graph.GrafType, 0); }},
-      {"月間積み上げｸﾞﾗﾌ", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "通常"}, false,
+      {"自動", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "料金制度に合わせる", "立体", "料金制度の通知"}, true, [&] { EXPECT_EQ(graph.axis.AxisMode, 0); }},
+      {"通常", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "立体", "料金制度の通知"}, false, [&] { EXPECT_EQ(graph.GrafType, 0); }},
+      {"月間積み上げｸﾞﾗﾌ", {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "自動", "通常", "料金制度の通知"}, false,
        [&] {
          EXPECT_EQ(graph.ViewMode, 1);
          EXPECT_EQ(graph.table.DatCount, 10);
@@ -220,7 +220,7 @@ TEST_F(MainWindowE2e, ThePopupMenuShowsItsChecksAndRunsEachCommand) {
     EXPECT_EQ(axisOverEnabled, command.axisOverEnabled);
     command.expect();
   }
-  EXPECT_EQ(run.lastMenu.size(), 10u);
+  EXPECT_EQ(run.lastMenu.size(), 11u);
 
   // Dismissed, the menu changes nothing; the panel keeps its graph.
   run.ChooseNextMenuItem(std::nullopt);

@@ -3,12 +3,14 @@
 // or the whole usage history; with --png, hands over to the picture writer, which draws the
 // meter's view panel with Qt (this program never loads the GUI libraries).
 // Exit status: 0 done, 1 the billing file is missing or cannot be read, the output or the
-// picture not written, 2 bad arguments (also --png in a build without Qt 6).
+// picture not written, 2 bad arguments (also --png in a build without Qt 6); with --alert 0 not
+// reached, 3 reached, 4 no answer (report_alert.h).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "tools/report/report_alert.h"
 #include "tools/report/report_history.h"
 #include "tools/report/report_messages.h"
 #include "tools/report/report_output.h"
@@ -73,6 +75,13 @@ int main(int argc, char** argv) {
   }
   StderrMessages messages;
   kovarine::LogReader reader(messages);
+  if (options.alertPercent) {
+    const auto data = LoadReport(options, kovarine::platform::Now(), reader);
+    if (!data) return 1;
+    const AlertAnswer answer = AnswerAlert(*data, *options.alertPercent, options.alertProjection);
+    if (PrintOrFail(EncodeOutput(answer.line, options.encoding)) != 0) return 1;
+    return answer.status;
+  }
   const auto out = Output(options, reader);
   if (!out) return 1;
   if (!HoldsReportBlocks(reader)) SayError(options.billingPath + ": no report blocks found");

@@ -20,7 +20,9 @@ std::string BillingFileProblem(std::string_view path) {
   return {};
 }
 
-bool HoldsReportBlocks(const LogReader& reader) { return !reader.cache().text->index().openings().empty(); }
+bool HoldsReportBlocks(const LogReader& reader) {
+  return reader.cache().text->bytes().find(HeadOpening()) != std::string_view::npos;
+}
 
 std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader) {
   ReportData data;
@@ -45,6 +47,7 @@ std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& t
     data.usage = figures.usage;
     data.projection = figures.projection;
     data.axisMax = GetAxisMins(figures.basis, plan, options.axis);
+    data.planUsage = MeasurePlanUsage(data.records, table.ResultFlg, MonthDays(data.period.year, data.period.month));
   } else {
     const auto figures = ComputeYearFigures(data.records);
     data.total = figures.totalMinutes;

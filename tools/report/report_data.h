@@ -8,6 +8,7 @@
 
 #include "billing/log_reader.h"
 #include "billing/usage_record.h"
+#include "graph/plan_usage.h"
 #include "tools/report/report_options.h"
 
 namespace kovarine::report {
@@ -20,6 +21,9 @@ struct ReportData {
   // Summary figures, nothing without records. Month: usage and projection (while the month
   // runs); year: total and average. axisMax is the graph's time-axis maximum F.
   std::optional<std::int64_t> usage, projection, total, average, axisMax;
+  // Month views: the month against its plan's hours; nothing without records or when the
+  // newest record's plan names no hours.
+  std::optional<PlanUsage> planUsage;
 };
 
 // What keeps the report from reading the billing file at path, for a message: "PATH: no such

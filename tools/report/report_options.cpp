@@ -59,7 +59,7 @@ constexpr tools::OptionSpec kOptions[] = {
     {"--year", true},      {"--month", true}, {"--history", false}, {"--format", true},
     {"--encoding", true},  {"--axis", true},  {"--axis-mins", true}, {"--axis-over", true},
     {"--png", true},       {"--style", true}, {"--marks", false},   {"--size", true},
-    {"--scale", true},
+    {"--scale", true},     {"--alert", true}, {"--projection", false},
 };
 
 // What the options gave so far, checked together at the end.
@@ -70,6 +70,7 @@ struct ParseState {
   bool haveFormat = false;
   bool haveEncoding = false;
   bool wantsPng = false;  // --style, --marks, --size or --scale was given
+  bool haveYear = false;
   std::optional<std::string> pngPath;
   PngOptions png;
 };
@@ -85,6 +86,7 @@ std::string Apply(ParseState& state, std::string_view name, const std::string& v
     if (!options.period) return "bad period for " + option + ": " + value;
     options.view = month ? ViewKind::Month : ViewKind::Year;
     state.havePeriod = true;
+    state.haveYear = !month;
   } else if (name == "--history") {
     options.history = true;
   } else if (name == "--format") {
@@ -132,6 +134,14 @@ std::string Apply(ParseState& state, std::string_view name, const std::string& v
     if (!scale) return "bad scale (1, 1.25, 1.5 or 2): " + value;
     state.png.scale = *scale;
     state.wantsPng = true;
+  } else if (name == "--alert") {
+    const auto percent = ParseInt32(value);
+    if (!percent || *percent < 1 || *percent > 1000 || value.find(' ') != std::string::npos) {
+      return "bad per cent for --alert (1 to 1000): " + value;
+    }
+    options.alertPercent = *percent;
+  } else if (name == "--projection") {
+    options.alertProjection = true;
   }
   return {};
 }
@@ -152,6 +162,12 @@ std::string Finish(ParseState& state) {
     options.png = state.png;
   } else if (state.wantsPng) {
     return "--style, --marks, --size and --scale need --png";
+  }
+  if (options.alertProjection && !options.alertPercent) return "--projection needs --alert";
+  if (options.alertPercent) {
+    if (state.haveYear || options.history) return "--alert answers for a month: give no --year or --history";
+    if (state.pngPath) return "--alert and --png exclude each other";
+    if (state.haveFormat) return "--alert prints one line: give no --format";
   }
   if (options.format == OutputFormat::Json && options.encoding != OutputEncoding::Utf8) {
     return "JSON is always UTF-8: --encoding applies to text and csv";
@@ -179,10 +195,14 @@ std::string ReportUsage() {
          "  --marks                    with --png: mark every point of the monthly graph\n"
          "  --size WxH                 with --png: the client area in pixels (default 338x112)\n"
          "  --scale 1|1.25|1.5|2       with --png: the display's scale (default 1)\n"
+         "  --alert PERCENT            instead: whether the month's usage has reached PERCENT\n"
+         "                             (1-1000) of its plan's hours; one line and the status\n"
+         "  --projection               with --alert: the month's projection instead of the usage\n"
          "  -h, --help                 show this text\n"
          "  --version                  show the version\n"
          "An option's value may follow '=' (--format=csv). Exit status: 0 done, 1 the file is\n"
-         "missing or cannot be read or the picture not written, 2 bad arguments.\n";
+         "missing or cannot be read or the picture not written, 2 bad arguments; with --alert\n"
+         "0 not reached, 3 reached, 4 the month has no records or its plan no hours.\n";
 }
 
 std::string ReportVersion() { return "kovarine-report " + std::string(kVersion) + "\n"; }

@@ -39,6 +39,10 @@ struct ReportOptions {
   OutputEncoding encoding = OutputEncoding::Utf8;
   AxisSettings axis;           // auto, 180 minutes, fall-back on
   std::optional<PngOptions> png;  // --png: write the view panel's picture and print nothing
+  // --alert PERCENT: instead of the report, whether the month's usage (with --projection its
+  // projection) has reached PERCENT (1 to 1000) per cent of its plan's hours.
+  std::optional<int> alertPercent;
+  bool alertProjection = false;
 };
 
 // What the command line asks for: a report, or the usage or version text alone.

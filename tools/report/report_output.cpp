@@ -120,6 +120,12 @@ std::string FormatText(const ReportData& data) {
       out += " 現在：" + HoursAndMinutes(*data.usage) + "\n";
       out += " 予想：" + HoursAndMinutes(data.projection.value_or(*data.usage)) + "\n";
     }
+    if (data.planUsage) {
+      if (const std::optional<std::int32_t> budget = DailyBudget(*data.planUsage)) {
+        out += " 目安：1日 " + HoursAndMinutes(*budget) + "（残り" +
+               std::to_string(data.planUsage->daysInMonth - data.planUsage->lastDay) + "日）\n";
+      }
+    }
   }
   out += " 時間軸：" + HoursAndMinutes(*data.axisMax) + "\n\n";
   out += " 日付        区分  回数      分  制度\n";

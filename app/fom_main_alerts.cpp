@@ -1,0 +1,49 @@
+// fomMain's plan alerts: their state beside the settings file, the look at the running month
+// after each read of the billing file, and the menu item that turns them off and on.
+#include "app/fom_main.h"
+
+#include "app/plan_alerts.h"
+#include "billing/loaders.h"
+#include "platform/services.h"
+
+namespace kovarine {
+
+void fomMain::LoadAlerts() {
+  // Without a settings path the alerts live in memory only, on, for this run.
+  state_.alertsPath = AlertStatePath(state_.settingsPath);
+  state_.alerts = GetAlertState(state_.alertsPath, files_);
+  state_.menu.alertsChecked = state_.alerts.enabled;
+}
+
+void fomMain::SaveAlerts() {
+  // A file that cannot be written keeps the state in memory for this run: the meter goes on, and
+  // the next run may show an alert again.
+  static_cast<void>(PutAlertState(state_.alerts, state_.alertsPath, platform::RealFileWriter()));
+}
+
+void fomMain::CheckAlerts() {
+  if (host_ == nullptr || !reader_ || !state_.alerts.enabled) return;
+  const Date month = FirstOfMonth(Today());
+  RecordTable table;
+  // The text comes from the reader's cache, just read for the view.
+  readerMessages_.quiet = true;
+  const Status status = GetMonthDat(month, state_.billingPath, *reader_, table);
+  readerMessages_.quiet = false;
+  if (status < 0) return;
+  const std::optional<PlanUsage> usage =
+      MeasurePlanUsage({table.records.data(), static_cast<std::size_t>(table.DatCount)}, table.ResultFlg,
+                       MonthDays(month.year, month.month));
+  if (!usage) return;
+  const AlertCheck check = CheckPlanAlerts(state_.alerts, month, *usage);
+  if (check.stateChanged) SaveAlerts();
+  if (check.notification) host_->services().Notify(*check.notification);
+}
+
+void fomMain::AlertsCommand() {
+  state_.alerts.enabled = !state_.alerts.enabled;
+  state_.menu.alertsChecked = state_.alerts.enabled;
+  SaveAlerts();
+  CheckAlerts();
+}
+
+}  // namespace kovarine

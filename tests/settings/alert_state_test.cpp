@@ -1,0 +1,109 @@
+#include "settings/alert_state.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/settings/settings_test_support.h"
+#include "tests/support/faulty_file_writer.h"
+#include "tests/support/real_files.h"
+#include "tests/support/temp_dir.h"
+
+namespace kovarine {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AlertStateTest, LivesBesideTheSettingsFile) {
+  struct Case {
+    const char* settings;
+    const char* alerts;
+  };
+  const Case cases[] = {
+      {"C:\\Users\\a\\Kovarine.ini", "C:\\Users\\a\\Kovarine.alerts"},
+      {"/home/a/.config/kovarine/Kovarine.ini", "/home/a/.config/kovarine/Kovarine.alerts"},
+      {"C:KOVARINE.INI", "C:Kovarine.alerts"},
+      {"Kovarine.ini", "Kovarine.alerts"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(AlertStatePath(c.settings), c.alerts) << c.settings;
+}
+
+TEST(AlertStateTest, TextRoundTripsAndNamesEachAlert) {
+  AlertState state;
+  state.enabled = false;
+  state.fired = {{"2000-04", "10時間コース", kAlert80 | kAlert90 | kAlert100 | kAlertPace},
+                 {"2000-04", "ﾃﾚﾎｰﾀﾞｲ 20時間コース", kAlertPace}};
+  const std::string text = FormatAlertState(state);
+  EXPECT_EQ(text, "alerts off\nfired 2000-04 80,90,100,pace 10時間コース\nfired 2000-04 pace ﾃﾚﾎｰﾀﾞｲ 20時間コース\n");
+  EXPECT_EQ(ParseAlertState(text), state);
+  EXPECT_EQ(FormatAlertState(AlertState{}), "alerts on\n");
+}
+
+TEST(AlertStateTest, LinesOfAnotherFormAreSkipped) {
+  struct Case {
+    const char* bytes;
+    bool enabled;
+    std::vector<FiredAlerts> fired;
+  };
+  const std::vector<Case> cases = {
+      {"", true, {}},
+      {"alerts off\r\nfired 2000-04 90 10時間コース\r\n", false, {{"2000-04", "10時間コース", kAlert90}}},
+      {"alerts off\nalerts on\n", true, {}},  // the last word counts
+      {"Alerts off\nalerts  off\nalerts off \n", true, {}},
+      {"fired 2000-04 90 10時間コース", true, {{"2000-04", "10時間コース", kAlert90}}},  // no line end
+      {"fired 2000-13 90 10時間コース\nfired 2000-4 90 x\nfired 2000-04 95 x\nfired 2000-04 90,,80 x\n"
+       "fired 2000-04 90, x\nfired 2000-04 90 \nfired 2000-04 90\n fired 2000-04 90 x\n",
+       true, {}},
+  };
+  for (const Case& c : cases) {
+    const AlertState state = ParseAlertState(c.bytes);
+    EXPECT_EQ(state.enabled, c.enabled) << c.bytes;
+    EXPECT_EQ(state.fired, c.fired) << c.bytes;
+  }
+}
+
+class AlertFileTest : public testing::Test {
+ protected:
+  test::TempDir dir_;
+  test::RealFiles files_;
+};
+
+TEST_F(AlertFileTest, WrittenAndReadBackInAFolderMadeForIt) {
+  const std::string path = dir_.File("new/folder/Kovarine.alerts");
+  AlertState state;
+  state.fired = {{"2000-04", "10時間コース", kAlert80}};
+  ASSERT_EQ(PutAlertState(state, path, platform::RealFileWriter()), kDone);
+  EXPECT_EQ(GetAlertState(path, files_), state);
+  EXPECT_EQ(test::Snapshot(dir_.path() / "new/folder").size(), 1U);  // no temporary left
+  EXPECT_EQ(PutAlertState(state, "", platform::RealFileWriter()), kDone);
+}
+
+TEST_F(AlertFileTest, AMissingOrUnreadableFileGivesTheDefaults) {
+  EXPECT_EQ(GetAlertState(dir_.File("none.alerts"), files_), AlertState{});
+  EXPECT_EQ(GetAlertState("", files_), AlertState{});
+  fs::create_directory(dir_.path() / "Kovarine.alerts");
+  EXPECT_EQ(GetAlertState(dir_.File("Kovarine.alerts"), files_), AlertState{});
+}
+
+// A step that fails, as a full disk (Write, Flush), a folder that refuses new files (CreateNew)
+// or a refused rename would: kFailed, and the old file as it was with nothing beside it.
+TEST_F(AlertFileTest, AFailedWriteKeepsTheOldFile) {
+  const std::string path = dir_.Write("Kovarine.alerts", "alerts off\n");
+  AlertState state;
+  state.fired = {{"2000-04", "10時間コース", kAlert80}};
+  for (const test::WriterStep step : {test::WriterStep::CreateNew, test::WriterStep::Write, test::WriterStep::Flush,
+                                      test::WriterStep::Close, test::WriterStep::Replace}) {
+    test::FaultyFileWriter writer;
+    writer.failing = step;
+    const auto before = test::Snapshot(dir_.path());
+    EXPECT_EQ(PutAlertState(state, path, writer), kFailed) << test::StepName(step);
+    EXPECT_EQ(test::Snapshot(dir_.path()), before) << test::StepName(step);
+  }
+  EXPECT_FALSE(GetAlertState(path, files_).enabled);
+}
+
+}  // namespace
+}  // namespace kovarine
