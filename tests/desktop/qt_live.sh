@@ -33,52 +33,6 @@ else
   mkdir -p "$small"
 fi
 
-# How the writer writes the next days' reports: the folder, sample-writer options, and whether
-# the second write keeps the first one's time stamp.
-cases=(
-  "appended $DESK_TMP --append"
-  "renamed $DESK_TMP --replace"
-  "continuation $DESK_TMP --append --split SIZE"
-  "one-second $small --append HOLD"
-)
-for row in "${cases[@]}"; do
-  read -r name folder options <<<"$row"
-  hold=""
-  [[ $options == *HOLD ]] && { hold=1; options=${options% HOLD}; }
-  log="$folder/usage.log"
-  rm -f "$folder"/usage.*
-  "$KOVARINE_SAMPLE" "$log" --from "$from" --to "${days[0]}" >/dev/null
-  options=${options//SIZE/$(stat -c %s "$log")}
-  desk_start "$KOVARINE_PROGRAM" "$log"
-  pid=$DESK_PID
-  wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
-  desk_wait_mapped "$wid"
-  desk_wait_framed "$wid"
-  # The first drawing is complete once two shots agree.
-  desk_screenshot "$DESK_TMP/before.png" "$wid"
-  desk_wait_for 5 eval '! changed_from "$DESK_TMP/before.png" || { cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"; false; }'
-  cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
-  for step in 1 2; do
-    start=$(date +%s%N)
-    # shellcheck disable=SC2086
-    "$KOVARINE_SAMPLE" "$log" --from "$from" --to "${days[$step]}" $options >/dev/null
-    if [ -n "$hold" ]; then
-      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
-    fi
-    [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
-    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
-    cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
-  done
-  [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
-    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
-  cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
-  desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
-  desk_check "$name: still running" kill -0 "$pid"
-  desk_key "$wid" Escape
-  desk_wait_exit "$pid" 2
-  desk_expect_eq "$name: exit status" 0 "$DESK_STATUS"
-done
 # The first drawing of the window $wid is complete once two shots agree; it stays in before.png.
 settled_shot() {
   desk_screenshot "$DESK_TMP/before.png" "$wid"
@@ -88,27 +42,45 @@ settled_shot() {
 # The sample's reports through days[$2] written to $1, with the writer's options after them.
 write_through() { "$KOVARINE_SAMPLE" "$1" --from "$from" --to "${days[$2]}" "${@:3}" >/dev/null; }
 
-# Step $2 of the path case $1 for the billing path $log.
-path_step() {
+# Step $2 of the case $1 for the billing path $log: the sample writer's $options, or for the
+# cases of the billing path itself (PATH), what they do to the folder or the link.
+write_step() {
   local two="$DESK_TMP/targets/two.log"
   case "$1-$2" in
     remade-1) rm -rf "${log%/*}" && mkdir "${log%/*}" && write_through "$log" 1 ;;
     remade-2) write_through "$log" 2 --append ;;
     linked-1) write_through "$two" 1 && ln -s "$two" "$log.new" && mv -T "$log.new" "$log" ;;
     linked-2) write_through "$two" 2 --append ;;
+    # shellcheck disable=SC2086
+    *) write_through "$log" "$2" $options ;;
   esac
 }
 
+# How the writer writes the next days' reports: the folder, sample-writer options, and whether
+# the second write keeps the first one's time stamp.
 mkdir -p "$DESK_TMP/targets"
-for name in remade linked; do
-  log="$DESK_TMP/$name/usage.log"
-  mkdir -p "${log%/*}"
+cases=(
+  "appended $DESK_TMP --append"
+  "renamed $DESK_TMP --replace"
+  "continuation $DESK_TMP --append --split SIZE"
+  "one-second $small --append HOLD"
+  "remade $DESK_TMP/remade PATH"
+  "linked $DESK_TMP/linked PATH"
+)
+for row in "${cases[@]}"; do
+  read -r name folder options <<<"$row"
+  hold=""
+  [[ $options == *HOLD ]] && { hold=1; options=${options% HOLD}; }
+  log="$folder/usage.log"
+  mkdir -p "$folder"
+  rm -f "$folder"/usage.*
   if [ "$name" = linked ]; then
     write_through "$DESK_TMP/targets/one.log" 0
     ln -s "$DESK_TMP/targets/one.log" "$log"
   else
     write_through "$log" 0
   fi
+  options=${options//SIZE/$(stat -c %s "$log")}
   desk_start "$KOVARINE_PROGRAM" "$log"
   pid=$DESK_PID
   wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
@@ -118,12 +90,19 @@ for name in remade linked; do
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
     start=$(date +%s%N)
-    path_step "$name" "$step"
+    write_step "$name" "$step"
+    if [ -n "$hold" ]; then
+      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
+    fi
+    [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
     desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
     desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
-    # The next step starts from a settled view.
+    # The next step starts from the view this one settled in (a removed folder may show the view
+    # of no file first).
     settled_shot
   done
+  [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
+    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
   desk_check "$name: still running" kill -0 "$pid"
