@@ -21,6 +21,11 @@
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
 #   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
 #                              the two before today and today, or from today on early in a month
+#   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
+#                              writes within one time stamp, whatever the file system's clock
+#   desk_expect_redrawn WHAT START_NS   waits up to 2 s for the case's changed_from to see a change
+#                              from $DESK_TMP/before.png (its shot in $DESK_TMP/now.png), logs the
+#                              time since START_NS and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
 #                              whole seconds, as on FAT and many shares) on DIR, unmounted when
 #                              the case ends; 1 (nothing mounted) where loop mounts are refused
@@ -217,6 +222,16 @@ desk_days_of_this_month() {
   else
     date +%F; date -d tomorrow +%F; date -d '2 days' +%F
   fi
+}
+
+desk_hold_time_stamp() {
+  if [ "$2" = 1 ]; then touch -r "$1" "$DESK_TMP/held-stamp"; else touch -r "$DESK_TMP/held-stamp" "$1"; fi
+}
+
+desk_expect_redrawn() {
+  desk_check "$1: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+  desk_log "$1: changed after $((($(date +%s%N) - $2) / 1000000)) ms"
+  cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
 }
 
 desk_mount_small_fs() {
