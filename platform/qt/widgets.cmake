@@ -2,10 +2,11 @@
 if(TARGET Qt6::Widgets)
   add_library(kovarine_qt_widgets STATIC
     ${CMAKE_CURRENT_LIST_DIR}/qt_keys.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_picture_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_picture_accessible.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_form_window.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_window_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_services.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_image.cpp ${CMAKE_CURRENT_LIST_DIR}/argument_text.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/x11_window_state.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/x11_window_state.cpp ${CMAKE_CURRENT_LIST_DIR}/window_system_choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_file_watch.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_notifier.cpp)
   target_link_libraries(kovarine_qt_widgets PUBLIC kovarine_qt_surface kovarine_platform Qt6::Widgets Qt6::DBus)
   # The window manager's task-bar hint goes to X directly.
@@ -14,8 +15,13 @@ if(TARGET Qt6::Widgets)
   target_link_libraries(kovarine_qt_widgets PRIVATE PkgConfig::KOVARINE_XCB)
   kovarine_warnings(kovarine_qt_widgets)
 
+  # The meter's start on the adapter: the program's, its benchmark's, its tools' and tests'.
+  add_library(kovarine_qt_meter STATIC ${CMAKE_CURRENT_LIST_DIR}/meter_start.cpp)
+  target_link_libraries(kovarine_qt_meter PUBLIC kovarine_app kovarine_qt_widgets kovarine_resources)
+  kovarine_warnings(kovarine_qt_meter)
+
   add_executable(kovarine ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-  target_link_libraries(kovarine PRIVATE kovarine_app kovarine_qt_widgets)
+  target_link_libraries(kovarine PRIVATE kovarine_qt_meter)
   kovarine_warnings(kovarine)
   # The help text in its Linux form (UTF-8 without a byte-order mark, LF line ends) lies beside
   # the program in the build tree, made again whenever resources/Kovarine.txt changes; the
