@@ -33,12 +33,6 @@ else
   mkdir -p "$small"
 fi
 
-# The first drawing of the window $wid is complete once two shots agree; it stays in before.png.
-settled_shot() {
-  desk_screenshot "$DESK_TMP/before.png" "$wid"
-  desk_wait_for 5 eval '! changed_from "$DESK_TMP/before.png" || { cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"; false; }'
-}
-
 # The sample's reports through days[$2] written to $1, with the writer's options after them.
 write_through() { "$KOVARINE_SAMPLE" "$1" --from "$from" --to "${days[$2]}" "${@:3}" >/dev/null; }
 
@@ -86,23 +80,20 @@ for row in "${cases[@]}"; do
   wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
   desk_wait_mapped "$wid"
   desk_wait_framed "$wid"
-  settled_shot
+  desk_wait_settled
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
     start=$(date +%s%N)
     write_step "$name" "$step"
-    if [ -n "$hold" ]; then
-      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
-    fi
+    [ -n "$hold" ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
-    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
+    desk_expect_redrawn "$name $step" "$start"
     # The next step starts from the view this one settled in (a removed folder may show the view
     # of no file first).
-    settled_shot
+    desk_wait_settled
   done
   [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
-    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
+    "$(stat -c %Y "$DESK_TMP/held-stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
   desk_check "$name: still running" kill -0 "$pid"

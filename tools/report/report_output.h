@@ -16,6 +16,14 @@
 // with RECORD {"final":bool, "date":…, "plan":text, "calls":n, "minutes":n}; a figure is null
 // without records, and projectedMinutes once the month is final. The CSV of a view is
 // `final,date,plan,calls,minutes`, one row per record.
+//
+// The history (report_history.h) is {"formatVersion","programVersion","view":"history",
+// "years":[{"period","final","calls","totalMinutes","averageMinutes","months":[{"period",
+// RECORD fields}...]}...]}: each month is what the month view of that month shows (its last
+// record), each year what its yearly graph shows (null figures when that graph has no records),
+// so a year's totalMinutes need not be the sum of its months' minutes on a file with stale or
+// repeated blocks. Its CSV is `kind,period,final,date,plan,calls,minutes,totalMinutes,
+// averageMinutes`, a `month` row per month and a `year` row per year.
 #pragma once
 
 #include <cstdint>
