@@ -23,7 +23,7 @@
 #                              the two before today and today, or from today on early in a month
 #   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
 #                              writes within one time stamp, whatever the file system's clock
-#   desk_wait_settled          waits up to 5 s until two of the case's changed_from shots agree
+#   desk_wait_drawn            waits up to 5 s until two of the case's changed_from shots agree
 #                              (a drawing complete), the last one kept in $DESK_TMP/before.png
 #   desk_expect_redrawn WHAT START_NS   waits up to 2 s for the case's changed_from to see a change
 #                              from $DESK_TMP/before.png (its shot in $DESK_TMP/now.png), logs the
@@ -236,7 +236,7 @@ desk_hold_time_stamp() {
   if [ "$2" = 1 ]; then touch -r "$1" "$DESK_TMP/held-stamp"; else touch -r "$DESK_TMP/held-stamp" "$1"; fi
 }
 
-desk_wait_settled() {
+desk_wait_drawn() {
   changed_from "$DESK_TMP/before.png" || true
   cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
   desk_wait_for 5 eval '! changed_from "$DESK_TMP/before.png" || { cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"; false; }'

@@ -80,7 +80,7 @@ for row in "${cases[@]}"; do
   wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
   desk_wait_mapped "$wid"
   desk_wait_framed "$wid"
-  desk_wait_settled
+  desk_wait_drawn
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
     start=$(date +%s%N)
@@ -90,7 +90,7 @@ for row in "${cases[@]}"; do
     desk_expect_redrawn "$name $step" "$start"
     # The next step starts from the view this one settled in (a removed folder may show the view
     # of no file first).
-    desk_wait_settled
+    desk_wait_drawn
   done
   [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
     "$(stat -c %Y "$DESK_TMP/held-stamp")" "$(stat -c %Y "$log")"

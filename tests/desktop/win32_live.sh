@@ -80,7 +80,7 @@ for name in appended renamed continuation one-second remade linked; do
   line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "$name: no window"; continue; }
   read -r _ _ l t r b _ <<<"$line"
   crop="$((r - l))x$((b - t))+$l+$t"
-  desk_wait_settled
+  desk_wait_drawn
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
     start=$(date +%s%N)
@@ -90,7 +90,7 @@ for name in appended renamed continuation one-second remade linked; do
     desk_expect_redrawn "$name $step" "$start"
     # The next step starts from the view this one settled in (a removed folder may show the view
     # of no file first).
-    desk_wait_settled
+    desk_wait_drawn
   done
   [ "$name" = one-second ] && desk_expect_eq "$name: one time stamp for both writes" \
     "$(stat -c %Y "$DESK_TMP/held-stamp")" "$(stat -c %Y "$log")"
