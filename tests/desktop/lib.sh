@@ -502,9 +502,12 @@ desk_highlighted_row() {
 }
 
 desk_same_pixels() {
-  local ae
-  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-  [ "$ae" = 0 ]
+  # The sizes first (compare searches a smaller picture inside a larger one and calls that the
+  # same), then compare's status, not its text: 0 when no pixel differs, 1 when some do, 2 when
+  # it could not compare.
+  local a b
+  a=$(identify -format '%wx%h' "$1" 2>/dev/null) && b=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 1
+  [ "$a" = "$b" ] && compare -metric AE "$1" "$2" null: 2>/dev/null
 }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
