@@ -696,8 +696,8 @@ desk_notification_titles() {
   dunstctl close-all
   # Closed notifications reach the history from dunst's own loop.
   desk_wait_for 5 eval '[ "$(dunstctl count history)" -ge '"$shown"' ]'
-  dunstctl history | python3 -c '
-import json, sys
-for item in reversed(json.load(sys.stdin)["data"][0]):
-    print(item["summary"]["data"])'
+  # The history is JSON, newest first, each summary's text on the "data" line after "summary"
+  # (dunst escapes quotes and backslashes; the titles here have none).
+  dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
+      sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
 }
