@@ -106,7 +106,8 @@ class Window {
   // Resize follows; a maximized or minimized window keeps it for its restore, and nothing follows.
   virtual void SetPlacement(const Placement& placement) = 0;
   // What was set, until the user moves or sizes the normal window; then where the user left it
-  // (a maximized or minimized window keeps the restored placement it had).
+  // (a maximized or minimized window keeps the restored placement it had). Where the window
+  // system never tells a window where it is (Wayland), always what was set.
   virtual Placement GetPlacement() const = 0;
   // A hidden window keeps the state for ShowAsPlaced; a shown one changes state, and Resize
   // follows (the client is 0 x 0 while minimized). The window manager may refuse or delay it.

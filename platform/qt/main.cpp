@@ -13,12 +13,22 @@
 #include "platform/qt/qt_image.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/ui_font.h"
+#include "platform/qt/window_system_choice.h"
 #include "resources/images.h"
 
 int main(int argc, char** argv) {
   using namespace kovarine;
   platform::PreferJapaneseFonts();
+  const platform::SessionEnvironment session{qgetenv("QT_QPA_PLATFORM").toStdString(),
+                                             qgetenv("WAYLAND_DISPLAY").toStdString(), qgetenv("DISPLAY").toStdString()};
+  if (const std::string chosen = platform::ChosenPlatform(session); !chosen.empty()) {
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
+  }
   QApplication app(argc, argv);
+  if (const std::string note = platform::WindowSystemNote(session, QGuiApplication::platformName().toStdString());
+      !note.empty()) {
+    std::fprintf(stderr, "kovarine: %s\n", note.c_str());
+  }
   QApplication::setApplicationName(QStringLiteral("Kovarine"));
   // Menus, tool tips and message boxes in the meter's face too.
   QApplication::setFont(platform::UiFont(platform::Font{9.0, false}));

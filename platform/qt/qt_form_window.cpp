@@ -169,6 +169,7 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  if (unloaded_) return;  // closing hides the window, which may still be resized or restored
   if (isVisible()) ScheduleSettle();
   form_.Resize();
 }
@@ -187,7 +188,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     if (!design_.showInTaskbar && isVisible() && (was == WindowState::Minimized) != (state_ == WindowState::Minimized)) {
       RequestSkipTaskbar(*this, state_ != WindowState::Minimized);
     }
-    form_.Resize();
+    if (!unloaded_) form_.Resize();
   }
 }
 

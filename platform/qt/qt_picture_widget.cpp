@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include "platform/form_input.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_picture_accessible.h"
 #include "platform/scale.h"
 
 namespace kovarine::platform {
@@ -52,6 +54,7 @@ QtPictureWidget::QtPictureWidget(const ControlDesign& design, int parentBorder, 
       visible_(design.visible) {
   surface_ = std::make_unique<QImageSurface>(std::max(0, width_ - 2 * border_), std::max(0, height_ - 2 * border_),
                                              scale_);
+  QtPictureAccessible::Install();
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -116,6 +119,42 @@ void QtPictureWidget::SetToolTip(std::string_view text) {
   } else if (underMouse()) {
     QToolTip::showText(QCursor::pos(), tip, this);
   }
+}
+
+void QtPictureWidget::SetAccessible(const AccessibleText& text) {
+  const AccessibleChanges changes = ChangesBetween(accessible_, text);
+  const QString oldValue = QString::fromStdString(accessible_.value);
+  accessible_ = text;
+  if (!changes.Any() || !QAccessible::isActive()) return;
+  if (changes.name) {
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (changes.description) {
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (changes.value) {
+    QAccessibleTextUpdateEvent event(this, 0, oldValue, QString::fromStdString(text.value));
+    QAccessible::updateAccessibility(&event);
+  }
+  if (changes.state) {
+    QAccessible::State changed;
+    changed.checkable = true;
+    changed.checked = true;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (changes.focusGained) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void QtPictureWidget::Click() {
+  form_.MouseDown(id_, kMouseLeft, Modifiers{}, 0, 0);
+  form_.MouseUp(id_, kMouseLeft, Modifiers{}, 0, 0);
 }
 
 void QtPictureWidget::paintEvent(QPaintEvent*) {

@@ -32,6 +32,14 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   void SetVisible(bool visible) override;
   void Repaint() override;
   void SetToolTip(std::string_view text) override;
+  // Keeps the texts for QtPictureAccessible and sends Qt's accessibility events for what changed:
+  // NameChanged, DescriptionChanged, a TextUpdated of the value (the object's text) and a
+  // StateChanged, with Focus when the focus arrives.
+  void SetAccessible(const AccessibleText& text) override;
+  const AccessibleText& accessible() const { return accessible_; }
+  // A press and release of the left button at the inner top-left corner, as a click makes them
+  // (assistive technology's press action).
+  void Click();
 
   int border() const { return border_; }
   // The window moved to a display of another scale: the place, size and border in its pixels, and
@@ -65,6 +73,7 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   int width_;   // outer, display pixels
   int height_;
   bool visible_;
+  AccessibleText accessible_;
   bool painting_ = false;    // the form's Paint runs
   bool repainting_ = false;  // Repaint shows the surface
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/window_system_choice.h"
 #include "platform/qt/x11_window_state.h"
 
 namespace kovarine::platform {
@@ -80,6 +81,9 @@ void QtFormWindow::MoveFrame(QPoint topLeft) {
 
 std::optional<Placement> QtFormWindow::Measured() const {
   if (!frame_ || !isVisible() || windowHandle() == nullptr || windowState() != Qt::WindowNoState) return std::nullopt;
+  // On Wayland the position reads 0, 0 and the decoration is the compositor's or Qt's own: the
+  // placement stays the one set, so that the settings keep theirs.
+  if (!ReportsPlacement(QGuiApplication::platformName().toStdString())) return std::nullopt;
   const QMargins place = frame_->place;
   const QMargins size = frame_->size;
   const QPoint client = windowHandle()->position();

@@ -52,6 +52,23 @@ bool WindowManagerRuns(xcb_connection_t* connection) {
   return check && check->format == 32 && xcb_get_property_value_length(check.get()) >= 4;
 }
 
+// Whether the window manager says in _NET_SUPPORTED that it sets _NET_FRAME_EXTENTS. sway's
+// Xwayland announces a window manager but never sets the extents.
+bool WindowManagerTellsFrames(xcb_connection_t* connection) {
+  const Reply supported =
+      Property(connection, Root(connection), Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
+  if (!supported || supported->format != 32 || supported->type != XCB_ATOM_ATOM) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+  const auto* end = atoms + xcb_get_property_value_length(supported.get()) / 4;
+  return std::find(atoms, end, Atom(connection, "_NET_FRAME_EXTENTS")) != end;
+}
+
+// A window manager that tells frames; without one (none at all, twm, sway's Xwayland) a window
+// is placed as with no window manager, its client where the frame would be.
+bool FramesTold(xcb_connection_t* connection) {
+  return WindowManagerRuns(connection) && WindowManagerTellsFrames(connection);
+}
+
 // The program's own scale factor, which Qt multiplies into every window's device pixel ratio.
 double ProgramScaleFactor() {
   bool ok = false;
@@ -78,14 +95,14 @@ std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
   if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
-  if (WindowManagerRuns(connection)) return std::nullopt;
+  if (FramesTold(connection)) return std::nullopt;
   return FrameExtents{};
 }
 
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
-  if (!WindowManagerRuns(connection)) return FrameExtents{};
+  if (!FramesTold(connection)) return FrameExtents{};
   if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;

@@ -34,13 +34,14 @@ struct FrameExtents {
 
 // The frame the window manager will put around the window: asked for with
 // _NET_REQUEST_FRAME_EXTENTS before the window is mapped, and waited for up to half a second (the
-// window manager sets _NET_FRAME_EXTENTS). Zero margins when no window manager runs; empty when
-// the window manager does not answer in time, and on platforms other than xcb. Creates the native
-// window.
+// window manager sets _NET_FRAME_EXTENTS). Zero margins, at once, when no window manager runs or
+// the one that runs does not list _NET_FRAME_EXTENTS in _NET_SUPPORTED (twm, sway's Xwayland);
+// empty when the window manager does not answer in time, and on platforms other than xcb. Creates
+// the native window.
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window);
 
 // The frame as _NET_FRAME_EXTENTS says now; empty when the window manager has not set it (or on
-// platforms other than xcb), zero margins when no window manager runs.
+// platforms other than xcb), zero margins where RequestFrameExtents gives them.
 std::optional<FrameExtents> X11FrameExtents(QWidget& window);
 
 }  // namespace kovarine::platform

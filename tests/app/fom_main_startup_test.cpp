@@ -105,7 +105,7 @@ TEST(StartupWithoutArgumentsTest, WarnsAndNeverShowsTheWindow) {
   EXPECT_EQ(window.services.messages[0].icon, platform::MessageIcon::Warning);
   EXPECT_EQ(window.form.programEnd(), ProgramEnd::NoArguments);
   EXPECT_EQ(window.window().caption, "Kovarine");
-  EXPECT_EQ(window.window().placement, Placement{});
+  EXPECT_EQ(window.window().placement, (Placement{0, 0, 346, 139}));  // never placed: its own outer size
   EXPECT_EQ(window.window().topMostCalls, 0);
   EXPECT_EQ(window.picture(fomMain::kPicLeftButton).repaints, 0);
   EXPECT_EQ(window.picture(fomMain::kPicView).recording().calls.size(), 0U);

@@ -35,6 +35,20 @@
 #   desk_start_nested ARGS...  Xephyr inside the display, with ARGS (+xinerama -screen ...), on a
 #                              free display; sets DISPLAY to it (the outer one in $DESK_OUTER_DISPLAY)
 #   desk_stop_nested           ends that Xephyr; DISPLAY is the outer display again
+#   desk_start_twm             twm on the display (OpaqueMove: a drag of the title bar moves the
+#                              window without grabbing the server); returns once it manages it
+#
+# A Wayland session (sway, headless, with Xwayland)
+#   desk_start_sway [WxH]      sway on a headless output of that size (1024x768), run as an
+#                              unprivileged user when the case runs as root; sets
+#                              $DESK_SWAY_WAYLAND (its WAYLAND_DISPLAY), $DESK_SWAY_X (its
+#                              Xwayland's DISPLAY) and SWAYSOCK; $DESK_SWAY_DIR is a folder that
+#                              user may write
+#   desk_as_user [VAR=VALUE...] CMD...   runs CMD as that user in the session's private runtime
+#                              folder and home (no other variables are passed on); the command
+#                              itself is "${DESK_AS_USER[@]}", for desk_start (the process id is
+#                              the program's)
+#   desk_give FILE...          hands files the case wrote to that user
 #
 # The Qt program
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
@@ -131,6 +145,8 @@ DESK_PROGRAMS=0
 DESK_MOUNTED=""
 DESK_WINE_DESKTOP=${DESK_WINE_DESKTOP:-800x600}
 DESK_NESTED_PID=""
+DESK_SWAY_DIR=""
+DESK_AS_USER=()
 DESK_OUTER_DISPLAY=""
 DESK_BUS_PID=""
 DESK_DUNST_PID=""
@@ -610,6 +626,8 @@ desk_stop_nested() {
   kill "$DESK_NESTED_PID" 2>/dev/null
   wait "$DESK_NESTED_PID" 2>/dev/null
   DESK_NESTED_PID=""
+DESK_SWAY_DIR=""
+DESK_AS_USER=()
   export DISPLAY=$DESK_OUTER_DISPLAY
 }
 
@@ -700,4 +718,47 @@ desk_notification_titles() {
   # (dunst escapes quotes and backslashes; the titles here have none).
   dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
       sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
+
+desk_twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }
+
+desk_start_twm() {
+  { echo OpaqueMove; cat /etc/X11/twm/system.twmrc; } >"$DESK_TMP/twmrc"
+  twm -f "$DESK_TMP/twmrc" >"$DESK_TMP/twm.log" 2>&1 &
+  DESK_WM_PID=$!
+  desk_wait_for 10 desk_twm_ready || { desk_log "twm did not start"; return 1; }
+}
+
+desk_as_user() { "${DESK_AS_USER[@]}" "$@"; }
+
+desk_give() { [ "$(id -u)" -ne 0 ] || chown 65534:65534 "$@"; }
+
+desk_sway_ready() { [ -s "$DESK_SWAY_DIR/session" ]; }
+
+desk_start_sway() {
+  local size=${1:-1024x768}
+  DESK_SWAY_DIR="$DESK_TMP/sway"
+  mkdir -p "$DESK_SWAY_DIR/runtime" "$DESK_SWAY_DIR/home"
+  DESK_AS_USER=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$DESK_SWAY_DIR/home" XDG_RUNTIME_DIR="$DESK_SWAY_DIR/runtime")
+  [ "$(id -u)" -eq 0 ] && DESK_AS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups "${DESK_AS_USER[@]}")
+  chmod 700 "$DESK_SWAY_DIR/runtime"
+  cat >"$DESK_SWAY_DIR/config" <<CONFIG
+xwayland enable
+output HEADLESS-1 resolution $size position 0,0
+exec sh -c 'echo "\$WAYLAND_DISPLAY \$DISPLAY" >"$DESK_SWAY_DIR/session.part" && mv "$DESK_SWAY_DIR/session.part" "$DESK_SWAY_DIR/session"'
+CONFIG
+  # sway refuses to run as root.
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 755 "$DESK_TMP"
+    chown -R 65534:65534 "$DESK_SWAY_DIR"
+  fi
+  desk_as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DESK_SWAY_DIR/config" \
+    >"$DESK_TMP/sway.log" 2>&1 &
+  DESK_STARTED+=("$!")
+  desk_wait_for 10 desk_sway_ready || { desk_log "sway did not start"; tail -n 20 "$DESK_TMP/sway.log" >&2; return 1; }
+  read -r DESK_SWAY_WAYLAND DESK_SWAY_X <"$DESK_SWAY_DIR/session"
+  SWAYSOCK=$(ls "$DESK_SWAY_DIR"/runtime/sway-ipc.*.sock 2>/dev/null | head -n 1)
+  export SWAYSOCK
+  # Xwayland lets in its own user only: the case's X tools run as the case's.
+  [ "$(id -u)" -eq 0 ] && desk_as_user DISPLAY="$DESK_SWAY_X" xhost +si:localuser:root >/dev/null
+  return 0
 }

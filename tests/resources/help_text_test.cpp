@@ -79,6 +79,22 @@ TEST(HelpTextTest, ExplainsEveryMenuCaptionAndSetting) {
   }
 }
 
+// One text serves both programs: how each starts, where its settings go, the tools and the
+// sample, and which bytes each platform gets.
+TEST(HelpTextTest, ServesTheWindowsAndTheLinuxProgram) {
+  const std::string text = ReadHelpText();
+  const std::string_view names[] = {
+      "Windows 版", "Linux 版", "Kovarine.exe", "kovarine ~/dial/ab123456.log ~/.config/kovarine/Kovarine.ini",
+      "ドラッグ＆ドロップ", "ファイルマネージャー", "D:\\dial\\Kovarine.ini", "~/.config/kovarine/Kovarine.ini",
+      "メモ帳", "xdg-open", "/usr/share/kovarine/Kovarine.txt", "kovarine-report", "kovarine-report.exe",
+      "--history", "--format csv", "--encoding utf-8-bom", "--png", "sample.log", "kovarine-sample",
+      "CR LF", "UTF-8（BOM 付き）", "UTF-8（BOM なし）",
+  };
+  for (const std::string_view name : names) {
+    EXPECT_NE(text.find(name), std::string::npos) << name;
+  }
+}
+
 // The title names the version the version dialog shows, the project's.
 TEST(HelpTextTest, TitleCarriesTheProjectVersion) {
   const std::string text = ReadHelpText();

@@ -9,19 +9,72 @@
 
 namespace kovarine::test {
 
+void FakeWindow::SetPlacement(const platform::Placement& to) {
+  placement = {to.left, to.top, std::max(to.width, 0), std::max(to.height, 0)};
+  if (state == platform::WindowState::Normal) Follow(NormalClientSize(), false);
+}
+
+void FakeWindow::SetState(platform::WindowState to) {
+  if (to == state) return;
+  state = to;
+  switch (to) {
+    case platform::WindowState::Normal: Follow(NormalClientSize(), true); break;
+    case platform::WindowState::Minimized: Follow({0, 0}, true); break;
+    case platform::WindowState::Maximized: Follow(maximizedClientSize, true); break;
+  }
+}
+
+void FakeWindow::Close() {
+  if (closed) return;
+  closed = true;
+  if (form != nullptr && (services == nullptr || services->endProgramCalls == 0)) form->Unload();
+}
+
+platform::Size FakeWindow::NormalClientSize() const {
+  const auto client = [&](int outer, int frameSides) {
+    return std::max(0, platform::ScalePixels(static_cast<int>(std::lround(outer / placementScale)) - frameSides, scale));
+  };
+  return {client(placement.width, frame.left + frame.right), client(placement.height, frame.top + frame.bottom)};
+}
+
+void FakeWindow::Follow(platform::Size client, bool always) {
+  if (client == clientSize && !always) return;
+  clientSize = client;
+  if (form != nullptr) form->Resize();
+}
+
 FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale)
-    : services_(services) {
+    : services_(services), timerMilliseconds_(design.timerMilliseconds) {
   using platform::ScalePixels;
   window_.caption = design.caption;
   window_.scale = scale;
+  window_.services = &services;
+  window_.frame = platform::DesignFrame(design.frame);
   window_.clientSize = {ScalePixels(design.clientWidth, scale), ScalePixels(design.clientHeight, scale)};
+  window_.placement = {0, 0, design.clientWidth + window_.frame.left + window_.frame.right,
+                       design.clientHeight + window_.frame.top + window_.frame.bottom};
   for (const platform::ControlDesign& control : design.controls) {
     auto picture = std::make_unique<FakePicture>(
         ScalePixels(control.left, scale), ScalePixels(control.top, scale), ScalePixels(control.width, scale),
         ScalePixels(control.height, scale), control.border ? ScalePixels(2, scale) : 0, control.keepsDrawing, scale);
     picture->SetVisible(control.visible);
+    if (!control.visible) picture->NeverShown();
     controls_[control.id] = std::move(picture);
   }
+}
+
+bool FakeFormHost::LoadForm(platform::FormHandlers& form) {
+  window_.form = &form;
+  if (!form.Load(*this)) return false;
+  if (timerMilliseconds_ > 0) {
+    designTimer_ = services_.timers.CreateTimer([this] {
+      if (window_.closed) return;
+      designTimer_->Start(timerMilliseconds_);
+      window_.form->Timer();
+    });
+    designTimer_->Start(timerMilliseconds_);
+  }
+  return true;
 }
 
 void FakeFormHost::ChangeScale(double scale, platform::FormHandlers& form) {
@@ -38,7 +91,11 @@ platform::PictureControl& FakeFormHost::control(int id) { return *controls_.at(i
 
 void FakeFormHost::PaintRequest(int id) {
   FakePicture& picture = *controls_.at(id);
-  if (!picture.keepsDrawing() && window_.form != nullptr) window_.form->Paint(id);
+  if (!picture.keepsDrawing() && window_.form != nullptr) {
+    picture.painting = true;
+    window_.form->Paint(id);
+    picture.painting = false;
+  }
   picture.Show();
 }
 
@@ -67,8 +124,7 @@ std::optional<int> FakeServices::ShowPopupMenuAt(const std::vector<platform::Men
 void FakeServices::RunModal(platform::FormHandlers& dialog) {
   ++modalRuns;
   FakeFormHost host(dialog.Design(), *this, dialogScale);
-  host.fakeWindow().form = &dialog;
-  if (!dialog.Load(host)) return;
+  if (!host.LoadForm(dialog)) return;
   if (onModal) onModal(dialog, host);
   host.fakeWindow().Close();  // closing the dialog any other way
 }

@@ -22,40 +22,51 @@
 
 namespace kovarine::test {
 
+class FakeServices;
+
+// A window that answers as the adapters' windows do (platform/form.h): a placement or state that
+// changes the client area runs the form's Resize from inside the call (as Win32's WM_SIZE does),
+// the client is 0 x 0 while minimized, and Close unloads once, never after EndProgram.
 class FakeWindow : public platform::Window {
  public:
   void SetCaption(std::string_view text) override { caption = std::string(text); }
-  void SetPlacement(const platform::Placement& to) override { placement = to; }
+  // A normal window takes the placement now; a maximized or minimized one keeps it for its restore.
+  void SetPlacement(const platform::Placement& to) override;
   platform::Placement GetPlacement() const override { return placement; }
-  void SetState(platform::WindowState to) override { state = to; }
+  void SetState(platform::WindowState to) override;
   platform::WindowState State() const override { return state; }
   platform::Size ClientSize() const override { return clientSize; }
   double Scale() const override { return scale; }
   double PlacementScale() const override { return placementScale; }
   void Hide() override { hidden = true; }
-  // Unloads once: the form's Unload handler runs, as the window system's close does.
-  void Close() override {
-    if (closed) return;
-    closed = true;
-    if (form != nullptr) form->Unload();
-  }
+  // Unloads once: the form's Unload runs from inside, unless the program has ended.
+  void Close() override;
   void SetTopMost() override { ++topMostCalls; }
   void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
 
+  // The client area of the normal window at `placement`: the outer size less the design frame.
+  platform::Size NormalClientSize() const;
+
   std::string caption;
-  platform::Placement placement;
+  platform::Placement placement;  // the design's client in the design frame, until set
   platform::WindowState state = platform::WindowState::Normal;
   platform::Size clientSize;
+  platform::Size maximizedClientSize{1016, 714};  // a 1024 x 768 screen less the sizable frame
+  platform::Margins frame;  // the design frame, design pixels
   double scale = 1.0;
   double placementScale = 1.0;
   bool hidden = false;
   bool closed = false;
   int topMostCalls = 0;
   std::vector<bool> busyCursor;  // every change of the pointer, in order
-  platform::FormHandlers* form = nullptr;  // whose Unload runs on Close
+  platform::FormHandlers* form = nullptr;  // whose Resize and Unload run
+  const FakeServices* services = nullptr;  // whose EndProgram ends the unloading
+
+ private:
+  // The new client size: Resize runs when it differs (or always, with `always`).
+  void Follow(platform::Size client, bool always);
 };
 
-class FakeServices;
 
 // The host of one form: its window and a FakePicture for every control of its design (a control
 // with a border gets a 2-pixel border, as the Windows 3-D border has), the design's places and
@@ -63,6 +74,9 @@ class FakeServices;
 class FakeFormHost : public platform::FormHost {
  public:
   FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale = 1.0);
+  // Runs the form's Load as the adapters' LoadForm does; when it returns true the design's timer
+  // (if any) ticks from then on, on the services' timers (FakeTimers::Advance), until Close.
+  bool LoadForm(platform::FormHandlers& form);
   // The window moves to a display of another scale: the client area and every picture are
   // rescaled (FakePicture::ChangeScale), then the form's ScaleChanged and Resize run.
   void ChangeScale(double scale, platform::FormHandlers& form);
@@ -80,6 +94,8 @@ class FakeFormHost : public platform::FormHost {
   FakeWindow window_;
   std::map<int, std::unique_ptr<FakePicture>> controls_;
   FakeServices& services_;
+  int timerMilliseconds_ = 0;
+  std::unique_ptr<platform::Timer> designTimer_;
 };
 
 class FakeServices : public platform::Services {

@@ -1,5 +1,5 @@
-// A form for the adapters' tests: any design, and every event it receives written down as
-// a line of text ("KeyDown 37 shift", "MouseUp 2 1 -5,300", ...).
+// A form for the adapters' and the fake platform's tests: any design, and every event it receives
+// written down as a line of text ("KeyDown 37 shift", "MouseUp 2 1 -5,300", ...).
 #pragma once
 
 #include <functional>

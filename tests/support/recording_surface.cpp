@@ -1,6 +1,8 @@
 #include "tests/support/recording_surface.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/text.h"
 
@@ -29,6 +31,18 @@ void RecordingSurface::Resize(int width, int height) {
   height_ = height;
   pixels_.assign(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0), kBlack);
   calls.clear();
+}
+
+void RecordingSurface::ResizeKeeping(int width, int height) {
+  std::vector<Rgb> kept(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0), kBlack);
+  for (int y = 0; y < std::min(height, height_); ++y) {
+    for (int x = 0; x < std::min(width, width_); ++x) {
+      kept[static_cast<std::size_t>(y * width + x)] = pixels_[static_cast<std::size_t>(y * width_ + x)];
+    }
+  }
+  width_ = width;
+  height_ = height;
+  pixels_ = std::move(kept);
 }
 
 void RecordingSurface::Clear(Rgb color) {

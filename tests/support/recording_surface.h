@@ -6,6 +6,7 @@
 // by the surface's scale.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class RecordingSurface : public platform::Surface {
 
   // A new size; the pixels go black and the record is emptied.
   void Resize(int width, int height);
+  // A new size keeping the pixels that fit (the new part black) and the record, as a picture
+  // control's Move keeps its drawing.
+  void ResizeKeeping(int width, int height);
   void SetScale(double scale) { scale_ = scale; }
   // Every pixel, row by row.
   const std::vector<Rgb>& pixels() const { return pixels_; }
@@ -73,8 +77,8 @@ class FakePicture : public platform::PictureControl {
  public:
   FakePicture(int left, int top, int width, int height, int border = 0, bool keepsDrawing = true,
               double scale = 1.0)
-      : left_(left), top_(top), border_(border), keepsDrawing_(keepsDrawing),
-        surface_(width - 2 * border, height - 2 * border, scale) {}
+      : left_(left), top_(top), outerWidth_(std::max(width, 0)), outerHeight_(std::max(height, 0)), border_(border),
+        keepsDrawing_(keepsDrawing), surface_(std::max(width - 2 * border, 0), std::max(height - 2 * border, 0), scale) {}
 
   platform::Surface& surface() override { return surface_; }
   const platform::Surface& surface() const override { return surface_; }
@@ -82,18 +86,23 @@ class FakePicture : public platform::PictureControl {
   int Top() const override { return top_; }
   bool IsVisible() const override { return visible_; }
   void SetVisible(bool visible) override { visible_ = visible; }
+  // Counted always; shown unless inside this control's own Paint or designed invisible.
   void Repaint() override {
     ++repaints;
-    Show();
+    if (!painting && everShown_) Show();
   }
-  int Width() const override { return surface_.Width() + 2 * border_; }
-  int Height() const override { return surface_.Height() + 2 * border_; }
+  int Width() const override { return outerWidth_; }
+  int Height() const override { return outerHeight_; }
   void Move(int left, int top, int width, int height) override {
     left_ = left;
     top_ = top;
-    const int innerWidth = width - 2 * border_;
-    const int innerHeight = height - 2 * border_;
-    if (innerWidth != surface_.Width() || innerHeight != surface_.Height()) surface_.Resize(innerWidth, innerHeight);
+    outerWidth_ = std::max(width, 0);
+    outerHeight_ = std::max(height, 0);
+    const int innerWidth = std::max(outerWidth_ - 2 * border_, 0);
+    const int innerHeight = std::max(outerHeight_ - 2 * border_, 0);
+    if (innerWidth != surface_.Width() || innerHeight != surface_.Height()) {
+      surface_.ResizeKeeping(innerWidth, innerHeight);
+    }
     ++moves;
   }
   void SetToolTip(std::string_view text) override { toolTip = std::string(text); }
@@ -116,13 +125,18 @@ class FakePicture : public platform::PictureControl {
     const int height = rescaled(Height());
     left_ = rescaled(left_);
     top_ = rescaled(top_);
+    outerWidth_ = width;
+    outerHeight_ = height;
     border_ = rescaled(border_);
     surface_.SetScale(to);
-    surface_.Resize(width - 2 * border_, height - 2 * border_);
+    surface_.Resize(std::max(width - 2 * border_, 0), std::max(height - 2 * border_, 0));
   }
 
   RecordingSurface& recording() { return surface_; }
   bool keepsDrawing() const { return keepsDrawing_; }
+  // Designed invisible: the control never reaches the screen (an off-screen canvas).
+  void NeverShown() { everShown_ = false; }
+  bool painting = false;  // inside the form's Paint of this control (FakeFormHost::PaintRequest)
   // The surface goes to the screen as it stands.
   void Show() {
     shown_ = surface_.pixels();
@@ -144,9 +158,12 @@ class FakePicture : public platform::PictureControl {
  private:
   int left_;
   int top_;
+  int outerWidth_;
+  int outerHeight_;
   int border_;
   bool keepsDrawing_;
   bool visible_ = true;
+  bool everShown_ = true;
   RecordingSurface surface_;
   std::vector<Rgb> shown_;
   int shownWidth_ = 0;

@@ -1,5 +1,5 @@
 // The hicolor icons: every size a whole-number enlargement of the window icon's art, written as
-// RGBA PNG files in the theme's folders.
+// indexed PNG files in the theme's folders (tests/qt reads them back).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,7 +43,7 @@ TEST(HicolorIcons, EverySizeEnlargesTheNearerArt) {
   EXPECT_NE(HicolorIcon(16).pixels, HicolorIcon(48).pixels);
 }
 
-TEST(HicolorIcons, WritesAnRgbaPngPerSizeInTheThemeFolders) {
+TEST(HicolorIcons, WritesAnIndexedPngPerSizeInTheThemeFolders) {
   test::TempDir dir;
   ASSERT_TRUE(WriteHicolorIcons(dir.path() / "hicolor"));
   for (const int size : kHicolorSizes) {
@@ -54,8 +54,9 @@ TEST(HicolorIcons, WritesAnRgbaPngPerSizeInTheThemeFolders) {
     EXPECT_EQ(bytes.substr(12, 4), "IHDR") << name;
     EXPECT_EQ(BigEndian(bytes, 16), static_cast<std::uint32_t>(size)) << name;
     EXPECT_EQ(BigEndian(bytes, 20), static_cast<std::uint32_t>(size)) << name;
-    EXPECT_EQ(bytes[24], 8) << name;   // bits per channel
-    EXPECT_EQ(bytes[25], 6) << name;   // RGBA
+    EXPECT_EQ(bytes[24], 8) << name;   // bits per palette index
+    EXPECT_EQ(bytes[25], 3) << name;   // indexed colour
+    EXPECT_NE(bytes.find("PLTE"), std::string::npos) << name;
   }
   EXPECT_FALSE(WriteHicolorIcons(dir.path() / "hicolor" / "16x16" / "apps" / "kovarine.png"));
 }

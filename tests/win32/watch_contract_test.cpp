@@ -1,29 +1,12 @@
 // The folder's change notification and the thread timers keep the file-watch and timer contract.
 #include "platform/win32/win32_services.h"
 #include "tests/support/watch_contract.h"
+#include "tests/win32/pump_until.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace kovarine::platform {
 namespace {
-
-// Runs the thread's messages, as the program's loop does, until `done` or the time is up.
-bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
-  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
-  for (;;) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
-    if (done()) return true;
-    const ULONGLONG now = GetTickCount64();
-    if (now >= end) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 20)), QS_ALLINPUT);
-  }
-}
 
 test::WatchRig Win32Rig(Win32Services& services) {
   return test::WatchRig{services, services, [](const std::string&) {}, &PumpUntil};

@@ -3,13 +3,14 @@
 // or the whole usage history; with --png, hands over to the picture writer, which draws the
 // meter's view panel with Qt (this program never loads the GUI libraries).
 // Exit status: 0 done, 1 the billing file is missing or cannot be read, the output or the
-// picture not written, 2 bad arguments (also --png in a build without Qt 6); with --alert 0 not
-// reached, 3 reached, 4 no answer (report_alert.h).
+// picture not written, or any other failure (after a message), 2 bad arguments (also --png in a
+// build without Qt 6); with --alert 0 not reached, 3 reached, 4 no answer (report_alert.h).
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/clock.h"
+#include "tools/options/tool_entry.h"
 #include "tools/report/report_alert.h"
 #include "tools/report/report_history.h"
 #include "tools/report/report_messages.h"
@@ -45,16 +46,14 @@ std::optional<std::string> Output(const ReportOptions& options, kovarine::LogRea
   return std::nullopt;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+int Report(int argc, char** argv) {
+  const std::vector<std::string> args = kovarine::tools::ProgramArguments(argc, argv);
   const ParsedOptions parsed = ParseReportOptions(args);
   if (parsed.action == ReportAction::Help) return PrintOrFail(ReportUsage());
   if (parsed.action == ReportAction::Version) return PrintOrFail(ReportVersion());
   if (!parsed.options) {
     SayError(parsed.error);
-    std::fputs(ReportUsage().c_str(), stderr);
+    (void)kovarine::tools::WriteToStream(kovarine::tools::Stream::kError, ReportUsage());
     return 2;
   }
   const ReportOptions& options = *parsed.options;
@@ -79,11 +78,17 @@ int main(int argc, char** argv) {
     const auto data = LoadReport(options, kovarine::platform::Now(), reader);
     if (!data) return 1;
     const AlertAnswer answer = AnswerAlert(*data, *options.alertPercent, options.alertProjection);
-    if (PrintOrFail(EncodeOutput(answer.line, options.encoding)) != 0) return 1;
+    if (PrintOrFail(answer.line, EncodeOutput(answer.line, options.encoding)) != 0) return 1;
     return answer.status;
   }
   const auto out = Output(options, reader);
   if (!out) return 1;
   if (!HoldsReportBlocks(reader)) SayError(options.billingPath + ": no report blocks found");
-  return PrintOrFail(EncodeOutput(*out, options.format == OutputFormat::Json ? OutputEncoding::Utf8 : options.encoding));
+  return PrintOrFail(*out, EncodeOutput(*out, options.format == OutputFormat::Json ? OutputEncoding::Utf8 : options.encoding));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return kovarine::tools::RunTool(kProgramName, [&] { return Report(argc, argv); });
 }

@@ -2,30 +2,30 @@
 // the program's name, and output that cannot be written is an error too.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "platform/message_service.h"
+#include "tools/options/tool_entry.h"
 
 namespace kovarine::report {
 
 inline constexpr std::string_view kProgramName = "kovarine-report";
 
-// "kovarine-report: TEXT" and a line break on standard error.
+// "kovarine-report: TEXT" and a line break on standard error (UTF-8).
 inline void SayError(std::string_view text) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(kProgramName.size()), kProgramName.data(),
-               static_cast<int>(text.size()), text.data());
+  (void)tools::WriteToStream(tools::Stream::kError, std::string(kProgramName) + ": " + std::string(text) + "\n");
 }
 
-// Writes the text to standard output; 0, or 1 after a message when it could not be written
+// Writes the output to standard output: `text` (UTF-8) to a console, `bytes` (the text in the
+// encoding chosen) to a file or a pipe; 0, or 1 after a message when it could not be written
 // (a full disk, a closed pipe).
-inline int PrintOrFail(std::string_view text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  if (std::fflush(stdout) == 0 && written) return 0;
+inline int PrintOrFail(std::string_view text, std::string_view bytes) {
+  if (tools::WriteToStream(tools::Stream::kOutput, text, bytes)) return 0;
   SayError("cannot write the output");
   return 1;
 }
+inline int PrintOrFail(std::string_view utf8) { return PrintOrFail(utf8, utf8); }
 
 // The billing file reader's messages, on standard error.
 class StderrMessages final : public platform::MessageService {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string_view>
 
+#include "tools/resources_png/deflate.h"
+
 namespace kovarine::tools {
 namespace {
 
@@ -38,44 +40,19 @@ void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
   PutU32(out, Crc32(out, typeAt));
 }
 
-// A zlib stream of stored blocks (at most 65535 bytes each).
-Bytes StoredZlib(const Bytes& raw) {
-  Bytes out{0x78, 0x01};
-  std::size_t at = 0;
-  do {
-    const std::size_t length = raw.size() - at < 65535 ? raw.size() - at : 65535;
-    const bool last = at + length == raw.size();
-    out.push_back(last ? 1 : 0);
-    const auto len16 = static_cast<std::uint16_t>(length);
-    const auto nlen16 = static_cast<std::uint16_t>(~len16);
-    out.push_back(static_cast<std::uint8_t>(len16 & 0xFFU));
-    out.push_back(static_cast<std::uint8_t>(len16 >> 8));
-    out.push_back(static_cast<std::uint8_t>(nlen16 & 0xFFU));
-    out.push_back(static_cast<std::uint8_t>(nlen16 >> 8));
-    out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
-               raw.begin() + static_cast<std::ptrdiff_t>(at + length));
-    at += length;
-  } while (at < raw.size());
-  std::uint32_t a = 1;
-  std::uint32_t b = 0;
-  for (const std::uint8_t byte : raw) {
-    a = (a + byte) % 65521U;
-    b = (b + a) % 65521U;
-  }
-  PutU32(out, (b << 16) | a);
-  return out;
-}
-
-// The PNG file of raw scanlines (each after its filter byte) of the given colour type.
+// The PNG file of raw scanlines (each after its filter byte) of the given colour type, with the
+// palette chunks of an indexed picture.
 bool WriteScanlines(const std::filesystem::path& path, int width, int height, std::uint8_t colourType,
-                    const Bytes& raw) {
+                    const Bytes& raw, const Bytes& palette = {}, const Bytes& alphas = {}) {
   Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   PutU32(header, static_cast<std::uint32_t>(width));
   PutU32(header, static_cast<std::uint32_t>(height));
   header.insert(header.end(), {8, colourType, 0, 0, 0});  // 8 bits, deflate, adaptive filters, no interlace
   PutChunk(file, "IHDR", header);
-  PutChunk(file, "IDAT", StoredZlib(raw));
+  if (!palette.empty()) PutChunk(file, "PLTE", palette);
+  if (!alphas.empty()) PutChunk(file, "tRNS", alphas);
+  PutChunk(file, "IDAT", ZlibCompress(raw));
   PutChunk(file, "IEND", {});
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
@@ -102,6 +79,34 @@ bool WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
 }
 
 bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture) {
+  // Up to 256 colours (transparent counting as one): an indexed picture, one byte a pixel.
+  std::vector<std::optional<Rgb>> colours;
+  Bytes indexed;
+  indexed.reserve(static_cast<std::size_t>(picture.height) * (static_cast<std::size_t>(picture.width) + 1));
+  for (int y = 0; y < picture.height && colours.size() <= 256; ++y) {
+    indexed.push_back(0);  // filter: none
+    for (int x = 0; x < picture.width && colours.size() <= 256; ++x) {
+      const auto& pixel =
+          picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)];
+      std::size_t index = 0;
+      while (index < colours.size() && colours[index] != pixel) ++index;
+      if (index == colours.size()) colours.push_back(pixel);
+      indexed.push_back(static_cast<std::uint8_t>(index));
+    }
+  }
+  if (colours.size() <= 256) {
+    Bytes palette;
+    Bytes alphas;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      const Rgb colour = colours[i].value_or(Rgb{0, 0, 0});
+      palette.insert(palette.end(), {colour.r, colour.g, colour.b});
+      if (!colours[i]) {
+        alphas.resize(i + 1, 255);
+        alphas[i] = 0;
+      }
+    }
+    return WriteScanlines(path, picture.width, picture.height, 3, indexed, palette, alphas);
+  }
   Bytes raw;
   raw.reserve(static_cast<std::size_t>(picture.height) * (static_cast<std::size_t>(picture.width) * 4 + 1));
   for (int y = 0; y < picture.height; ++y) {

@@ -1,4 +1,4 @@
-// Writing an RGB picture as a PNG file, without any compression library.
+// Writing an RGB picture as a compressed PNG file, without any compression library.
 #pragma once
 
 #include <filesystem>
@@ -22,11 +22,13 @@ struct RgbaPicture {
   std::vector<std::optional<Rgb>> pixels;  // row by row from the top left; nothing: transparent
 };
 
-// Writes the picture as an 8-bit RGB PNG (stored, uncompressed deflate blocks); false when the
-// file cannot be written.
+// Writes the picture as an 8-bit RGB PNG (compressed by ZlibCompress); false when the file
+// cannot be written.
 bool WritePng(const std::filesystem::path& path, const RgbPicture& picture);
 
-// Writes the picture as an 8-bit RGBA PNG, transparent pixels with alpha 0 and the others 255.
+// Writes the picture as an indexed PNG when it has at most 256 colours (transparent counting as
+// one, given alpha 0 in its tRNS chunk), else as an 8-bit RGBA PNG; transparent pixels have
+// alpha 0, the others 255.
 bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture);
 
 }  // namespace kovarine::tools

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# qt_sway.sh: the Qt program in a Wayland session (sway, headless, with Xwayland). With Xwayland
+# there (DISPLAY set) it runs on the X server, says so once on standard error, needs no frame
+# extents (sway's Xwayland never sets them): five start and close rounds give byte-identical
+# settings, and a move by the compositor is saved. Without an X server it runs on Wayland itself,
+# says so, and saves neither place nor size, which it cannot learn: five rounds leave a file of
+# the user's own as it was.
+source "$(dirname "$0")/lib.sh"
+desk_init qt_sway
+desk_start_sway 1024x768 || { desk_fail "no sway"; desk_finish; }
+dir=$DESK_SWAY_DIR
+"$KOVARINE_SAMPLE" "$dir/usage.log" --years 2 >/dev/null
+desk_give "$dir/usage.log"
+ini="$dir/Kovarine.ini"
+export DISPLAY=$DESK_SWAY_X
+shots="$DESK_ROOT/build/desktop-shots"
+mkdir -p "$shots"
+# A screenshot of the compositor's output (grim, as the session's user).
+sway_shot() {
+  desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" grim "$dir/shot.png" && cp "$dir/shot.png" "$1"
+}
+
+saved() {  # "Left Top Width Height" from the settings file
+  local key
+  for key in Left Top Width Height; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"; done | paste -sd' '
+}
+notes() { grep -c "^kovarine: Wayland session: running on $1" "$DESK_TMP/program-$DESK_PROGRAMS.log"; }
+in_tree() { swaymsg -t get_tree | grep -q "\"pid\": $1,"; }
+
+# On Xwayland.
+start_x() {
+  desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" DISPLAY="$DESK_SWAY_X" \
+    "$KOVARINE_PROGRAM" "$dir/usage.log" "$ini"
+  wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"
+}
+close_x() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null
+  xdotool key Escape
+  desk_wait_exit "$DESK_PID" 2
+  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
+}
+for round in 1 2 3 4 5; do
+  start_x || { desk_fail "Xwayland round $round: no window"; continue; }
+  [ "$round" = 1 ] && desk_expect_eq "Xwayland: the note, once" 1 "$(notes 'its X server (xcb)')"
+  close_x "Xwayland round $round"
+  if [ "$round" = 1 ]; then
+    cp "$ini" "$DESK_TMP/round-1.ini"
+  else
+    desk_check "Xwayland round $round: settings bytes as after round 1" cmp -s "$DESK_TMP/round-1.ini" "$ini"
+  fi
+done
+desk_log "Xwayland settings: $(tr -d '\r' <"$ini" | paste -sd' ')"
+read -r _ _ w h <<<"$(saved)"
+desk_expect_eq "Xwayland: the default size, as with no window manager" "346 139" "$w $h"
+
+start_x || desk_fail "Xwayland move: no window"
+swaymsg "[pid=$DESK_PID] move position 100 50" >/dev/null
+desk_check "Xwayland: moved by the compositor" desk_wait_for 5 test "$(desk_client_geometry "$wid" | cut -d' ' -f1)" != "$(saved | cut -d' ' -f1)"
+moved=$(desk_client_geometry "$wid")
+sway_shot "$shots/qt-sway-xwayland-moved.png"
+close_x "Xwayland move"
+desk_expect_eq "Xwayland: the move saved" "$moved" "$(saved)"
+
+# On Wayland itself: the file of the user's own stays as it is.
+printf '[Settings]\r\nState=0\r\nLeft=200\r\nTop=100\r\nWidth=346\r\nHeight=139\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' >"$ini"
+desk_give "$ini"
+cp "$ini" "$DESK_TMP/own.ini"
+for round in 1 2 3 4 5; do
+  desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$KOVARINE_PROGRAM" "$dir/usage.log" "$ini"
+  desk_wait_for 10 in_tree "$DESK_PID" || { desk_fail "Wayland round $round: no window"; continue; }
+  if [ "$round" = 1 ]; then
+    desk_expect_eq "Wayland: the note, once" 1 "$(notes 'Wayland itself')"
+    sway_shot "$shots/qt-sway-wayland.png"
+  fi
+  # The first key is lost until the seat has a keyboard.
+  desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" wtype -s 400 -k Escape
+  desk_wait_exit "$DESK_PID" 2
+  desk_expect_eq "Wayland round $round: exit status" 0 "$DESK_STATUS"
+  desk_check "Wayland round $round: settings bytes as the user wrote them" cmp -s "$DESK_TMP/own.ini" "$ini"
+done
+desk_finish

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The Windows report and sample commands under Wine (ANSI code page 932) on the file names of
+# Japanese Windows and beyond it: 課金, 한국어 and 📈 in folders with a space. Both take the wide
+# command line, so every name arrives whole; the report's text in a file is the chosen encoding's
+# bytes, and its messages name the file as it is.
+# Arguments: scripts/wine-run, kovarine-report.exe, kovarine-sample.exe.
+set -u
+wine_run=$1 report=$2 sample=$3
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() { echo "FAIL $*"; failures=$((failures + 1)); }
+winpath() { echo "Z:${1//\//\\}"; }
+run() {  # run STATUS PROGRAM ARGS...: output in $dir/out, messages in $dir/err
+  local expected=$1; shift
+  "$wine_run" "$@" >"$dir/out" 2>"$dir/err"
+  local status=$?
+  [ "$status" -eq "$expected" ] || { fail "$*: status $status, expected $expected"; cat "$dir/err"; }
+}
+expect_in() { grep -qF -- "$2" "$1" || { fail "no '$2' in $1:"; cat "$1"; }; }
+
+for folder in "配布 テスト" "한국어 폴더" "📈 グラフ"; do
+  for name in 課金.log 한국어.log 📈.log; do
+    path="$dir/$folder/$name"
+    mkdir -p "$dir/$folder"
+    run 0 "$sample" "$(winpath "$path")" --from 2000-01-01 --to 2000-03-10 --seed 3
+    [ -s "$path" ] || fail "the sample did not write $folder/$name"
+    run 0 "$report" "$(winpath "$path")" --month 2000-02 --format json
+    expect_in "$dir/out" '"view":"month","period":"2000-02","final":true,"records":[{'
+    [ -s "$dir/err" ] && fail "$folder/$name: said $(cat "$dir/err")"
+    run 0 "$report" "$(winpath "$path")" --month 2000-03
+    expect_in "$dir/out" ' 2000年 3月  月間積み上げｸﾞﾗﾌ'
+    run 0 "$report" "$(winpath "$path")" --month 2000-03 --encoding cp932
+    iconv -f CP932 -t UTF-8 "$dir/out" >"$dir/out.utf8" || fail "$folder/$name: cp932 output does not decode"
+    expect_in "$dir/out.utf8" ' 予想：'
+  done
+done
+
+# A missing file is named as it is, not as "???.log".
+missing="$dir/配布 テスト/없는 파일 📈.log"
+run 1 "$report" "$(winpath "$missing")"
+expect_in "$dir/err" "없는 파일 📈.log"
+grep -q '?' "$dir/err" && fail "the message has question marks: $(cat "$dir/err")"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "report_command_wine: every name read"

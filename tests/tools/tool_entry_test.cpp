@@ -1,0 +1,83 @@
+// The tools' entry: an exception never ends a tool unreported, the wide command line arrives whole
+// on Windows, and a console gets characters where a file gets bytes.
+#include "tools/options/tool_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include "platform/win32/wide_text.h"
+#include "platform/win32/windows_api.h"
+#endif
+
+namespace kovarine::tools {
+namespace {
+
+TEST(ToolEntry, AnExceptionBecomesAMessageAndStatusOne) {
+  struct Case {
+    const char* name;
+    std::function<int()> body;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"a status", [] { return 2; }, 2, ""},
+      {"a standard exception",
+       []() -> int { throw std::runtime_error("filesystem error: cannot convert character sequence"); }, 1,
+       "kovarine-report: filesystem error: cannot convert character sequence\n"},
+      {"anything else", []() -> int { throw 42; }, 1, "kovarine-report: unexpected failure\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::internal::CaptureStderr();
+    const int status = RunTool("kovarine-report", c.body);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+    EXPECT_EQ(status, c.status);
+  }
+}
+
+#ifdef _WIN32
+TEST(ToolEntry, TheWideCommandLineKeepsNamesOutsideTheAnsiCodePage) {
+  const std::wstring line = platform::ToWide(
+      "kovarine-report.exe \"C:\\配布 テスト\\課金.log\" --month=2000-02 "
+      "\"D:\\📈 グラフ\\한국어.log\" \"a \\\"quoted\\\" word\" --");
+  EXPECT_EQ(ArgumentsOfCommandLine(line),
+            (std::vector<std::string>{"C:\\配布 テスト\\課金.log", "--month=2000-02", "D:\\📈 グラフ\\한국어.log",
+                                      "a \"quoted\" word", "--"}));
+  EXPECT_EQ(ArgumentsOfCommandLine(L"kovarine-report.exe"), std::vector<std::string>{});
+}
+
+// A console of its own for the test process, its screen read back after the write; the bytes
+// given for files never reach it.
+TEST(ToolEntry, AConsoleGetsTheTextsCharacters) {
+  // Whatever console the test runs in is let go first: a process has at most one.
+  FreeConsole();
+  const bool allocated = AllocConsole() != 0;
+  const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+  if (console == INVALID_HANDLE_VALUE) GTEST_SKIP() << "no console here";
+  const HANDLE before = GetStdHandle(STD_OUTPUT_HANDLE);
+  SetStdHandle(STD_OUTPUT_HANDLE, console);
+  const COORD origin{0, 0};
+  DWORD filled = 0;
+  FillConsoleOutputCharacterW(console, L' ', 200, origin, &filled);
+  SetConsoleCursorPosition(console, origin);
+  const std::string text = " 2000年 2月  課金 한국어 📈";
+  const bool written = WriteToStream(Stream::kOutput, text, "\x82\xA0 bytes for files");
+  SetStdHandle(STD_OUTPUT_HANDLE, before);
+  const std::wstring expected = platform::ToWide(text);
+  std::wstring shown(expected.size(), L'\0');
+  DWORD read = 0;
+  ReadConsoleOutputCharacterW(console, shown.data(), static_cast<DWORD>(shown.size()), origin, &read);
+  CloseHandle(console);
+  if (allocated) FreeConsole();
+  EXPECT_TRUE(written);
+  EXPECT_EQ(platform::ToUtf8(shown), text);
+}
+#endif
+
+}  // namespace
+}  // namespace kovarine::tools

@@ -1,0 +1,44 @@
+// Win32FormWindow and its pictures keep the form contract.
+#include "tests/support/form_contract.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/win32/win32_form_window.h"
+#include "platform/win32/win32_services.h"
+#include "tests/win32/pump_until.h"
+
+namespace kovarine::platform {
+namespace {
+
+struct Win32FormRig {
+  Win32Services services;
+  std::vector<std::unique_ptr<Win32FormWindow>> windows;
+  test::FormRig rig{[this](test::RecordingForm& form) -> FormHost& {
+                      auto& window = *windows.emplace_back(std::make_unique<Win32FormWindow>(form, services));
+                      EXPECT_TRUE(window.LoadForm());
+                      window.ShowAsPlaced();
+                      return window;
+                    },
+                    &PumpUntil};
+};
+
+TEST(Win32FormContract, Window) {
+  Win32FormRig win32;
+  test::CheckWindowContract(win32.rig);
+}
+
+TEST(Win32FormContract, Picture) {
+  Win32FormRig win32;
+  test::CheckPictureContract(win32.rig);
+}
+
+TEST(Win32FormContract, EndProgram) {
+  Win32FormRig win32;
+  test::CheckEndProgramContract(win32.rig);
+}
+
+}  // namespace
+}  // namespace kovarine::platform

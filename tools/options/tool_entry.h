@@ -1,0 +1,37 @@
+// The entry of the command-line tools: their arguments as UTF-8 texts (on Windows from the wide
+// command line, so that a name outside the ANSI code page arrives whole), their output and
+// messages (on Windows to a console as characters, which the console's code page would garble as
+// bytes; to a file or a pipe as the bytes given), and the rule that no exception ends a tool
+// unreported.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kovarine::tools {
+
+// The arguments after the program's name, in UTF-8: on Windows those of the process's wide
+// command line (GetCommandLineW), elsewhere argv's bytes as they are.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+#ifdef _WIN32
+// The arguments after the program's name in a wide command line, split as the system splits it
+// (CommandLineToArgvW), in UTF-8; none when it cannot be split.
+std::vector<std::string> ArgumentsOfCommandLine(std::wstring_view commandLine);
+#endif
+
+enum class Stream { kOutput, kError };
+
+// Writes to standard output or standard error: to a console the characters of `text` (UTF-8), to
+// a file or a pipe `bytes` as they are (the text in the encoding chosen for files). Flushed; false
+// when it could not all be written (a full disk, a closed pipe).
+bool WriteToStream(Stream stream, std::string_view text, std::string_view bytes);
+inline bool WriteToStream(Stream stream, std::string_view utf8) { return WriteToStream(stream, utf8, utf8); }
+
+// Runs a tool's body and returns its status; an exception that leaves the body becomes
+// "NAME: TEXT" on standard error and status 1.
+int RunTool(std::string_view name, const std::function<int()>& body);
+
+}  // namespace kovarine::tools
