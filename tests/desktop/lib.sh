@@ -718,6 +718,7 @@ desk_notification_titles() {
   # (dunst escapes quotes and backslashes; the titles here have none).
   dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
       sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
+}
 
 desk_twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }
 
