@@ -11,11 +11,15 @@
 // kJsonFormatVersion. A month or year view is
 //   {"formatVersion":2, "programVersion":"X.Y.Z", "view":"month"|"year", "period":…,
 //    "final":bool (month only: the month's totals are final), "records":[RECORD...],
-//    "usageMinutes","projectedMinutes" (month) | "totalMinutes","averageMinutes" (year),
-//    "axisMaxMinutes"}
-// with RECORD {"final":bool, "date":…, "plan":text, "calls":n, "minutes":n}; a figure is null
-// without records, and projectedMinutes once the month is final. The CSV of a view is
-// `final,date,plan,calls,minutes`, one row per record.
+//    "usageMinutes","projectedMinutes","dailyBudgetMinutes" (month) |
+//    "totalMinutes","averageMinutes" (year), "axisMaxMinutes"}
+// with RECORD {"final":bool, "date":…, "plan":text, "calls":n, "minutes":n,
+// "dailyBudgetMinutes":n|null}; a figure is null without records, and projectedMinutes once the
+// month is final. dailyBudgetMinutes is what the plan still includes over the days left after
+// the record's day, rounded down (RecordDailyBudget): null for a final record, a plan without
+// hours, a usage over the plan or no day left; the month's is its last record's. The CSV of a
+// view is `final,date,plan,calls,minutes,dailyBudgetMinutes`, one row per record (the budget
+// empty for none). The history's records have no budget.
 #pragma once
 
 #include <cstdint>
