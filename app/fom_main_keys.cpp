@@ -20,7 +20,7 @@ constexpr int kLampUnlitPressed = 7;
 }  // namespace
 
 void fomMain::KeyDown(int key, platform::Modifiers modifiers) {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   // The menu key and Shift+F10 open the popup menu, where the right button would: on the canvas
   // while records are shown, else on the panel.
   const bool shiftOnly = modifiers.shift && !modifiers.ctrl && !modifiers.alt;
@@ -50,7 +50,7 @@ void fomMain::KeyDown(int key, platform::Modifiers modifiers) {
 }
 
 void fomMain::KeyUp(int key, platform::Modifiers modifiers) {
-  if (host_ == nullptr || end_ != ProgramEnd::Running || modifiers.Any()) return;
+  if (!Running() || modifiers.Any()) return;
   switch (key) {
     case platform::kKeyLeft:
       ReleaseLeft();
@@ -67,24 +67,24 @@ void fomMain::KeyUp(int key, platform::Modifiers modifiers) {
 }
 
 void fomMain::PressLeft() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   PutMinButton(host_->control(kPicLeftButton), kLeftPressed);
   Step(-1);
 }
 
 void fomMain::PressRight() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   PutMinButton(host_->control(kPicRightButton), kRightPressed);
   Step(1);
 }
 
 void fomMain::ReleaseLeft() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   PutMinButton(host_->control(kPicLeftButton), kLeftRest);
 }
 
 void fomMain::ReleaseRight() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   PutMinButton(host_->control(kPicRightButton), kRightRest);
 }
 
@@ -107,7 +107,7 @@ void fomMain::Step(int direction) {
 // The button is shown with the monthly graph only; PosMode 2 or more counts as on, so the first
 // press turns the marks off.
 void fomMain::PressPosOption() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   platform::PictureControl& button = host_->control(kPicPosOption);
   if (!button.IsVisible()) return;
   GraphState& graph = state_.graph;
@@ -117,7 +117,7 @@ void fomMain::PressPosOption() {
 }
 
 void fomMain::ReleasePosOption() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   platform::PictureControl& button = host_->control(kPicPosOption);
   if (!button.IsVisible()) return;
   PutMinButton(button, state_.graph.PosMode == 1 ? kLampLitRest : kLampUnlitRest);

@@ -38,7 +38,7 @@ platform::FormDesign fomMain::Design() const {
 }
 
 void fomMain::ScaleChanged() {
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   PutMinButton(host_->control(kPicLeftButton), 0);
   PutMinButton(host_->control(kPicRightButton), 2);
   PutMinButton(host_->control(kPicPosOption), state_.graph.PosMode != 0 ? 4 : 6);
@@ -46,7 +46,7 @@ void fomMain::ScaleChanged() {
 
 void fomMain::Resize() {
   // The adapter may size the window before Load has run, or after the program has ended.
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   const platform::Size client = host_->window().ClientSize();
   // The design's places in the display's pixels.
   const double scale = host_->window().Scale();

@@ -144,7 +144,7 @@ void fomMain::EmergencyStop() {
 void fomMain::Unload() {
   // Only a running window closes: after an emergency stop nothing may be written, and a second
   // unload must not write again.
-  if (host_ == nullptr || end_ != ProgramEnd::Running) return;
+  if (!Running()) return;
   StopLive();
   if (state_.settingsPath.empty()) {
     end_ = ProgramEnd::Closed;

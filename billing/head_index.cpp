@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <ranges>
 #include <utility>
 
 #include "billing/report_format.h"
@@ -120,15 +119,34 @@ std::uint32_t HeadIndex::HashAt(std::uint32_t at, std::size_t keyLength) const {
 
 // The first entry of order not below (hash, position) by `below`: a binary search of the fences,
 // which needs no text, then one of the entries between two fences, which hashes the text.
+namespace {
+
+// The first index in [first, last) for which `before` is false, `before` being true for a prefix.
+// (std::ranges::partition_point over an iota view does not compile with clang 14 and libstdc++ 12.)
+template <typename Before>
+std::size_t PartitionPoint(std::size_t first, std::size_t last, Before before) {
+  while (first < last) {
+    const std::size_t mid = first + (last - first) / 2;
+    if (before(mid)) {
+      first = mid + 1;
+    } else {
+      last = mid;
+    }
+  }
+  return first;
+}
+
+}  // namespace
+
 template <typename Below>
 std::size_t HeadIndex::Bound(const Order& order, std::size_t keyLength, Below below) const {
-  const std::size_t fence = *std::ranges::partition_point(
-      std::views::iota(std::size_t{0}, order.fences.size()),
-      [&](std::size_t k) { return below(order.fences[k], order.positions[k * kFenceStride]); });
+  const std::size_t fence = PartitionPoint(0, order.fences.size(), [&](std::size_t k) {
+    return below(order.fences[k], order.positions[k * kFenceStride]);
+  });
   // Every entry up to fence - 1's is below, fence's is not (or there is none).
   const std::size_t first = fence == 0 ? 0 : (fence - 1) * kFenceStride + 1;
   const std::size_t last = std::min(fence * kFenceStride, order.positions.size());
-  return *std::ranges::partition_point(std::views::iota(first, last), [&](std::size_t i) {
+  return PartitionPoint(first, last, [&](std::size_t i) {
     const std::uint32_t at = order.positions[i];
     return below(HashAt(at, keyLength), at);
   });

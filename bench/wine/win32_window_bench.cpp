@@ -8,6 +8,7 @@
 // win32_window_bench [START_REPETITIONS [STEP_REPETITIONS [YEARS]]] (defaults 30, 200 and a
 // file of 30 years); the scan is repeated as often as the step.
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 #include "platform/win32/win32_form_window.h"
 #include "platform/win32/win32_services.h"
 #include "platform/win32/windows_api.h"
+#include "tests/win32_e2e/window_pixels.h"
 
 namespace {
 
@@ -104,7 +106,6 @@ struct Run {
   platform::Win32Services services;
   platform::Win32FormWindow window{form, services};
   PaintCounter canvasPaints{window.picture(fomMain::kPicGraf)->hwnd()};
-  PaintCounter panelPaints{window.picture(fomMain::kPicView)->hwnd()};
 
   // True once the canvas's first WM_PAINT has been handled.
   bool StartAndPaint() {
@@ -115,10 +116,8 @@ struct Run {
     return canvasPaints.paints() > 0;
   }
 
-  // One key press and release through the window, as the keyboard sends them, and the repaint;
-  // true when the view panel was painted anew (the canvas is hidden in a month without reports).
-  bool Step(WPARAM key) {
-    const int before = panelPaints.paints();
+  // One key press and release through the window, as the keyboard sends them, and the repaint.
+  void Step(WPARAM key) {
     const HWND hwnd = window.hwnd();
     const auto scanCode = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC));
     const LPARAM down = 1 | (scanCode << 16) | (LPARAM{1} << 24);
@@ -126,7 +125,14 @@ struct Run {
     SendMessageW(hwnd, WM_KEYDOWN, key, down);
     SendMessageW(hwnd, WM_KEYUP, key, up);
     UpdateWindow(hwnd);
-    return panelPaints.paints() > before;
+  }
+
+  // What the view panel shows, read back from its window. The panel keeps its drawing: a step
+  // redraws it and shows it at once (Repaint), without a WM_PAINT; one only comes when the
+  // canvas is hidden in front of it (a month without reports), so counting paints missed every
+  // step back.
+  std::vector<std::uint32_t> PanelPixels() const {
+    return test::WindowPixels(window.picture(fomMain::kPicView)->hwnd()).bits;
   }
 };
 
@@ -189,11 +195,15 @@ double ArrowStep(int repetitions) {
   PumpMessages();
   std::vector<double> times;
   bool forward = true;
+  std::vector<std::uint32_t> shown = run.PanelPixels();
   for (int i = -1; i < repetitions; ++i) {
     const auto start = Clock::now();
-    const bool painted = run.Step(forward ? VK_RIGHT : VK_LEFT);
+    run.Step(forward ? VK_RIGHT : VK_LEFT);
     const auto elapsed = Clock::now() - start;
-    if (!painted) Fail("a step did not repaint the view");
+    // Each step shows another month: the title alone differs.
+    std::vector<std::uint32_t> now = run.PanelPixels();
+    if (now.empty() || now == shown) Fail("a step did not change what the view panel shows");
+    shown = std::move(now);
     PumpMessages();
     forward = !forward;
     if (i >= 0) times.push_back(Micros(elapsed));

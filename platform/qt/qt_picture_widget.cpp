@@ -125,7 +125,8 @@ void QtPictureWidget::SetAccessible(const AccessibleText& text) {
   const AccessibleChanges changes = ChangesBetween(accessible_, text);
   const QString oldValue = QString::fromStdString(accessible_.value);
   accessible_ = text;
-  if (!changes.Any() || !QAccessible::isActive()) return;
+  // Qt drops the events while no assistive technology listens.
+  if (!changes.Any()) return;
   if (changes.name) {
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

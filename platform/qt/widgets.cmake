@@ -15,8 +15,13 @@ if(TARGET Qt6::Widgets)
   target_link_libraries(kovarine_qt_widgets PRIVATE PkgConfig::KOVARINE_XCB)
   kovarine_warnings(kovarine_qt_widgets)
 
+  # The meter's start on the adapter: the program's, its benchmark's, its tools' and tests'.
+  add_library(kovarine_qt_meter STATIC ${CMAKE_CURRENT_LIST_DIR}/meter_start.cpp)
+  target_link_libraries(kovarine_qt_meter PUBLIC kovarine_app kovarine_qt_widgets kovarine_resources)
+  kovarine_warnings(kovarine_qt_meter)
+
   add_executable(kovarine ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-  target_link_libraries(kovarine PRIVATE kovarine_app kovarine_qt_widgets)
+  target_link_libraries(kovarine PRIVATE kovarine_qt_meter)
   kovarine_warnings(kovarine)
   # The help text in its Linux form (UTF-8 without a byte-order mark, LF line ends) lies beside
   # the program in the build tree, made again whenever resources/Kovarine.txt changes; the

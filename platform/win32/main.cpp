@@ -10,6 +10,8 @@
 #include "platform/win32/win32_services.h"
 #include "platform/win32/windows_api.h"
 
+#include <objbase.h>
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   using namespace kovarine;
   // The tool-tip control of the canvas.
@@ -17,6 +19,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_WIN95_CLASSES;
   InitCommonControlsEx(&controls);
+  // COM for the pictures' accessible objects, which WM_GETOBJECT hands to screen readers
+  // (LresultFromObject marshals them).
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
   const std::string arguments = platform::ToUtf8(platform::ArgumentTextOf(GetCommandLineW()));
   platform::DefaultRandomSource random;
@@ -34,6 +39,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+  if (SUCCEEDED(com)) CoUninitialize();
   // WM_QUIT's code: 0 after the window was closed, 1 after the program ended at once.
   return got == 0 ? static_cast<int>(message.wParam) : 1;
 }

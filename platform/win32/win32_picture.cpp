@@ -4,6 +4,7 @@
 
 #include "platform/form_input.h"
 #include "platform/scale.h"
+#include "platform/win32/win32_accessible.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_keys.h"
@@ -56,6 +57,11 @@ Win32Picture::Win32Picture(const ControlDesign& design, HWND parent, FormHandler
 }
 
 Win32Picture::~Win32Picture() {
+  if (accessibleObject_ != nullptr) {
+    // Clients may hold it longer: it answers that it is gone.
+    accessibleObject_->Disconnect();
+    accessibleObject_->Release();
+  }
   if (toolTipWindow_ != nullptr && IsWindow(toolTipWindow_)) DestroyWindow(toolTipWindow_);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
@@ -151,6 +157,24 @@ void Win32Picture::SetToolTip(std::string_view text) {
   if (wide.empty()) SendMessageW(toolTipWindow_, TTM_POP, 0, 0);
 }
 
+void Win32Picture::SetAccessible(const AccessibleText& text) {
+  const AccessibleChanges changes = ChangesBetween(accessible_, text);
+  accessible_ = text;
+  if (hwnd_ == nullptr || !changes.Any()) return;
+  if (changes.name) SetWindowTextW(hwnd_, ToWide(text.name).c_str());
+  const auto raise = [this](DWORD event) { NotifyWinEvent(event, hwnd_, OBJID_CLIENT, CHILDID_SELF); };
+  if (changes.name) raise(EVENT_OBJECT_NAMECHANGE);
+  if (changes.description) raise(EVENT_OBJECT_DESCRIPTIONCHANGE);
+  if (changes.value) raise(EVENT_OBJECT_VALUECHANGE);
+  if (changes.state) raise(EVENT_OBJECT_STATECHANGE);
+  if (changes.focusGained) raise(EVENT_OBJECT_FOCUS);
+}
+
+void Win32Picture::Click() {
+  form_.MouseDown(id_, kMouseLeft, Modifiers{}, 0, 0);
+  form_.MouseUp(id_, kMouseLeft, Modifiers{}, 0, 0);
+}
+
 void Win32Picture::Paint() {
   if (!keepsDrawing_) {
     painting_ = true;
@@ -216,6 +240,13 @@ LRESULT Win32Picture::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       form_.MouseUp(id_, MouseButtonOf(message), MouseModifiers(wParam), GET_X_LPARAM(lParam),
                     GET_Y_LPARAM(lParam));
       return 0;
+    case WM_GETOBJECT:
+      // The client object, once the form has said what the picture is.
+      if (static_cast<LONG>(lParam) == OBJID_CLIENT && accessible_.role != AccessibleRole::None) {
+        if (accessibleObject_ == nullptr) accessibleObject_ = Win32PictureAccessible::Create(hwnd, *this);
+        if (accessibleObject_ != nullptr) return LresultFromObject(__uuidof(IAccessible), wParam, accessibleObject_);
+      }
+      return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_MOUSEMOVE:
       form_.MouseMove(id_, MouseButtons(wParam), MouseModifiers(wParam), GET_X_LPARAM(lParam),
                       GET_Y_LPARAM(lParam));

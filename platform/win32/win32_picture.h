@@ -16,6 +16,8 @@
 
 namespace kovarine::platform {
 
+class Win32PictureAccessible;
+
 class Win32Picture final : public PictureControl {
  public:
   static constexpr const wchar_t* kClassName = L"KovarinePicture";
@@ -41,6 +43,14 @@ class Win32Picture final : public PictureControl {
   void SetVisible(bool visible) override;
   void Repaint() override;
   void SetToolTip(std::string_view text) override;
+  // Keeps the texts for the window's IAccessible (win32_accessible.h), makes the name the
+  // window's text, and raises EVENT_OBJECT_NAMECHANGE, DESCRIPTIONCHANGE, VALUECHANGE and
+  // STATECHANGE for what changed (OBJID_CLIENT), EVENT_OBJECT_FOCUS when the focus arrives.
+  void SetAccessible(const AccessibleText& text) override;
+  const AccessibleText& accessible() const { return accessible_; }
+  // A press and release of the left button at the inner top-left corner, as a click makes them
+  // (assistive technology's default action).
+  void Click();
 
   int id() const { return id_; }
   // Null once the window has been destroyed (with its form's window).
@@ -80,6 +90,8 @@ class Win32Picture final : public PictureControl {
   HWND hwnd_ = nullptr;
   HWND toolTipWindow_ = nullptr;
   std::string toolTip_;
+  AccessibleText accessible_;
+  Win32PictureAccessible* accessibleObject_ = nullptr;  // made on the first WM_GETOBJECT
 };
 
 }  // namespace kovarine::platform

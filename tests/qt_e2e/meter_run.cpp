@@ -7,10 +7,8 @@
 namespace kovarine::test {
 
 MeterRun::MeterRun(std::string argumentText, Date now, platform::Clock* clock)
-    : form_(std::move(argumentText), now, random_, platform::RealFileAccess(), clock) {
-  window_ = std::make_unique<platform::QtFormWindow>(form_, services_);
-  services_.SetMainWindow(window_.get());
-  services_.onMessageBox = [this](QWidget& box) {
+    : meter_(std::move(argumentText), now, random_, platform::RealFileAccess(), clock) {
+  services().onMessageBox = [this](QWidget& box) {
     auto& messageBox = static_cast<QMessageBox&>(box);
     messages.push_back(messageBox.text().toStdString());
     messageBox.accept();
@@ -18,20 +16,16 @@ MeterRun::MeterRun(std::string argumentText, Date now, platform::Clock* clock)
 }
 
 MeterRun::~MeterRun() {
-  if (window_ && !window_->unloaded()) window_->hide();
+  if (!window().unloaded()) window().hide();
 }
 
-bool MeterRun::Start() {
-  if (!window_->LoadForm()) return false;
-  window_->ShowAsPlaced();
-  return QTest::qWaitForWindowExposed(window_.get());
-}
+bool MeterRun::Start() { return meter_.Start() && QTest::qWaitForWindowExposed(&window()); }
 
 QPoint MeterRun::GrafPoint(double x, double y) const {
   // The canvas's display pixel, then Qt's coordinates of its centre at the window's scale.
-  const CanvasScale& scale = form_.state().graph.grafScale;
-  const auto* graf = window_->picture(fomMain::kPicGraf);
-  const double ratio = window_->Scale();
+  const CanvasScale& scale = graph().grafScale;
+  const auto* graf = meter_.window().picture(fomMain::kPicGraf);
+  const double ratio = meter_.window().Scale();
   const int px = static_cast<int>(scale.ToPixelX(x) + 0.5) + graf->border();
   const int py = static_cast<int>(scale.ToPixelY(y) + 0.5) + graf->border();
   return QPoint(static_cast<int>((px + 0.5) / ratio), static_cast<int>((py + 0.5) / ratio));
@@ -49,10 +43,10 @@ QAction* FindAction(QMenu& menu, const QString& caption) {
 
 void MeterRun::ChooseNextMenuItem(const std::string& caption) {
   const QString text = QString::fromStdString(caption);
-  services_.onPopupMenu = [this, text](QMenu& menu) {
+  services().onPopupMenu = [this, text](QMenu& menu) {
     if (QAction* action = FindAction(menu, text)) action->trigger();
     menu.close();
-    services_.onPopupMenu = nullptr;
+    services().onPopupMenu = nullptr;
   };
 }
 

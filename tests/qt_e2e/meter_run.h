@@ -1,5 +1,5 @@
-// One run of the meter inside the test process, started as the program starts it (the same
-// adapter, form and services), with a fixed present date, and helpers to drive it.
+// One run of the meter inside the test process, started as the program starts it (MeterStart),
+// with a fixed present date, and helpers to drive it.
 #pragma once
 
 #include <QMenu>
@@ -10,8 +10,7 @@
 
 #include "app/fom_main.h"
 #include "platform/clock.h"
-#include "platform/qt/qt_form_window.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/meter_start.h"
 
 namespace kovarine::test {
 
@@ -24,11 +23,11 @@ class MeterRun {
   // Form_Load and, when it succeeds, the window shown and exposed.
   bool Start();
 
-  fomMain& form() { return form_; }
-  platform::QtServices& services() { return services_; }
-  platform::QtFormWindow& window() { return *window_; }
-  platform::QtPictureWidget& picture(int id) { return *window_->picture(id); }
-  const GraphState& graph() const { return form_.state().graph; }
+  fomMain& form() { return meter_.form(); }
+  platform::QtServices& services() { return meter_.services(); }
+  platform::QtFormWindow& window() { return meter_.window(); }
+  platform::QtPictureWidget& picture(int id) { return *meter_.window().picture(id); }
+  const GraphState& graph() const { return meter_.form().state().graph; }
 
   // The point of picGraf (Qt's widget coordinates, border included) over the display pixel of
   // canvas position (x, y).
@@ -42,9 +41,7 @@ class MeterRun {
 
  private:
   platform::DefaultRandomSource random_{7};
-  fomMain form_;
-  platform::QtServices services_;
-  std::unique_ptr<platform::QtFormWindow> window_;
+  platform::MeterStart meter_;
 };
 
 // Every action of a menu and its submenus whose text is `caption`.

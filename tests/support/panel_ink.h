@@ -30,6 +30,9 @@
 
 namespace kovarine::test {
 
+// The display scales the meter is drawn at.
+inline constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
+
 // The meter's view panel at its default client area, 338 × 112 design pixels, at the scale, over
 // pictures made from (left, top, width, height, scale).
 template <class Picture>
@@ -132,6 +135,66 @@ inline ::testing::AssertionResult MonthNumbersStandApart(const LabelSpacing& spa
   return ::testing::AssertionFailure() << spacing.labelsWithInk << " numbers inked; " << spacing.narrowestGapBetween
                                        << " blank columns between two against " << spacing.widestGapInside
                                        << " inside one";
+}
+
+// At the scale, a 130-hour axis labels its line of 114 hours with all three digits and a blank
+// column before them, left of the plot's x = 0.
+template <class Picture>
+void ExpectWholeHourLabel(double scale) {
+  InkPanel<Picture> panel(scale);
+  GraphState state = RunningMonthState("10時間コース", 600);
+  state.axis = AxisSettings{2, 130 * 60, false};
+  GrafView(state, panel.view);
+  ASSERT_EQ(state.GrafAxisMins, 7800);
+  const int labelColumn = RoundedPixel(state.grafScale.ToPixelX(0.0));
+  ASSERT_GT(labelColumn, 0);
+
+  Picture alone(0, 0, 160, 60, scale);
+  alone.surface().DrawText(20, 5, "114", kCyan, kViewFont);
+  const std::set<InkPoint> expected = Normalized(InkOf(alone.surface(), kCyan, 0, alone.surface().Width()));
+  ASSERT_FALSE(expected.empty());
+  const std::set<InkPoint> labels = InkOf(panel.picGraf.surface(), kCyan, 0, labelColumn);
+  EXPECT_TRUE(HasWholeBand(labels, expected))
+      << "none of the " << RowBands(labels).size() << " labels is \"114\" with a blank column before it";
+}
+
+// A state whose text lines are among the panel's longest.
+struct StripCase {
+  const char* name;
+  GraphState state;
+};
+
+inline void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
+
+inline std::vector<StripCase> LongestLineCases() {
+  return {StripCase{"plan_and_usage_of_153_hours", RunningMonthState("10時間コース", 153 * 60 + 46)},
+          StripCase{"three_digit_plan", RunningMonthState("150時間コース", 99 * 60)},
+          StripCase{"year_of_308_hours", FinalYearState(308 * 60 + 20)},
+          StripCase{"year_of_1211_hours", FinalYearState(1211 * 60 + 48)}};
+}
+
+// The panel's text lines of the state drawn at the scale: none of their ink lies under the
+// canvas, whose label column starts at its left edge, and the longest fills most of the strip.
+template <class Picture>
+void ExpectTextInsideStrip(GraphState state, double scale) {
+  InkPanel<Picture> panel(scale);
+  GrafView(state, panel.view);
+  const platform::Surface& view = panel.picView.surface();
+  ASSERT_GT(InkOf(view, kCyan, 0, view.Width()).size(), 100u * static_cast<std::size_t>(scale * scale));
+  const int right = TextInkRight(view);
+  EXPECT_LT(right, panel.layout.grafLeft) << "text ink reaches x " << right;
+  EXPECT_GT(right, panel.layout.grafLeft - platform::ScalePixels(30, scale))
+      << "the longest line fills most of the strip";
+}
+
+// The year graph's month numbers at the scale, on a year whose total is the longest line: "10",
+// "11" and "12" read as three numbers.
+template <class Picture>
+void ExpectMonthNumbersApart(double scale) {
+  InkPanel<Picture> panel(scale);
+  GraphState state = FinalYearState(1211 * 60 + 48);
+  GrafView(state, panel.view);
+  EXPECT_TRUE(MonthNumbersStandApart(MonthNumberSpacing(panel.picGraf.surface(), state.grafScale, state.GrafAxisMins)));
 }
 
 // A stretch of pixels of one colour along a row or a column, first and last included.

@@ -20,6 +20,15 @@
 // hours, a usage over the plan or no day left; the month's is its last record's. The CSV of a
 // view is `final,date,plan,calls,minutes,dailyBudgetMinutes`, one row per record (the budget
 // empty for none). The history's records have no budget.
+//
+// The history (report_history.h) is {"formatVersion","programVersion","view":"history",
+// "years":[{"period","final","calls","totalMinutes","averageMinutes","months":[{"period",
+// RECORD fields but the budget}...]}...]}: each month is what the month view of that month
+// shows (its last record), each year what its yearly graph shows (null figures when that graph
+// has no records),
+// so a year's totalMinutes need not be the sum of its months' minutes on a file with stale or
+// repeated blocks. Its CSV is `kind,period,final,date,plan,calls,minutes,totalMinutes,
+// averageMinutes`, a `month` row per month and a `year` row per year.
 #pragma once
 
 #include <cstdint>

@@ -13,11 +13,7 @@
 #include <string>
 
 #include "app/fom_main.h"
-#include "platform/qt/qt_form_window.h"
-#include "platform/qt/qt_image.h"
-#include "platform/qt/qt_services.h"
-#include "platform/qt/ui_font.h"
-#include "resources/images.h"
+#include "platform/qt/meter_start.h"
 
 namespace {
 
@@ -49,8 +45,6 @@ int main(int argc, char** argv) {
   }
   platform::PreferJapaneseFonts();
   QApplication app(argc, argv);
-  if (const std::string note = platform::UiFontNote(); !note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
-  QApplication::setFont(platform::UiFont(platform::Font{9.0, false}));
   if (argc != 4) {
     std::fprintf(stderr, "usage: kovarine-screenshots OUT_DIR BILLING_FILE YYYY-MM-DD\n");
     return 2;
@@ -61,14 +55,10 @@ int main(int argc, char** argv) {
   if (std::sscanf(argv[3], "%d-%d-%d", &year, &month, &day) != 3) return 2;
 
   platform::DefaultRandomSource random(5);
-  fomMain form("\"" + std::string(argv[2]) + "\"", Date{year, month, day, 12, 0, 0}, random);
-  platform::QtServices services;
-  platform::QtFormWindow window(form, services);
-  services.SetMainWindow(&window);
-  QApplication::setWindowIcon(platform::ToQIcon({&WindowIcon(32), &WindowIcon(16)}));
-  if (!window.LoadForm()) return 1;
-  window.ShowAsPlaced();
-  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  platform::MeterStart meter("\"" + std::string(argv[2]) + "\"", Date{year, month, day, 12, 0, 0}, random);
+  platform::QtServices& services = meter.services();
+  platform::QtFormWindow& window = meter.window();
+  if (!meter.Start() || !QTest::qWaitForWindowExposed(&window)) return 1;
 
   auto choose = [&](const char* caption, const char* menuShot = nullptr) {
     services.onPopupMenu = [&, caption, menuShot](QMenu& menu) {

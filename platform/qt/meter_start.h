@@ -1,0 +1,54 @@
+// The meter's start on Qt Widgets, as the program, its start-up benchmark, the screenshot tool
+// and the end-to-end tests all make it: the application's name, font and icon, the main form
+// with its services and window, Load, and the window shown as placed. A caller keeps only what
+// differs (the arguments, the present, a clock, what it does once the window is up).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/fom_main.h"
+#include "base/date.h"
+#include "platform/clock.h"
+#include "platform/file_access.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_services.h"
+#include "platform/random_source.h"
+
+namespace kovarine::platform {
+
+class MeterStart {
+ public:
+  // A QApplication must exist. Names the application "Kovarine", gives its menus, tool tips and
+  // message boxes the meter's face (saying on standard error, once, when that face is missing)
+  // and its windows the program's icon; then makes the form, its services and its window,
+  // hidden. clock: the present while the window is open; without it the present stays at `now`.
+  MeterStart(std::string argumentText, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
+             Clock* clock = nullptr);
+
+  // The arguments after the program's name as Qt has them (QCoreApplication::arguments), in the
+  // form fomMain reads.
+  static std::string ArgumentsOfProcess();
+
+  // Runs the form's Load and, when it succeeds, shows the window as placed; false when the form
+  // ends without showing it.
+  bool Start();
+  // The program's exit status after a Start that returned false: 0 when it was started without
+  // arguments (it said how to start it), 1 otherwise.
+  int FailedStartStatus() const;
+  // Runs the program's event loop until the main window has closed or EndProgram; its status.
+  int Exec();
+
+  fomMain& form() { return form_; }
+  const fomMain& form() const { return form_; }
+  QtServices& services() { return services_; }
+  QtFormWindow& window() { return window_; }
+  const QtFormWindow& window() const { return window_; }
+
+ private:
+  fomMain form_;
+  QtServices services_;
+  QtFormWindow window_;
+};
+
+}  // namespace kovarine::platform

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# desktop_entry.sh: the installed desktop entry and MIME type, as a desktop uses them. The build
+# tree is installed into a private prefix; with a fresh HOME the desktop's tools (xdg-mime, gio)
+# type billing files named *.log, *.txt and without an extension by their content, and text files
+# of those names as text; the entry, launched on a billing file (gio launch), starts the meter with
+# the settings file in the user's configuration folder, which closing writes there
+# (~/.config/kovarine/, or $XDG_CONFIG_HOME/kovarine/).
+source "$(dirname "$0")/lib.sh"
+desk_init desktop_entry
+desk_qt_env
+prefix=$DESK_TMP/prefix
+cmake --install "$KOVARINE_BUILD" --prefix "$prefix" >"$DESK_TMP/install.log" 2>&1 ||
+  { desk_fail "install: $(tail -n 5 "$DESK_TMP/install.log")"; desk_finish; }
+export HOME=$DESK_TMP/home
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+export XDG_DATA_DIRS=$prefix/share:/usr/share
+# xdg-mime asks gio on GNOME.
+export XDG_CURRENT_DESKTOP=GNOME
+update-mime-database "$prefix/share/mime"
+update-desktop-database "$prefix/share/applications"
+shots="$DESK_ROOT/build/desktop-shots"
+mkdir -p "$shots"
+
+files=$DESK_TMP/files
+mkdir -p "$files"
+"$KOVARINE_SAMPLE" "$files/ab123456.log" --years 2 >/dev/null
+cp "$files/ab123456.log" "$files/usage.txt"
+cp "$files/ab123456.log" "$files/usage"
+printf 'connected\r\ndisconnected\r\n' >"$files/dial.log"
+printf 'a note\n' >"$files/note.txt"
+for case in "ab123456.log application/x-kovarine-billing" "usage.txt application/x-kovarine-billing" \
+            "usage application/x-kovarine-billing" "dial.log text/x-log" "note.txt text/plain"; do
+  read -r name type <<<"$case"
+  desk_expect_eq "xdg-mime: $name" "$type" "$(xdg-mime query filetype "$files/$name")"
+done
+gio mime application/x-kovarine-billing >"$DESK_TMP/billing-apps" 2>&1
+desk_check "the meter is offered for billing files" grep -q kovarine.desktop "$DESK_TMP/billing-apps"
+for type in text/x-log text/plain; do
+  gio mime "$type" >"$DESK_TMP/text-apps" 2>&1
+  desk_check "the meter is not offered for $type" sh -c "! grep -q kovarine.desktop '$DESK_TMP/text-apps'"
+done
+
+desk_start_x 1024x768
+desk_start_wm
+alive() { kill -0 "$1" 2>/dev/null; }
+# Launches the entry on the billing file and closes the meter with Esc; $1 names the round.
+launch_and_close() {
+  desk_start gio launch "$prefix/share/applications/kovarine.desktop" "$files/ab123456.log"
+  local wid pid
+  wid=$(desk_wait_for 10 desk_window_of_title '^Kovarine \(AB123456\)$' && desk_window_of_title '^Kovarine \(AB123456\)$') ||
+    { desk_fail "$1: no window captioned for the billing file (so no settings path)"; return 1; }
+  pid=$(xprop -id "$wid" _NET_WM_PID | sed -n 's/.*= //p')
+  desk_wait_framed "$wid"
+  desk_screenshot "$shots/desktop-entry-$1.png"
+  desk_key "$wid" Escape
+  desk_check "$1: the meter ended" desk_wait_for 5 sh -c "! kill -0 $pid 2>/dev/null"
+}
+settings_ok() {  # the twelve lines the meter writes, with the default placement
+  [ "$(tr -d '\r' <"$1" | paste -sd' ')" = "[Settings] State=0 Left=339 Top=314 Width=346 Height=139 PosMode=0 AxisMode=0 AxisMins=180 AxisOver=True ViewMode=1 GrafType=0" ]
+}
+
+# The meter itself runs as on any desktop (Qt would take GNOME's theme and its fonts).
+unset XDG_CURRENT_DESKTOP
+launch_and_close home
+desk_check "home: the settings in ~/.config/kovarine" settings_ok "$HOME/.config/kovarine/Kovarine.ini"
+
+export XDG_CONFIG_HOME=$DESK_TMP/config
+launch_and_close config
+desk_check "config: the settings in \$XDG_CONFIG_HOME/kovarine" settings_ok "$XDG_CONFIG_HOME/kovarine/Kovarine.ini"
+desk_finish

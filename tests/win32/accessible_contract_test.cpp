@@ -1,0 +1,155 @@
+// The Win32 picture keeps the accessibility contract, as Active Accessibility's clients see it:
+// the client object that AccessibleObjectFromWindow gets for the picture's window answers the
+// texts, and the win events (OBJID_CLIENT) come once per change.
+#include "tests/support/accessible_contract.h"
+
+#include <gtest/gtest.h>
+
+#include <objbase.h>
+#include <oleacc.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/wide_text.h"
+#include "platform/win32/win32_form_window.h"
+#include "platform/win32/win32_services.h"
+#include "tests/support/recording_form.h"
+
+namespace kovarine::platform {
+namespace {
+
+// COM for the thread, as the program has it: the accessible objects are marshalled.
+struct Com {
+  Com() : result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~Com() {
+    if (SUCCEEDED(result)) CoUninitialize();
+  }
+  HRESULT result;
+};
+
+std::vector<std::string>* recorded = nullptr;
+HWND watched = nullptr;
+
+void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+  if (recorded == nullptr || hwnd != watched || object != OBJID_CLIENT || child != CHILDID_SELF) return;
+  switch (event) {
+    case EVENT_OBJECT_NAMECHANGE: recorded->push_back("name"); break;
+    case EVENT_OBJECT_DESCRIPTIONCHANGE: recorded->push_back("description"); break;
+    case EVENT_OBJECT_VALUECHANGE: recorded->push_back("value"); break;
+    case EVENT_OBJECT_STATECHANGE: recorded->push_back("state"); break;
+    case EVENT_OBJECT_FOCUS: recorded->push_back("focus"); break;
+    default: break;
+  }
+}
+
+// Out-of-context events arrive with the thread's messages.
+void Pump() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+std::string Read(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  if ((object.*get)(self, &text) != S_OK || text == nullptr) return {};
+  std::string utf8 = ToUtf8(std::wstring(text, SysStringLen(text)));
+  SysFreeString(text);
+  return utf8;
+}
+
+AccessibleText ReadBack(HWND hwnd) {
+  AccessibleText read;
+  IAccessible* object = nullptr;
+  const HRESULT got = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                 reinterpret_cast<void**>(&object));
+  if (FAILED(got) || object == nullptr) {
+    ADD_FAILURE() << "no client object: " << std::hex << static_cast<unsigned long>(got);
+    return read;
+  }
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT role;
+  VariantInit(&role);
+  if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) {
+    switch (role.lVal) {
+      case ROLE_SYSTEM_CHART: read.role = AccessibleRole::Chart; break;
+      case ROLE_SYSTEM_GRAPHIC: read.role = AccessibleRole::Graphic; break;
+      case ROLE_SYSTEM_PUSHBUTTON: read.role = AccessibleRole::Button; break;
+      case ROLE_SYSTEM_STATICTEXT: read.role = AccessibleRole::Text; break;
+      default: break;
+    }
+  }
+  read.name = Read(*object, &IAccessible::get_accName);
+  read.description = Read(*object, &IAccessible::get_accDescription);
+  read.value = Read(*object, &IAccessible::get_accValue);
+  read.shortcut = Read(*object, &IAccessible::get_accKeyboardShortcut);
+  VARIANT state;
+  VariantInit(&state);
+  if (object->get_accState(self, &state) == S_OK && state.vt == VT_I4) {
+    read.checked = (state.lVal & STATE_SYSTEM_CHECKED) != 0;
+    read.focused = (state.lVal & STATE_SYSTEM_FOCUSED) != 0;
+  }
+  object->Release();
+  return read;
+}
+
+TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
+  const Com com;
+  FormDesign design;
+  design.caption = "Kovarine";
+  design.clientWidth = 100;
+  design.clientHeight = 50;
+  design.controls = {test::Control(1, -1, 0, 0, 40, 20)};
+  test::RecordingForm form(design);
+  Win32Services services;
+  Win32FormWindow window(form, services);
+  services.SetMainWindow(&window);
+  ASSERT_TRUE(window.LoadForm());
+  window.ShowAsPlaced();
+  Pump();
+  const HWND picture = window.picture(1)->hwnd();
+  std::vector<std::string> events;
+  recorded = &events;
+  watched = picture;
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, &Record, 0, 0,
+                                             WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  test::AccessibleRig rig{*window.picture(1),
+                          [&events] {
+                            Pump();
+                            return std::exchange(events, {});
+                          },
+                          [picture] { return ReadBack(picture); }};
+  test::CheckAccessibleContract(rig);
+  // The name is the window's text too.
+  wchar_t text[32] = {};
+  GetWindowTextW(picture, text, 32);
+  EXPECT_EQ(ToUtf8(text), "ﾎﾟｲﾝﾄ表示");
+  UnhookWinEvent(hook);
+  recorded = nullptr;
+  watched = nullptr;
+}
+
+// Before the form says what a picture is, it is the system's plain client object.
+TEST(Win32Accessible, APictureWithoutTextsIsThePlainClientObject) {
+  const Com com;
+  FormDesign design;
+  design.clientWidth = 100;
+  design.clientHeight = 50;
+  design.controls = {test::Control(1, -1, 0, 0, 40, 20)};
+  test::RecordingForm form(design);
+  Win32Services services;
+  Win32FormWindow window(form, services);
+  ASSERT_TRUE(window.LoadForm());
+  const AccessibleText read = ReadBack(window.picture(1)->hwnd());
+  EXPECT_EQ(read.role, AccessibleRole::None);
+  EXPECT_EQ(read.description, "");
+}
+
+}  // namespace
+}  // namespace kovarine::platform
