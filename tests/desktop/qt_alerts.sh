@@ -63,6 +63,16 @@ expect_count() {
   sleep 1.5
   desk_expect_eq "$2: notifications so far" "$1" "$(desk_notification_count)"
 }
+# Starts the meter in a new folder $DESK_TMP/NAME on the reports up to DAY, and expects the one
+# alert due; sets $folder and $shown (the notifications so far).
+fresh_run() {  # NAME DAY
+  folder="$DESK_TMP/$1"
+  mkdir -p "$folder"
+  sample "$folder/usage.log" "$2"
+  shown=$(($(desk_notification_count) + 1))
+  start_meter "$1" || return 1
+  expect_count "$shown" "$1: the alert at start"
+}
 
 # Each alert once, as the month's reports arrive.
 sample "$DESK_TMP/usage.log" "$start"
@@ -91,13 +101,8 @@ expect_count 4 "after a restart and a report"
 close_meter "restart"
 
 # Turned off with its menu item: nothing shows, and the next run stays off.
-off="$DESK_TMP/off"
-mkdir -p "$off"
-folder=$off
-sample "$off/usage.log" "$start"
-shown=$(($(desk_notification_count) + 1))
-start_meter "off" || desk_finish
-expect_count "$shown" "a new folder, on at start"
+fresh_run off "$start" || desk_finish
+off=$folder
 read -r _ _ w h < <(desk_client_geometry "$wid")
 desk_focus "$wid"
 desk_click "$wid" $((w - 60)) $((h / 2)) 3
@@ -115,13 +120,8 @@ close_meter "off, restarted"
 
 # Killed with SIGKILL once its alert is out: the file holds it whole, and the next run shows
 # nothing again.
-killed="$DESK_TMP/killed"
-mkdir -p "$killed"
-folder=$killed
-sample "$killed/usage.log" "$d80"
-shown=$(($(desk_notification_count) + 1))
-start_meter "killed"
-expect_count "$shown" "killed: the alert at start"
+fresh_run killed "$d80" || desk_finish
+killed=$folder
 kill -KILL "$pid"
 desk_expect_eq "killed: Kovarine.alerts" "alerts on|fired $month 80,pace $plan" "$(paste -sd'|' "$killed/Kovarine.alerts")"
 desk_expect_eq "killed: nothing beside it" "Kovarine.alerts usage.log" "$(ls "$killed" | paste -sd' ')"
