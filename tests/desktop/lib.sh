@@ -51,7 +51,8 @@
 #   desk_give FILE...          hands files the case wrote to that user
 #
 # The Qt program
-#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
+#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir,
+#                              not the desktop's session bus)
 #   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
 #                              $DESK_TMP/program-N.log
 #   desk_wait_window PID [NAME_REGEX]   prints the id of a shown (viewable or iconified) top-level
@@ -286,8 +287,9 @@ desk_screenshot() {
 desk_qt_env() {
   export QT_QPA_PLATFORM=xcb
   # The desktop's own session bus is none of a case's business (a notification would open on
-  # the user's screen); a case that wants one starts its own (desk_start_session_bus).
-  unset DBUS_SESSION_BUS_ADDRESS
+  # the user's screen). A case that wants a bus starts its own: desk_start_session_bus after
+  # this, or dbus-run-session around the whole case, saying so with KOVARINE_SESSION_BUS=1.
+  [ -n "${KOVARINE_SESSION_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
   mkdir -p "$DESK_TMP/runtime"
   chmod 700 "$DESK_TMP/runtime"
   export XDG_RUNTIME_DIR="$DESK_TMP/runtime"
