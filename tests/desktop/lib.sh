@@ -21,6 +21,11 @@
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
 #   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
 #                              the two before today and today, or from today on early in a month
+#   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
+#                              writes within one time stamp, whatever the file system's clock
+#   desk_expect_redrawn WHAT START_NS   waits up to 2 s for the case's changed_from to see a change
+#                              from $DESK_TMP/before.png (its shot in $DESK_TMP/now.png), logs the
+#                              time since START_NS and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
 #                              whole seconds, as on FAT and many shares) on DIR, unmounted when
 #                              the case ends; 1 (nothing mounted) where loop mounts are refused
@@ -49,6 +54,12 @@
 #                              itself is "${DESK_AS_USER[@]}", for desk_start (the process id is
 #                              the program's)
 #   desk_give FILE...          hands files the case wrote to that user
+#
+# GNOME's compositor (mutter, headless, with Xwayland)
+#   desk_start_mutter [WxH]    mutter on a virtual monitor of that size (1024x768) in a D-Bus
+#                              session of its own; sets $DESK_MUTTER_WAYLAND (its
+#                              WAYLAND_DISPLAY), DISPLAY and XAUTHORITY (its Xwayland's) and
+#                              XDG_RUNTIME_DIR; returns once Xwayland answers
 #
 # The Qt program
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir,
@@ -233,6 +244,16 @@ desk_days_of_this_month() {
   else
     date +%F; date -d tomorrow +%F; date -d '2 days' +%F
   fi
+}
+
+desk_hold_time_stamp() {
+  if [ "$2" = 1 ]; then touch -r "$1" "$DESK_TMP/held-stamp"; else touch -r "$DESK_TMP/held-stamp" "$1"; fi
+}
+
+desk_expect_redrawn() {
+  desk_check "$1: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+  desk_log "$1: changed after $((($(date +%s%N) - $2) / 1000000)) ms"
+  cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
 }
 
 desk_mount_small_fs() {
@@ -764,4 +785,33 @@ CONFIG
   # Xwayland lets in its own user only: the case's X tools run as the case's.
   [ "$(id -u)" -eq 0 ] && desk_as_user DISPLAY="$DESK_SWAY_X" xhost +si:localuser:root >/dev/null
   return 0
+}
+
+# The X display mutter listens on for its Xwayland (its messages on standard output are not
+# written out until it ends): the socket it holds.
+desk_mutter_x() {
+  local pid
+  pid=$(cat "$DESK_TMP/mutter/pid" 2>/dev/null) || return 0
+  ss -xlp 2>/dev/null | grep "pid=$pid," | sed -n 's#.*/tmp/.X11-unix/X\([0-9]*\) .*#:\1#p' | head -n 1
+}
+
+desk_mutter_ready() { [ -n "$(desk_mutter_x)" ]; }
+
+desk_start_mutter() {
+  local size=${1:-1024x768} dir=$DESK_TMP/mutter
+  mkdir -p "$dir/runtime"
+  chmod 700 "$dir/runtime"
+  export XDG_RUNTIME_DIR=$dir/runtime
+  # mutter's own process id, for the exit trap (dbus-run-session ends with it).
+  dbus-run-session -- sh -c 'echo $$ >"$1"; exec mutter --headless --wayland --virtual-monitor "$2"' sh \
+    "$dir/pid" "$size" >"$DESK_TMP/mutter.log" 2>&1 &
+  desk_wait_for 10 test -s "$dir/pid" || { desk_log "mutter did not start"; return 1; }
+  DESK_STARTED+=("$(cat "$dir/pid")")
+  desk_wait_for 10 desk_mutter_ready || { desk_log "mutter did not start"; tail -n 20 "$DESK_TMP/mutter.log" >&2; return 1; }
+  DESK_MUTTER_WAYLAND=wayland-0
+  [ -S "$dir/runtime/wayland-1" ] && [ ! -S "$dir/runtime/wayland-0" ] && DESK_MUTTER_WAYLAND=wayland-1
+  export DISPLAY XAUTHORITY
+  DISPLAY=$(desk_mutter_x)
+  XAUTHORITY=$(ls "$dir"/runtime/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+  desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
 }

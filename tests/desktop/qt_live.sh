@@ -60,16 +60,12 @@ for row in "${cases[@]}"; do
     start=$(date +%s%N)
     # shellcheck disable=SC2086
     "$KOVARINE_SAMPLE" "$log" --from "$from" --to "${days[$step]}" $options >/dev/null
-    if [ -n "$hold" ]; then
-      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
-    fi
+    [ -n "$hold" ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
-    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
-    cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
+    desk_expect_redrawn "$name $step" "$start"
   done
   [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
-    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
+    "$(stat -c %Y "$DESK_TMP/held-stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
   desk_check "$name: still running" kill -0 "$pid"
