@@ -28,7 +28,8 @@
 #                              time since START_NS and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
 #                              whole seconds, as on FAT and many shares) on DIR, unmounted when
-#                              the case ends; 1 (nothing mounted) where loop mounts are refused
+#                              the case ends; where loop mounts are refused DIR is a plain folder
+#                              (and desk_hold_time_stamp alone holds the stamp); logs which
 #
 # The display
 #   desk_start_x [WxH]         Xvfb on a free display (-displayfd), no window manager; sets DISPLAY
@@ -259,9 +260,14 @@ desk_expect_redrawn() {
 desk_mount_small_fs() {
   local image="$DESK_TMP/small-fs.img"
   mkdir -p "$1"
-  truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
-    mount -o loop "$image" "$1" 2>/dev/null || { rm -f "$image"; return 1; }
-  DESK_MOUNTED=$1
+  if truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
+    mount -o loop "$image" "$1" 2>/dev/null; then
+    DESK_MOUNTED=$1
+    desk_log "one-second time stamps: ext2 image on $1"
+  else
+    rm -f "$image"
+    desk_log "one-second time stamps: no loop mount here, $1 is a plain folder"
+  fi
 }
 
 desk_start_x() {
