@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The Windows program as a screen reader reads it through Active Accessibility, in a Wine virtual
+# desktop: kovarine-win32-reader (AccessibleObjectFromWindow on each picture window) reads the
+# panel, the graph and the buttons with their keys; after a step the graph and the panel's
+# description follow, announced once each (win events heard by the reader from its own process),
+# and nothing is announced while the meter only looks at its file.
+source "$(dirname "$0")/lib.sh"
+desk_init win32_accessible
+desk_start_x 1024x768
+desk_wine_env
+where="$DESK_TMP/where.txt"
+reader() { desk_wine_run "$KOVARINE_READER" "$@" >/dev/null 2>&1; }
+tree() { rm -f "$DESK_TMP/$1.tree"; reader tree "$(desk_winpath "$DESK_TMP/$1.tree")"; [ -s "$DESK_TMP/$1.tree" ]; }
+# The line of a tree whose role and name are given (fields 1 and 2, blanks trimmed).
+line() { awk -F' [|] ' -v role="$2" -v name="$3" '{ r = $1; gsub(/^ +/, "", r) } r == role && $2 == name' "$DESK_TMP/$1.tree"; }
+field() { line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
+
+log="$DESK_TMP/usage.log"
+desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$log")" --from "$(date -d '400 days ago' +%F)" \
+  --to "$(date -d yesterday +%F)" >/dev/null
+desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
+pid=$DESK_PID
+form=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "no window"; desk_finish; }
+read -r _ _ l t _ _ <<<"$form"
+
+month=$(date +%Y年\ %-m月)
+desk_check "the reader reads the meter" desk_wait_for 10 eval 'tree first && [ -n "$(line first chart "$month")" ]'
+described=$(field first graphic '月間積み上げｸﾞﾗﾌ' 3)
+desk_check "the panel's lines as its description ($described)" \
+  grep -Eq "^$month\\\\n制度：.*\\\\n現在：[0-9]+時間 [0-9]+分\\\\n予想：[0-9]+時間 [0-9]+分$" <<<"$described"
+desk_expect_eq "back button and its key" "key=←" "$(field first 'push button' '前の月' 5)"
+desk_expect_eq "forward button and its key" "key=→" "$(field first 'push button' '次の月' 5)"
+desk_expect_eq "the point-mark switch's key" "key=スペース" "$(field first 'push button' 'ﾎﾟｲﾝﾄ表示' 5)"
+cp "$DESK_TMP/first.tree" "$DESK_TMP/meter.tree"
+
+events="$DESK_TMP/events.log"
+desk_start "$DESK_ROOT/scripts/wine-run" "$KOVARINE_READER" listen "$(desk_winpath "$events")" 30
+listener=$DESK_PID
+desk_check "the listener is registered" desk_wait_for 20 grep -q '^ready$' "$events"
+
+desk_wine_activate "$l" "$t"
+xdotool key Left
+previous=$(date -d "$(date +%Y-%m-15) -1 month" +%Y年\ %-m月)
+desk_check "a step renames the graph" desk_wait_for 10 eval 'tree step && [ -n "$(line step chart "$previous")" ]'
+stepped=$(field step graphic '月間積み上げｸﾞﾗﾌ' 3)
+desk_check "a finished month reads its result ($stepped)" grep -Eq "^$previous\\\\n制度：.*\\\\n結果：" <<<"$stepped"
+sleep 1
+desk_expect_eq "one name change of the graph" 1 "$(grep -c "^name | chart | $previous$" "$events")"
+desk_expect_eq "one description change of the panel" 1 "$(grep -c '^description | graphic | 月間積み上げｸﾞﾗﾌ$' "$events")"
+desk_expect_eq "nothing said of the buttons" 0 "$(grep -c ' | push button | ' "$events")"
+
+# Nothing changes: the meter keeps looking at its file and says nothing.
+quiet=$(wc -l <"$events")
+touch "$log"
+sleep 6
+desk_expect_eq "no event while nothing changes" "$quiet" "$(wc -l <"$events")"
+cp "$events" "$DESK_TMP/events.txt"
+
+desk_wine_activate "$l" "$t"
+xdotool key Escape
+desk_wait_exit "$pid" 5
+desk_expect_eq "exit status" 0 "$DESK_STATUS"
+kill "$listener" 2>/dev/null
+if [ -n "${DESK_SHOTS:-}" ]; then
+  mkdir -p "$DESK_SHOTS"
+  cp "$DESK_TMP/meter.tree" "$DESK_SHOTS/win32-meter.tree"
+  cp "$DESK_TMP/events.txt" "$DESK_SHOTS/win32-events.txt"
+fi
+desk_finish
