@@ -29,9 +29,8 @@ desk_wait_framed "$wid"
 
 # A reader that gets no answer gives up after 10 s (a D-Bus call would wait 25 s).
 tree() { timeout 10 "${client[@]}" tree Kovarine >"$DESK_TMP/$1.tree" 2>>"$DESK_TMP/client.log"; }
-# The line of the tree whose role and name are given (fields 1 and 2, blanks trimmed).
-line() { awk -F' [|] ' -v role="$2" -v name="$3" '{ r = $1; gsub(/^ +/, "", r) } r == role && $2 == name' "$DESK_TMP/$1.tree"; }
-field() { line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
+line() { desk_tree_line "$DESK_TMP/$1.tree" "$2" "$3"; }
+field() { desk_tree_field "$DESK_TMP/$1.tree" "$2" "$3" "$4"; }
 has_tree() { tree "$1" && [ -n "$(line "$1" image '月間積み上げｸﾞﾗﾌ')" ]; }
 desk_check "the registry knows the meter" desk_wait_for 10 has_tree first
 

@@ -98,14 +98,19 @@ AccessibleText ReadBack(HWND hwnd) {
   return read;
 }
 
-TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
-  const Com com;
+// A window with one picture, id 1.
+FormDesign OnePicture() {
   FormDesign design;
   design.caption = "Kovarine";
   design.clientWidth = 100;
   design.clientHeight = 50;
   design.controls = {test::Control(1, -1, 0, 0, 40, 20)};
-  test::RecordingForm form(design);
+  return design;
+}
+
+TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
+  const Com com;
+  test::RecordingForm form(OnePicture());
   Win32Services services;
   Win32FormWindow window(form, services);
   services.SetMainWindow(&window);
@@ -138,11 +143,7 @@ TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
 // Before the form says what a picture is, it is the system's plain client object.
 TEST(Win32Accessible, APictureWithoutTextsIsThePlainClientObject) {
   const Com com;
-  FormDesign design;
-  design.clientWidth = 100;
-  design.clientHeight = 50;
-  design.controls = {test::Control(1, -1, 0, 0, 40, 20)};
-  test::RecordingForm form(design);
+  test::RecordingForm form(OnePicture());
   Win32Services services;
   Win32FormWindow window(form, services);
   ASSERT_TRUE(window.LoadForm());
