@@ -50,6 +50,12 @@
 #                              the program's)
 #   desk_give FILE...          hands files the case wrote to that user
 #
+# GNOME's compositor (mutter, headless, with Xwayland)
+#   desk_start_mutter [WxH]    mutter on a virtual monitor of that size (1024x768) in a D-Bus
+#                              session of its own; sets $DESK_MUTTER_WAYLAND (its
+#                              WAYLAND_DISPLAY), DISPLAY and XAUTHORITY (its Xwayland's) and
+#                              XDG_RUNTIME_DIR; returns once Xwayland answers
+#
 # The Qt program
 #   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
 #   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
@@ -682,4 +688,33 @@ CONFIG
   # Xwayland lets in its own user only: the case's X tools run as the case's.
   [ "$(id -u)" -eq 0 ] && desk_as_user DISPLAY="$DESK_SWAY_X" xhost +si:localuser:root >/dev/null
   return 0
+}
+
+# The X display mutter listens on for its Xwayland (its messages on standard output are not
+# written out until it ends): the socket it holds.
+desk_mutter_x() {
+  local pid
+  pid=$(cat "$DESK_TMP/mutter/pid" 2>/dev/null) || return 0
+  ss -xlp 2>/dev/null | grep "pid=$pid," | sed -n 's#.*/tmp/.X11-unix/X\([0-9]*\) .*#:\1#p' | head -n 1
+}
+
+desk_mutter_ready() { [ -n "$(desk_mutter_x)" ]; }
+
+desk_start_mutter() {
+  local size=${1:-1024x768} dir=$DESK_TMP/mutter
+  mkdir -p "$dir/runtime"
+  chmod 700 "$dir/runtime"
+  export XDG_RUNTIME_DIR=$dir/runtime
+  # mutter's own process id, for the exit trap (dbus-run-session ends with it).
+  dbus-run-session -- sh -c 'echo $$ >"$1"; exec mutter --headless --wayland --virtual-monitor "$2"' sh \
+    "$dir/pid" "$size" >"$DESK_TMP/mutter.log" 2>&1 &
+  desk_wait_for 10 test -s "$dir/pid" || { desk_log "mutter did not start"; return 1; }
+  DESK_STARTED+=("$(cat "$dir/pid")")
+  desk_wait_for 10 desk_mutter_ready || { desk_log "mutter did not start"; tail -n 20 "$DESK_TMP/mutter.log" >&2; return 1; }
+  DESK_MUTTER_WAYLAND=wayland-0
+  [ -S "$dir/runtime/wayland-1" ] && [ ! -S "$dir/runtime/wayland-0" ] && DESK_MUTTER_WAYLAND=wayland-1
+  export DISPLAY XAUTHORITY
+  DISPLAY=$(desk_mutter_x)
+  XAUTHORITY=$(ls "$dir"/runtime/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+  desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
 }

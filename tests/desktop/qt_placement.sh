@@ -57,7 +57,8 @@ saved_placement() {
 }
 
 # Waits until the window stands where expected (the window manager configures it after mapping).
-wait_outer() { desk_wait_for 5 test "$(outer_in_window_units "$1")" = "$2"; }
+outer_is() { [ "$(outer_in_window_units "$1")" = "$2" ]; }
+wait_outer() { desk_wait_for 5 outer_is "$1" "$2"; }
 
 close_meter() {
   desk_key "$wid" Escape

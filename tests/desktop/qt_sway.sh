@@ -55,7 +55,8 @@ desk_expect_eq "Xwayland: the default size, as with no window manager" "346 139"
 
 start_x || desk_fail "Xwayland move: no window"
 swaymsg "[pid=$DESK_PID] move position 100 50" >/dev/null
-desk_check "Xwayland: moved by the compositor" desk_wait_for 5 test "$(desk_client_geometry "$wid" | cut -d' ' -f1)" != "$(saved | cut -d' ' -f1)"
+left_moved() { [ "$(desk_client_geometry "$wid" | cut -d' ' -f1)" != "$(saved | cut -d' ' -f1)" ]; }
+desk_check "Xwayland: moved by the compositor" desk_wait_for 5 left_moved
 moved=$(desk_client_geometry "$wid")
 sway_shot "$shots/qt-sway-xwayland-moved.png"
 close_x "Xwayland move"
