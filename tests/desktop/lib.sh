@@ -21,9 +21,15 @@
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
 #   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
 #                              the two before today and today, or from today on early in a month
+#   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
+#                              writes within one time stamp, whatever the file system's clock
+#   desk_expect_redrawn WHAT START_NS   waits up to 2 s for the case's changed_from to see a change
+#                              from $DESK_TMP/before.png (its shot in $DESK_TMP/now.png), logs the
+#                              time since START_NS and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
 #                              whole seconds, as on FAT and many shares) on DIR, unmounted when
-#                              the case ends; 1 (nothing mounted) where loop mounts are refused
+#                              the case ends; where loop mounts are refused DIR is a plain folder
+#                              (and desk_hold_time_stamp alone holds the stamp); logs which
 #
 # The display
 #   desk_start_x [WxH]         Xvfb on a free display (-displayfd), no window manager; sets DISPLAY
@@ -57,7 +63,8 @@
 #                              XDG_RUNTIME_DIR; returns once Xwayland answers
 #
 # The Qt program
-#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
+#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir,
+#                              not the desktop's session bus)
 #   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
 #                              $DESK_TMP/program-N.log
 #   desk_wait_window PID [NAME_REGEX]   prints the id of a shown (viewable or iconified) top-level
@@ -113,6 +120,17 @@
 #   desk_highlighted_row FILE  prints the middle row of the band that stands out in blue (a menu's
 #                              highlighted item); 1 if none
 #
+# Desktop notifications
+#   desk_start_session_bus     a private D-Bus session bus for the case, which starts no service
+#                              by itself; exports DBUS_SESSION_BUS_ADDRESS
+#   desk_start_dunst           dunst, a freedesktop notification server, on that bus and the
+#                              display; notifications stay on the screen until closed; returns
+#                              once it answers on the bus
+#   desk_stop_dunst            ends it: the bus has no notification service any more
+#   desk_notification_count    how many notifications dunst has shown so far (open and closed)
+#   desk_notification_titles   closes those open and prints the titles (summaries) of every one
+#                              shown so far, oldest first, one a line
+#
 # The Windows program (Wine's X11 driver, in a virtual desktop of its own prefix)
 #   desk_wine_env              the prefix build/wine-prefix-desktop with a default virtual desktop
 #                              $DESK_WINE_DESKTOP (WxH); made once, under a lock
@@ -147,6 +165,8 @@ DESK_NESTED_PID=""
 DESK_SWAY_DIR=""
 DESK_AS_USER=()
 DESK_OUTER_DISPLAY=""
+DESK_BUS_PID=""
+DESK_DUNST_PID=""
 
 desk_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
 
@@ -177,6 +197,8 @@ desk_cleanup() {
   local pid
   for pid in "${DESK_STARTED[@]}"; do kill "$pid" 2>/dev/null; done
   [ -n "$DESK_WINE_USED" ] && desk_wine_stop
+  [ -n "$DESK_DUNST_PID" ] && kill "$DESK_DUNST_PID" 2>/dev/null
+  [ -n "$DESK_BUS_PID" ] && kill "$DESK_BUS_PID" 2>/dev/null
   [ -n "$DESK_MOUNTED" ] && umount -l "$DESK_MOUNTED" 2>/dev/null
   [ -n "$DESK_NESTED_PID" ] && kill "$DESK_NESTED_PID" 2>/dev/null
   [ -n "$DESK_WM_PID" ] && kill "$DESK_WM_PID" 2>/dev/null
@@ -229,12 +251,27 @@ desk_days_of_this_month() {
   fi
 }
 
+desk_hold_time_stamp() {
+  if [ "$2" = 1 ]; then touch -r "$1" "$DESK_TMP/held-stamp"; else touch -r "$DESK_TMP/held-stamp" "$1"; fi
+}
+
+desk_expect_redrawn() {
+  desk_check "$1: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+  desk_log "$1: changed after $((($(date +%s%N) - $2) / 1000000)) ms"
+  cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
+}
+
 desk_mount_small_fs() {
   local image="$DESK_TMP/small-fs.img"
   mkdir -p "$1"
-  truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
-    mount -o loop "$image" "$1" 2>/dev/null || { rm -f "$image"; return 1; }
-  DESK_MOUNTED=$1
+  if truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
+    mount -o loop "$image" "$1" 2>/dev/null; then
+    DESK_MOUNTED=$1
+    desk_log "one-second time stamps: ext2 image on $1"
+  else
+    rm -f "$image"
+    desk_log "one-second time stamps: no loop mount here, $1 is a plain folder"
+  fi
 }
 
 desk_start_x() {
@@ -280,6 +317,10 @@ desk_screenshot() {
 
 desk_qt_env() {
   export QT_QPA_PLATFORM=xcb
+  # The desktop's own session bus is none of a case's business (a notification would open on
+  # the user's screen). A case that wants a bus starts its own: desk_start_session_bus after
+  # this, or dbus-run-session around the whole case, saying so with KOVARINE_SESSION_BUS=1.
+  [ -n "${KOVARINE_SESSION_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
   mkdir -p "$DESK_TMP/runtime"
   chmod 700 "$DESK_TMP/runtime"
   export XDG_RUNTIME_DIR="$DESK_TMP/runtime"
@@ -517,9 +558,12 @@ desk_highlighted_row() {
 }
 
 desk_same_pixels() {
-  local ae
-  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-  [ "$ae" = 0 ]
+  # The sizes first (compare searches a smaller picture inside a larger one and calls that the
+  # same), then compare's status, not its text: 0 when no pixel differs, 1 when some do, 2 when
+  # it could not compare.
+  local a b
+  a=$(identify -format '%wx%h' "$1" 2>/dev/null) && b=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 1
+  [ "$a" = "$b" ] && compare -metric AE "$1" "$2" null: 2>/dev/null
 }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
@@ -644,6 +688,77 @@ desk_wine_monitors_env() {
     "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null &&
       WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w && touch "$ready"
   ) 8>"$KOVARINE_WINEPREFIX.monitors-lock"
+}
+
+desk_start_session_bus() {
+  local config="$DESK_TMP/session-bus.conf" started
+  # No <servicedir>: nothing is started on demand, so a notification server is there only while
+  # the case runs one.
+  cat >"$config" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$DESK_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  started=$(dbus-daemon --config-file="$config" --fork --print-address=1 --print-pid=1) || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+  export DBUS_SESSION_BUS_ADDRESS
+  DESK_BUS_PID=$(sed -n 2p <<<"$started")
+}
+
+desk_start_dunst() {
+  cat >"$DESK_TMP/dunstrc" <<'EOF'
+[global]
+    font = IPAPGothic 10
+    width = 380
+    origin = top-right
+    offset = 12x12
+    padding = 10
+    horizontal_padding = 12
+    frame_width = 1
+    frame_color = "#9fb4cc"
+    format = "<b>%s</b>\n%b"
+    # Every notification counts, also one that repeats an earlier one word for word.
+    stack_duplicates = false
+[urgency_normal]
+    background = "#22384f"
+    foreground = "#ffffff"
+    timeout = 0
+EOF
+  dunst -config "$DESK_TMP/dunstrc" >"$DESK_TMP/dunst.log" 2>&1 &
+  DESK_DUNST_PID=$!
+  desk_wait_for 10 eval 'dunstctl is-paused >/dev/null 2>&1' || { desk_log "dunst does not answer"; return 1; }
+}
+
+desk_stop_dunst() {
+  [ -n "$DESK_DUNST_PID" ] || return 0
+  kill "$DESK_DUNST_PID" 2>/dev/null
+  wait "$DESK_DUNST_PID" 2>/dev/null
+  DESK_DUNST_PID=""
+}
+
+desk_notification_count() {
+  echo $(($(dunstctl count displayed) + $(dunstctl count history) + $(dunstctl count waiting)))
+}
+
+desk_notification_titles() {
+  local shown
+  shown=$(desk_notification_count)
+  dunstctl close-all
+  # Closed notifications reach the history from dunst's own loop.
+  desk_wait_for 5 eval '[ "$(dunstctl count history)" -ge '"$shown"' ]'
+  # The history is JSON, newest first, each summary's text on the "data" line after "summary"
+  # (dunst escapes quotes and backslashes; the titles here have none).
+  dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
+      sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
 }
 
 desk_twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }

@@ -21,15 +21,10 @@ changed_from() {
   [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
 }
 
-# The small file system with whole-second time stamps, or the private folder where this machine
-# mounts none; then the second append's time stamp is put back to the first's by hand.
+# The small file system with whole-second time stamps (the second append's time stamp is put
+# back to the first's by hand as well).
 small="$DESK_TMP/small"
-if desk_mount_small_fs "$small"; then
-  desk_log "one-second time stamps: ext2 image on $small"
-else
-  desk_log "one-second time stamps: no loop mount here, the time stamp held with touch"
-  mkdir -p "$small"
-fi
+desk_mount_small_fs "$small"
 
 # How the writer writes the next days' reports: the folder, sample-writer options, and whether
 # the second write keeps the first one's time stamp.
@@ -60,16 +55,12 @@ for row in "${cases[@]}"; do
     start=$(date +%s%N)
     # shellcheck disable=SC2086
     "$KOVARINE_SAMPLE" "$log" --from "$from" --to "${days[$step]}" $options >/dev/null
-    if [ -n "$hold" ]; then
-      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
-    fi
+    [ -n "$hold" ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
-    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
-    cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
+    desk_expect_redrawn "$name $step" "$start"
   done
   [ -n "$hold" ] && desk_expect_eq "$name: one time stamp for both writes" \
-    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
+    "$(stat -c %Y "$DESK_TMP/held-stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: no message box" test -z "$(desk_window_of_title '^Kovarine$' | grep -v "^$wid$")"
   desk_check "$name: still running" kill -0 "$pid"

@@ -22,13 +22,10 @@ for step in 0 1 2; do
   write_sample "$DESK_TMP/through$step/usage.log" "${days[$step]}"
 done
 
+# The small file system with whole-second time stamps (the second append's time stamp is put
+# back to the first's by hand as well).
 small="$DESK_TMP/small"
-if desk_mount_small_fs "$small"; then
-  desk_log "one-second time stamps: ext2 image on $small"
-else
-  desk_log "one-second time stamps: no loop mount here, the time stamp held with touch"
-  mkdir -p "$small"
-fi
+desk_mount_small_fs "$small"
 
 # The reports up to day $2 of the case, written the way case $1 says into $log.
 update() {
@@ -68,16 +65,12 @@ for name in appended renamed continuation one-second; do
   for step in 1 2; do
     start=$(date +%s%N)
     update "$name" "$step"
-    if [ "$name" = one-second ]; then
-      if [ "$step" = 1 ]; then touch -r "$log" "$DESK_TMP/stamp"; else touch -r "$DESK_TMP/stamp" "$log"; fi
-    fi
+    [ "$name" = one-second ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$folder/usage.g00"
-    desk_check "$name $step: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
-    desk_log "$name $step: changed after $((($(date +%s%N) - start) / 1000000)) ms"
-    cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
+    desk_expect_redrawn "$name $step" "$start"
   done
   [ "$name" = one-second ] && desk_expect_eq "$name: one time stamp for both writes" \
-    "$(stat -c %Y "$DESK_TMP/stamp")" "$(stat -c %Y "$log")"
+    "$(stat -c %Y "$DESK_TMP/held-stamp")" "$(stat -c %Y "$log")"
   cp "$DESK_TMP/now.png" "$DESK_TMP/$name-after.png"
   desk_check "$name: still running" kill -0 "$pid"
   desk_wine_activate "$l" "$t"

@@ -10,14 +10,18 @@
 #include "platform/clock.h"
 #include "platform/qt/gui_session.h"
 #include "platform/qt/ui_font.h"
+#include "tools/options/tool_entry.h"
 #include "tools/report/replace_file.h"
 #include "tools/report/report_messages.h"
 #include "tools/report/report_png.h"
 #include "tools/report/report_view.h"
 
-int main(int argc, char** argv) {
-  using namespace kovarine::report;
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+namespace {
+
+using namespace kovarine::report;
+
+int WritePicture(int argc, char** argv) {
+  const std::vector<std::string> args = kovarine::tools::ProgramArguments(argc, argv);
   const ParsedOptions parsed = ParseReportOptions(args);
   if (!parsed.options || !parsed.options->png) {
     SayError(parsed.options ? "the picture writer needs --png" : parsed.error);
@@ -50,4 +54,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return kovarine::tools::RunTool(kProgramName, [&] { return WritePicture(argc, argv); });
 }
