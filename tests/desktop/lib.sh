@@ -106,6 +106,10 @@
 #   desk_wait_no_popup PID     waits until PID shows no such window
 #   desk_popups_of PID         prints the ids of those windows, one a line
 #
+# Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
+#   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
+#   desk_tree_field FILE ROLE NAME N    prints field N (from 1, " | " between) of those lines
+
 # Pixels
 #   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
 #   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
@@ -512,6 +516,11 @@ desk_wm_state() { wmctrl -i -r "$1" -b "$2,$3"; }
 desk_wm_move() { wmctrl -i -r "$1" -e "0,$2,$3,$4,$5"; }
 desk_wm_minimize() { xdotool windowminimize --sync "$1"; }
 
+desk_tree_line() {
+  awk -F' [|] ' -v role="$2" -v name="$3" '{ r = $1; gsub(/^ +/, "", r) } r == role && $2 == name' "$1"
+}
+desk_tree_field() { desk_tree_line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
+
 desk_pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
 }
@@ -549,9 +558,12 @@ desk_highlighted_row() {
 }
 
 desk_same_pixels() {
-  local ae
-  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-  [ "$ae" = 0 ]
+  # The sizes first (compare searches a smaller picture inside a larger one and calls that the
+  # same), then compare's status, not its text: 0 when no pixel differs, 1 when some do, 2 when
+  # it could not compare.
+  local a b
+  a=$(identify -format '%wx%h' "$1" 2>/dev/null) && b=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 1
+  [ "$a" = "$b" ] && compare -metric AE "$1" "$2" null: 2>/dev/null
 }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }

@@ -12,11 +12,7 @@ WatchRig FakeRig(FakeServices& services) {
   return WatchRig{services, services,
                   [&services](const std::string& path) { services.fileWatch.Fire(path); },
                   [&services](const std::function<bool()>& done, int milliseconds) {
-                    for (int waited = 0;; waited += 10) {
-                      if (done()) return true;
-                      if (waited >= milliseconds) return false;
-                      services.timers.Advance(10);
-                    }
+                    return AdvanceUntil(services, done, milliseconds);
                   }};
 }
 
