@@ -1,5 +1,6 @@
 #include "graph/plan_usage.h"
 
+#include "base/date.h"
 #include "graph/axis_mins.h"
 #include "graph/figures.h"
 
@@ -35,6 +36,13 @@ std::optional<std::int32_t> DailyBudget(const PlanUsage& usage) {
   const int daysLeft = usage.daysInMonth - usage.lastDay;
   if (usage.final || daysLeft <= 0 || usage.usage > usage.planMinutes) return std::nullopt;
   return static_cast<std::int32_t>((usage.planMinutes - usage.usage) / daysLeft);
+}
+
+std::optional<std::int32_t> RecordDailyBudget(const UsageRecord& record) {
+  const std::optional<PlanUsage> usage =
+      MeasurePlanUsage({&record, 1}, record.isFinal, MonthDays(record.date.year, record.date.month));
+  if (!usage) return std::nullopt;
+  return DailyBudget(*usage);
 }
 
 std::optional<int> PassDay(const PlanUsage& usage) {

@@ -40,6 +40,10 @@ std::int64_t PercentOfPlan(std::int64_t minutes, std::int32_t planMinutes);
 // plan, the month is final, or no day is left.
 std::optional<std::int32_t> DailyBudget(const PlanUsage& usage);
 
+// The daily budget after one record's day: DailyBudget of the record measured alone, as the
+// newest of its month (nothing for a final record or a plan without hours).
+std::optional<std::int32_t> RecordDailyBudget(const UsageRecord& record);
+
 // The day of the month on which the usage, going on at its pace so far (usage ÷ lastDay a day),
 // first passes the plan: the integer part of planMinutes × lastDay ÷ usage, plus 1. Nothing
 // without usage or when that day lies after the month's end.

@@ -2,7 +2,7 @@
 // modal dialogs, opening the help document, the program's folders, the monitors and their work
 // areas, file watches, timers, desktop notifications, and ending the program at once.
 //
-// Threading: UI thread only. ShowMessage, ShowPopupMenu and RunModal run a nested event loop
+// Threading: UI thread only. ShowMessage, ShowPopupMenu(At) and RunModal run a nested event loop
 // and return when it ends: other handlers (a dialog's Timer and Paint, the main window's, file
 // watches and timers) run from inside them. The other calls return without running a handler.
 #pragma once

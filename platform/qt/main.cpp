@@ -3,7 +3,9 @@
 #include <string>
 
 #include <QApplication>
+#include <QMessageBox>
 
+#include "base/guarded_run.h"
 #include "platform/clock.h"
 #include "platform/qt/gui_session.h"
 #include "platform/qt/meter_start.h"
@@ -22,9 +24,18 @@ int main(int argc, char** argv) {
       !note.empty()) {
     std::fprintf(stderr, "kovarine: %s\n", note.c_str());
   }
-  platform::DefaultRandomSource random;
-  platform::MeterStart meter(platform::MeterStart::ArgumentsOfProcess(), platform::Now(), random,
-                             platform::RealFileAccess(), &platform::SystemClock());
-  if (!meter.Start()) return meter.FailedStartStatus();
-  return meter.Exec();
+  // An exception that leaves the meter is told on standard error and in a message box; the
+  // status is then 1.
+  return RunGuarded(
+      [] {
+        platform::DefaultRandomSource random;
+        platform::MeterStart meter(platform::MeterStart::ArgumentsOfProcess(), platform::Now(), random,
+                                   platform::RealFileAccess(), &platform::SystemClock());
+        if (!meter.Start()) return meter.FailedStartStatus();
+        return meter.Exec();
+      },
+      [](const std::string& what) {
+        std::fprintf(stderr, "kovarine: %s\n", what.c_str());
+        QMessageBox::critical(nullptr, QStringLiteral("Kovarine"), QString::fromStdString(what));
+      });
 }

@@ -1,6 +1,7 @@
 // Kovarine.exe [BILLING_FILE [SETTINGS]]: the meter on Win32 and GDI.
 // The core's headers come first: <windows.h> defines macros (near, far) that are plain names there.
 #include "app/fom_main.h"
+#include "base/guarded_run.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
 
@@ -12,7 +13,9 @@
 
 #include <objbase.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+namespace {
+
+int Meter() {
   using namespace kovarine;
   // The tool-tip control of the canvas.
   INITCOMMONCONTROLSEX controls{};
@@ -42,4 +45,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (SUCCEEDED(com)) CoUninitialize();
   // WM_QUIT's code: 0 after the window was closed, 1 after the program ended at once.
   return got == 0 ? static_cast<int>(message.wParam) : 1;
+}
+
+}  // namespace
+
+// An exception that leaves the meter is shown in a message box; the status is then 1.
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  return kovarine::RunGuarded(Meter, [](const std::string& what) {
+    MessageBoxW(nullptr, kovarine::platform::ToWide(what).c_str(), L"Kovarine", MB_OK | MB_ICONERROR | MB_TOPMOST);
+  });
 }

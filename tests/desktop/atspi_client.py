@@ -43,9 +43,13 @@ def describe(acc):
 
 
 def walk(acc, depth, out):
-    out.append("  " * depth + describe(acc))
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
+    try:
+        out.append("  " * depth + describe(acc))
+        children = [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+    except Exception as error:  # an object that went away while being read (a closing popup)
+        out.append("  " * depth + "? | " + type(error).__name__)
+        return
+    for child in children:
         if child is not None:
             walk(child, depth + 1, out)
 

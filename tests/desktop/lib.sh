@@ -19,6 +19,10 @@
 #                              programs' output
 #   desk_wait_for SECONDS CMD...    runs CMD every 50 ms until it succeeds; 1 after the deadline
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
+#   desk_write_settings FILE STATE LEFT TOP WIDTH HEIGHT   a settings file as the meter writes it,
+#                              with these and the default view options
+#   desk_saved FILE [KEY...]   prints the values of the keys in FILE on one line (default: Left
+#                              Top Width Height)
 #   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
 #                              the two before today and today, or from today on early in a month
 #   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
@@ -30,7 +34,8 @@
 #                              time since START_NS and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
 #                              whole seconds, as on FAT and many shares) on DIR, unmounted when
-#                              the case ends; 1 (nothing mounted) where loop mounts are refused
+#                              the case ends; where loop mounts are refused DIR is a plain folder
+#                              (and desk_hold_time_stamp alone holds the stamp); logs which
 #
 # The display
 #   desk_start_x [WxH]         Xvfb on a free display (-displayfd), no window manager; sets DISPLAY
@@ -64,7 +69,8 @@
 #                              XDG_RUNTIME_DIR; returns once Xwayland answers
 #
 # The Qt program
-#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir)
+#   desk_qt_env                the environment the Qt program runs with (xcb, private runtime dir,
+#                              not the desktop's session bus)
 #   desk_start PROGRAM ARGS... starts a program in the background; $DESK_PID, output to
 #                              $DESK_TMP/program-N.log
 #   desk_wait_window PID [NAME_REGEX]   prints the id of a shown (viewable or iconified) top-level
@@ -106,6 +112,10 @@
 #   desk_wait_no_popup PID     waits until PID shows no such window
 #   desk_popups_of PID         prints the ids of those windows, one a line
 #
+# Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
+#   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
+#   desk_tree_field FILE ROLE NAME N    prints field N (from 1, " | " between) of those lines
+
 # Pixels
 #   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
 #   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
@@ -115,6 +125,17 @@
 #   desk_same_pixels A B       succeeds when two pictures have the same size and pixels
 #   desk_highlighted_row FILE  prints the middle row of the band that stands out in blue (a menu's
 #                              highlighted item); 1 if none
+#
+# Desktop notifications
+#   desk_start_session_bus     a private D-Bus session bus for the case, which starts no service
+#                              by itself; exports DBUS_SESSION_BUS_ADDRESS
+#   desk_start_dunst           dunst, a freedesktop notification server, on that bus and the
+#                              display; notifications stay on the screen until closed; returns
+#                              once it answers on the bus
+#   desk_stop_dunst            ends it: the bus has no notification service any more
+#   desk_notification_count    how many notifications dunst has shown so far (open and closed)
+#   desk_notification_titles   closes those open and prints the titles (summaries) of every one
+#                              shown so far, oldest first, one a line
 #
 # The Windows program (Wine's X11 driver, in a virtual desktop of its own prefix)
 #   desk_wine_env              the prefix build/wine-prefix-desktop with a default virtual desktop
@@ -150,8 +171,23 @@ DESK_NESTED_PID=""
 DESK_SWAY_DIR=""
 DESK_AS_USER=()
 DESK_OUTER_DISPLAY=""
+DESK_BUS_PID=""
+DESK_DUNST_PID=""
 
 desk_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
+
+desk_write_settings() {
+  local file=$1
+  shift
+  printf '[Settings]\r\nState=%s\r\nLeft=%s\r\nTop=%s\r\nWidth=%s\r\nHeight=%s\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' "$@" >"$file"
+}
+
+desk_saved() {
+  local file=$1 key
+  shift
+  [ $# -gt 0 ] || set -- Left Top Width Height
+  for key in "$@"; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$file"; done | paste -sd' '
+}
 
 desk_fail() {
   DESK_FAILURES=$((DESK_FAILURES + 1))
@@ -180,6 +216,8 @@ desk_cleanup() {
   local pid
   for pid in "${DESK_STARTED[@]}"; do kill "$pid" 2>/dev/null; done
   [ -n "$DESK_WINE_USED" ] && desk_wine_stop
+  [ -n "$DESK_DUNST_PID" ] && kill "$DESK_DUNST_PID" 2>/dev/null
+  [ -n "$DESK_BUS_PID" ] && kill "$DESK_BUS_PID" 2>/dev/null
   [ -n "$DESK_MOUNTED" ] && umount -l "$DESK_MOUNTED" 2>/dev/null
   [ -n "$DESK_NESTED_PID" ] && kill "$DESK_NESTED_PID" 2>/dev/null
   [ -n "$DESK_WM_PID" ] && kill "$DESK_WM_PID" 2>/dev/null
@@ -251,27 +289,41 @@ desk_expect_redrawn() {
 desk_mount_small_fs() {
   local image="$DESK_TMP/small-fs.img"
   mkdir -p "$1"
-  truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
-    mount -o loop "$image" "$1" 2>/dev/null || { rm -f "$image"; return 1; }
-  DESK_MOUNTED=$1
+  if truncate -s 16M "$image" && mkfs.ext2 -q -F -I 128 "$image" >/dev/null 2>&1 &&
+    mount -o loop "$image" "$1" 2>/dev/null; then
+    DESK_MOUNTED=$1
+    desk_log "one-second time stamps: ext2 image on $1"
+  else
+    rm -f "$image"
+    desk_log "one-second time stamps: no loop mount here, $1 is a plain folder"
+  fi
 }
 
-desk_start_x() {
-  local size=${1:-1024x768}
-  local fifo="$DESK_TMP/displayfd"
+# Starts the X server PROGRAM ARGS... on a free display (-displayfd), its output in
+# $DESK_TMP/PROGRAM.log; sets $DESK_SERVER_PID and exports DISPLAY once it answers.
+desk_x_server() {
+  local program=$1 fifo="$DESK_TMP/displayfd" number
+  shift
+  rm -f "$fifo"
   mkfifo "$fifo"
   # -noreset: with no window manager the last program to leave would reset the server, and a
   # program started during the reset cannot connect.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >"$DESK_TMP/xvfb.log" 2>&1 &
-  DESK_XVFB_PID=$!
-  local number
+  "$program" -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$DESK_TMP/$program.log" 2>&1 &
+  DESK_SERVER_PID=$!
   if ! read -r -t 10 number <"$fifo"; then
-    desk_log "Xvfb did not start:"
-    cat "$DESK_TMP/xvfb.log" >&2
+    desk_log "$program did not start:"
+    cat "$DESK_TMP/$program.log" >&2
     return 1
   fi
   export DISPLAY=":$number"
   desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+desk_start_x() {
+  desk_x_server Xvfb -screen 0 "${1:-1024x768}x24"
+  local status=$?
+  DESK_XVFB_PID=$DESK_SERVER_PID
+  return $status
 }
 
 # openbox answers for the screen once it has set _NET_SUPPORTING_WM_CHECK on the root window.
@@ -299,6 +351,10 @@ desk_screenshot() {
 
 desk_qt_env() {
   export QT_QPA_PLATFORM=xcb
+  # The desktop's own session bus is none of a case's business (a notification would open on
+  # the user's screen). A case that wants a bus starts its own: desk_start_session_bus after
+  # this, or dbus-run-session around the whole case, saying so with KOVARINE_SESSION_BUS=1.
+  [ -n "${KOVARINE_SESSION_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
   mkdir -p "$DESK_TMP/runtime"
   chmod 700 "$DESK_TMP/runtime"
   export XDG_RUNTIME_DIR="$DESK_TMP/runtime"
@@ -494,6 +550,11 @@ desk_wm_state() { wmctrl -i -r "$1" -b "$2,$3"; }
 desk_wm_move() { wmctrl -i -r "$1" -e "0,$2,$3,$4,$5"; }
 desk_wm_minimize() { xdotool windowminimize --sync "$1"; }
 
+desk_tree_line() {
+  awk -F' [|] ' -v role="$2" -v name="$3" '{ r = $1; gsub(/^ +/, "", r) } r == role && $2 == name' "$1"
+}
+desk_tree_field() { desk_tree_line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
+
 desk_pixel() {
   convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
 }
@@ -531,33 +592,44 @@ desk_highlighted_row() {
 }
 
 desk_same_pixels() {
-  local ae
-  ae=$(compare -metric AE "$1" "$2" null: 2>&1) || true
-  [ "$ae" = 0 ]
+  # The sizes first (compare searches a smaller picture inside a larger one and calls that the
+  # same), then compare's status, not its text: 0 when no pixel differs, 1 when some do, 2 when
+  # it could not compare.
+  local a b
+  a=$(identify -format '%wx%h' "$1" 2>/dev/null) && b=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 1
+  [ "$a" = "$b" ] && compare -metric AE "$1" "$2" null: 2>/dev/null
 }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-desk_wine_env() {
+# Points wine-run at the X11 driver's prefix build/wine-prefix-NAME and sets it up once, under a
+# lock: SETUP (a function that runs wine-run) and then the READY marker in the prefix.
+desk_wine_prefix() {
+  local name=$1 ready=$2 setup=$3
   export KOVARINE_WINE_DRIVER=x11
-  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-desktop"
+  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-$name"
   export KOVARINE_WINE_TIMEOUT=${KOVARINE_WINE_TIMEOUT:-120}
   DESK_WINE_USED=1
-  local ready="$KOVARINE_WINEPREFIX/.kovarine-desktop-$DESK_WINE_DESKTOP"
+  ready="$KOVARINE_WINEPREFIX/$ready"
   [ -e "$ready" ] && return 0
   mkdir -p "$(dirname "$KOVARINE_WINEPREFIX")"
   (
     flock 8
     [ -e "$ready" ] && exit 0
-    # wine-run makes the prefix; the desktop keys make every program open in one virtual
-    # desktop, so that wine returns the program's own exit status.
-    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
-      "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d "$DESK_WINE_DESKTOP" /f >/dev/null &&
-      WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w &&
-      rm -f "$KOVARINE_WINEPREFIX"/.kovarine-desktop-* && touch "$ready"
-  ) 8>"$KOVARINE_WINEPREFIX.desktop-lock"
+    "$setup" && WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w && touch "$ready"
+  ) 8>"$KOVARINE_WINEPREFIX.$name-lock"
 }
+
+# wine-run makes the prefix; the desktop keys make every program open in one virtual desktop, so
+# that wine returns the program's own exit status.
+desk_wine_desktop_setup() {
+  "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
+    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+      /d "$DESK_WINE_DESKTOP" /f >/dev/null &&
+    rm -f "$KOVARINE_WINEPREFIX"/.kovarine-desktop-*
+}
+
+desk_wine_env() { desk_wine_prefix desktop ".kovarine-desktop-$DESK_WINE_DESKTOP" desk_wine_desktop_setup; }
 
 desk_wine_start() { desk_start "$DESK_ROOT/scripts/wine-run" "$@"; }
 
@@ -617,19 +689,12 @@ desk_set_monitors() {
 }
 
 desk_start_nested() {
-  local fifo="$DESK_TMP/nested-displayfd" number
-  rm -f "$fifo"
-  mkfifo "$fifo"
-  Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$DESK_TMP/xephyr.log" 2>&1 &
-  DESK_NESTED_PID=$!
-  if ! read -r -t 10 number <"$fifo"; then
-    desk_log "Xephyr did not start:"
-    cat "$DESK_TMP/xephyr.log" >&2
-    return 1
-  fi
-  DESK_OUTER_DISPLAY=$DISPLAY
-  export DISPLAY=":$number"
-  desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+  local outer=$DISPLAY status
+  desk_x_server Xephyr "$@"
+  status=$?
+  DESK_NESTED_PID=$DESK_SERVER_PID
+  DESK_OUTER_DISPLAY=$outer
+  return $status
 }
 
 desk_stop_nested() {
@@ -642,22 +707,83 @@ DESK_AS_USER=()
   export DISPLAY=$DESK_OUTER_DISPLAY
 }
 
-desk_wine_monitors_env() {
-  export KOVARINE_WINE_DRIVER=x11
-  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-monitors"
-  export KOVARINE_WINE_TIMEOUT=${KOVARINE_WINE_TIMEOUT:-120}
-  DESK_WINE_USED=1
-  local ready="$KOVARINE_WINEPREFIX/.kovarine-monitors"
-  [ -e "$ready" ] && return 0
-  mkdir -p "$(dirname "$KOVARINE_WINEPREFIX")"
-  (
-    flock 8
-    [ -e "$ready" ] && exit 0
-    # Wine reads the monitors from RandR by default, which shows it one monitor on a nested
-    # server; without it Wine takes Xinerama's heads.
-    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null &&
-      WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w && touch "$ready"
-  ) 8>"$KOVARINE_WINEPREFIX.monitors-lock"
+# Wine reads the monitors from RandR by default, which shows it one monitor on a nested server;
+# without it Wine takes Xinerama's heads.
+desk_wine_monitors_setup() {
+  "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null
+}
+
+desk_wine_monitors_env() { desk_wine_prefix monitors .kovarine-monitors desk_wine_monitors_setup; }
+
+desk_start_session_bus() {
+  local config="$DESK_TMP/session-bus.conf" started
+  # No <servicedir>: nothing is started on demand, so a notification server is there only while
+  # the case runs one.
+  cat >"$config" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$DESK_TMP</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  started=$(dbus-daemon --config-file="$config" --fork --print-address=1 --print-pid=1) || return 1
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$started")
+  export DBUS_SESSION_BUS_ADDRESS
+  DESK_BUS_PID=$(sed -n 2p <<<"$started")
+}
+
+desk_start_dunst() {
+  cat >"$DESK_TMP/dunstrc" <<'EOF'
+[global]
+    font = IPAPGothic 10
+    width = 380
+    origin = top-right
+    offset = 12x12
+    padding = 10
+    horizontal_padding = 12
+    frame_width = 1
+    frame_color = "#9fb4cc"
+    format = "<b>%s</b>\n%b"
+    # Every notification counts, also one that repeats an earlier one word for word.
+    stack_duplicates = false
+[urgency_normal]
+    background = "#22384f"
+    foreground = "#ffffff"
+    timeout = 0
+EOF
+  dunst -config "$DESK_TMP/dunstrc" >"$DESK_TMP/dunst.log" 2>&1 &
+  DESK_DUNST_PID=$!
+  desk_wait_for 10 eval 'dunstctl is-paused >/dev/null 2>&1' || { desk_log "dunst does not answer"; return 1; }
+}
+
+desk_stop_dunst() {
+  [ -n "$DESK_DUNST_PID" ] || return 0
+  kill "$DESK_DUNST_PID" 2>/dev/null
+  wait "$DESK_DUNST_PID" 2>/dev/null
+  DESK_DUNST_PID=""
+}
+
+desk_notification_count() {
+  echo $(($(dunstctl count displayed) + $(dunstctl count history) + $(dunstctl count waiting)))
+}
+
+desk_notification_titles() {
+  local shown
+  shown=$(desk_notification_count)
+  dunstctl close-all
+  # Closed notifications reach the history from dunst's own loop.
+  desk_wait_for 5 eval '[ "$(dunstctl count history)" -ge '"$shown"' ]'
+  # The history is JSON, newest first, each summary's text on the "data" line after "summary"
+  # (dunst escapes quotes and backslashes; the titles here have none).
+  dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
+      sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
 }
 
 desk_twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }

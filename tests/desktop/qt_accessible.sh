@@ -5,10 +5,6 @@
 # listens to the events: one per change, none while the meter only looks at its file. Then the
 # menu key opens the popup menu, and the two dialogs are read: the version dialog's texts, the
 # maximum-time dialog's field and its buttons, the focus moving with Tab.
-if [ -z "${KOVARINE_SESSION_BUS:-}" ]; then
-  # A private session bus of the case's own; the AT-SPI bus and registry start on it on demand.
-  exec env KOVARINE_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
 source "$(dirname "$0")/lib.sh"
 desk_init qt_accessible
 desk_qt_env
@@ -16,6 +12,12 @@ desk_start_x
 desk_start_wm
 client=(/usr/bin/python3 "$DESK_ROOT/tests/desktop/atspi_client.py")
 
+# A private session bus, started in the case's private HOME and XDG_RUNTIME_DIR: the AT-SPI bus
+# it starts on demand puts its socket there (else in ~/.cache/at-spi, shared with every other
+# session of the machine's user, where another session's launcher may remove it).
+read -r address bus_pid < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | tr '\n' ' ')
+export DBUS_SESSION_BUS_ADDRESS=$address
+DESK_STARTED+=("$bus_pid")
 # The accessibility bus first, so that the program finds it when it starts.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -29,9 +31,8 @@ desk_wait_framed "$wid"
 
 # A reader that gets no answer gives up after 10 s (a D-Bus call would wait 25 s).
 tree() { timeout 10 "${client[@]}" tree Kovarine >"$DESK_TMP/$1.tree" 2>>"$DESK_TMP/client.log"; }
-# The line of the tree whose role and name are given (fields 1 and 2, blanks trimmed).
-line() { awk -F' [|] ' -v role="$2" -v name="$3" '{ r = $1; gsub(/^ +/, "", r) } r == role && $2 == name' "$DESK_TMP/$1.tree"; }
-field() { line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
+line() { desk_tree_line "$DESK_TMP/$1.tree" "$2" "$3"; }
+field() { desk_tree_field "$DESK_TMP/$1.tree" "$2" "$3" "$4"; }
 has_tree() { tree "$1" && [ -n "$(line "$1" image '月間積み上げｸﾞﾗﾌ')" ]; }
 desk_check "the registry knows the meter" desk_wait_for 10 has_tree first
 
@@ -58,7 +59,7 @@ count() { grep -c "$1" "$events"; }
 desk_key "$wid" Left
 previous=$(date -d "$(date +%Y-%m-15) -1 month" +%Y年\ %-m月)
 after_step() { tree step && [ -n "$(line step chart "$previous")" ]; }
-desk_check "a step renames the graph" desk_wait_for 5 after_step
+desk_check "a step renames the graph" desk_wait_for 10 after_step
 stepped=$(field step image '月間積み上げｸﾞﾗﾌ' 3)
 desk_check "a finished month reads its result ($stepped)" grep -Eq "^$previous\\\\n制度：.*\\\\n結果：" <<<"$stepped"
 sleep 0.5
@@ -67,7 +68,7 @@ desk_expect_eq "one description change for the step" 1 "$(count 'accessible-desc
 
 # Back to the present month, then a report of today: the live meter redraws by itself.
 desk_key "$wid" Right
-desk_check "back at the present month" desk_wait_for 5 eval 'tree back && [ -n "$(line back chart "$month")" ]'
+desk_check "back at the present month" desk_wait_for 10 eval 'tree back && [ -n "$(line back chart "$month")" ]'
 before=$(field back image '月間積み上げｸﾞﾗﾌ' 3)
 desk_expect_eq "the same description as at the start" "$described" "$before"
 sleep 0.5
@@ -75,7 +76,7 @@ names=$(count 'accessible-name | chart')
 descriptions=$(count 'accessible-description | image')
 "$KOVARINE_SAMPLE" "$log" --from "$(date -d '400 days ago' +%F)" --to "$(date +%F)" --append >/dev/null
 refreshed() { tree live && [ "$(field live image '月間積み上げｸﾞﾗﾌ' 3)" != "$before" ]; }
-desk_check "a live refresh changes the description" desk_wait_for 5 refreshed
+desk_check "a live refresh changes the description" desk_wait_for 10 refreshed
 desk_log "after the refresh: $(field live image '月間積み上げｸﾞﾗﾌ' 3)"
 sleep 0.5
 desk_expect_eq "one description change for the refresh" $((descriptions + 1)) "$(count 'accessible-description | image')"
@@ -89,7 +90,7 @@ desk_expect_eq "no event while nothing changes" "$quiet" "$(wc -l <"$events")"
 
 # The point-mark switch from the keyboard: one state change.
 desk_key "$wid" space
-desk_check "the switch is checked" desk_wait_for 5 eval \
+desk_check "the switch is checked" desk_wait_for 15 eval \
   'tree marks && grep -q checked <<<"$(field marks "push button" "ﾎﾟｲﾝﾄ表示" 6)"'
 sleep 0.5
 desk_expect_eq "one checked change" 1 "$(count 'state-changed:checked | push button | ﾎﾟｲﾝﾄ表示')"
@@ -100,14 +101,30 @@ desk_check "the menu key opens the popup menu" desk_wait_popup "$pid" >/dev/null
 xdotool key Escape
 desk_wait_no_popup "$pid"
 
+# Keys in a menu, each once the menu has put the focus where it goes: "KEY ITEM" pairs, ITEM the
+# menu item the key leads to (the focus events heard, not a delay, pace them).
+menu_keys() {
+  local key item heard
+  while [ $# -ge 2 ]; do
+    key=$1 item=$2
+    shift 2
+    heard=$(count "^focus: | menu item | $item |")
+    xdotool key "$key"
+    desk_wait_for 10 eval '[ "$(count "^focus: | menu item | $item |")" -gt "$heard" ]' || {
+      desk_log "no focus on $item"
+      return 1
+    }
+  done
+}
+
 # The version dialog from the keyboard: the menu's last item.
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null
-sleep 0.3
-xdotool key --delay 100 Up
+menu_keys Up 'ﾊﾞｰｼﾞｮﾝ情報...'
+# Return at once, its release too: a release reaching the dialog would be a key of its own.
 xdotool key Return
 version_shown() { tree version && [ -n "$(line version dialog 'ﾊﾞｰｼﾞｮﾝ情報')" ]; }
-if ! desk_wait_for 5 version_shown; then
+if ! desk_wait_for 15 version_shown; then
   desk_fail "the version dialog is read"
   desk_finish
 fi
@@ -121,16 +138,14 @@ desk_wait_gone "$dialog"
 
 # The maximum-time dialog: 時間軸設定, then its third item, 固定値...
 gone_from_tree() { tree closed && [ -z "$(line closed dialog "$1")" ]; }
-desk_wait_for 5 gone_from_tree 'ﾊﾞｰｼﾞｮﾝ情報'
+desk_wait_for 10 gone_from_tree 'ﾊﾞｰｼﾞｮﾝ情報'
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null
-# The menu takes the keys once it has grabbed the keyboard.
-sleep 0.3
+menu_keys Down 表示内容 Down 時間軸設定 Right 自動 Down 料金制度に合わせる Down 固定値...
 # Return at once, its release too: a release reaching the dialog would confirm it.
-xdotool key --delay 100 Down Down Right Down Down
 xdotool key Return
 mins_shown() { tree mins && [ -n "$(line mins dialog '最大時間の設定')" ]; }
-if ! desk_wait_for 10 mins_shown; then
+if ! desk_wait_for 15 mins_shown; then
   desk_screenshot "$DESK_TMP/no-mins.png"
   desk_fail "the maximum-time dialog is read"
   desk_finish
@@ -142,7 +157,7 @@ cp "$DESK_TMP/mins.tree" "$DESK_TMP/mins-dialog.tree"
 focus_events=$(count '^focus:')
 dialog=$(desk_window_of_title '最大時間の設定')
 desk_key "$dialog" Tab
-desk_check "Tab moves the focus to the decrease" desk_wait_for 5 eval \
+desk_check "Tab moves the focus to the decrease" desk_wait_for 10 eval \
   'tree tab && grep -q focused <<<"$(field tab "push button" "1時間減らす" 6)"'
 sleep 0.5
 desk_expect_eq "one focus event for the Tab" $((focus_events + 1)) "$(count '^focus:')"

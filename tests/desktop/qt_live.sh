@@ -23,15 +23,10 @@ changed_from() {
   [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
 }
 
-# The small file system with whole-second time stamps, or the private folder where this machine
-# mounts none; then the second append's time stamp is put back to the first's by hand.
+# The small file system with whole-second time stamps (the second append's time stamp is put
+# back to the first's by hand as well).
 small="$DESK_TMP/small"
-if desk_mount_small_fs "$small"; then
-  desk_log "one-second time stamps: ext2 image on $small"
-else
-  desk_log "one-second time stamps: no loop mount here, the time stamp held with touch"
-  mkdir -p "$small"
-fi
+desk_mount_small_fs "$small"
 
 # The sample's reports through days[$2] written to $1, with the writer's options after them.
 write_through() { "$KOVARINE_SAMPLE" "$1" --from "$from" --to "${days[$2]}" "${@:3}" >/dev/null; }

@@ -11,9 +11,8 @@ desk_wine_env
 where="$DESK_TMP/where.txt"
 reader() { desk_wine_run "$KOVARINE_READER" "$@" >/dev/null 2>&1; }
 tree() { rm -f "$DESK_TMP/$1.tree"; reader tree "$(desk_winpath "$DESK_TMP/$1.tree")"; [ -s "$DESK_TMP/$1.tree" ]; }
-# The line of a tree whose role and name are given (fields 1 and 2, blanks trimmed).
-line() { awk -F' [|] ' -v role="$2" -v name="$3" '{ r = $1; gsub(/^ +/, "", r) } r == role && $2 == name' "$DESK_TMP/$1.tree"; }
-field() { line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
+line() { desk_tree_line "$DESK_TMP/$1.tree" "$2" "$3"; }
+field() { desk_tree_field "$DESK_TMP/$1.tree" "$2" "$3" "$4"; }
 
 log="$DESK_TMP/usage.log"
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$log")" --from "$(date -d '400 days ago' +%F)" \

@@ -24,13 +24,10 @@ for step in 0 1 2; do
   write_sample "$DESK_TMP/through$step/usage.log" "${days[$step]}"
 done
 
+# The small file system with whole-second time stamps (the second append's time stamp is put
+# back to the first's by hand as well).
 small="$DESK_TMP/small"
-if desk_mount_small_fs "$small"; then
-  desk_log "one-second time stamps: ext2 image on $small"
-else
-  desk_log "one-second time stamps: no loop mount here, the time stamp held with touch"
-  mkdir -p "$small"
-fi
+desk_mount_small_fs "$small"
 
 # The reports up to day $2 of the case, written the way case $1 says into $log.
 update() {

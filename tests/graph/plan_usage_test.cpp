@@ -17,6 +17,17 @@ UsageRecord Record(int day, std::int32_t minutes, std::string plan = "10時間�
   return record;
 }
 
+// A 10-hour plan in a 30-day month: `usage` minutes by day `lastDay`.
+PlanUsage TenHours(std::int32_t usage, int lastDay, bool final = false) {
+  PlanUsage standing;
+  standing.planMinutes = 600;
+  standing.usage = usage;
+  standing.lastDay = lastDay;
+  standing.daysInMonth = 30;
+  standing.final = final;
+  return standing;
+}
+
 // The plan's hours come from the newest record; a month without them has no standing.
 TEST(PlanUsageTest, MeasuresTheNewestRecordAgainstItsPlan) {
   const std::vector<UsageRecord> running = {Record(1, 30, "5時間コース"), Record(10, 300)};
@@ -79,13 +90,7 @@ TEST(PlanUsageTest, DailyBudgetIsWhatIsLeftOverTheDaysLeftRoundedDown) {
       {0, 1, false, 20},             // 600 over 29: 20.7
   };
   for (const Case& c : cases) {
-    PlanUsage usage;
-    usage.planMinutes = 600;
-    usage.usage = c.usage;
-    usage.lastDay = c.lastDay;
-    usage.daysInMonth = 30;
-    usage.final = c.final;
-    EXPECT_EQ(DailyBudget(usage), c.budget) << c.usage << " by day " << c.lastDay;
+    EXPECT_EQ(DailyBudget(TenHours(c.usage, c.lastDay, c.final)), c.budget) << c.usage << " by day " << c.lastDay;
   }
 }
 
@@ -103,14 +108,7 @@ TEST(PlanUsageTest, PassDayFollowsThePaceSoFar) {
       {620, 10, 10},            // already over: passed by the 10th
       {0, 10, std::nullopt},    // no usage, no pace
   };
-  for (const Case& c : cases) {
-    PlanUsage usage;
-    usage.planMinutes = 600;
-    usage.usage = c.usage;
-    usage.lastDay = c.lastDay;
-    usage.daysInMonth = 30;
-    EXPECT_EQ(PassDay(usage), c.day) << c.usage << " by day " << c.lastDay;
-  }
+  for (const Case& c : cases) EXPECT_EQ(PassDay(TenHours(c.usage, c.lastDay)), c.day) << c.usage << " by day " << c.lastDay;
 }
 
 }  // namespace

@@ -20,11 +20,7 @@ struct FakeFormRig {
                 return host;
               },
               [this](const std::function<bool()>& done, int milliseconds) {
-                for (int waited = 0;; waited += 10) {
-                  if (done()) return true;
-                  if (waited >= milliseconds) return false;
-                  services.timers.Advance(10);
-                }
+                return AdvanceUntil(services, done, milliseconds);
               }};
 };
 

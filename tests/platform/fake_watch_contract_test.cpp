@@ -12,17 +12,9 @@ WatchRig FakeRig(FakeServices& services) {
   return WatchRig{services, services,
                   [&services](const std::string& path) { services.fileWatch.Fire(path); },
                   [&services](const std::function<bool()>& done, int milliseconds) {
-                    for (int waited = 0;; waited += 10) {
-                      if (done()) return true;
-                      if (waited >= milliseconds) return false;
-                      services.timers.Advance(10);
-                    }
+                    return AdvanceUntil(services, done, milliseconds);
                   },
-                  [](const std::filesystem::path& target, const std::filesystem::path& link) {
-                    std::error_code error;
-                    std::filesystem::create_symlink(target, link, error);
-                    return !error;
-                  }};
+                  &MakeFilesystemLink};
 }
 
 TEST(FakeWatchContract, FileChanges) {

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <filesystem>
+#include <array>
 #include <map>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/date.h"
@@ -39,6 +42,26 @@ inline std::string Arguments(const std::string& billing, const std::string& sett
   if (!settings.empty()) text += " \"" + settings + "\"";
   return text;
 }
+
+// How a writer adds days to the billing file while the meter is open, for both programs'
+// end-to-end suites.
+struct WriterCase {
+  std::string_view name;
+  sample::WriteMode mode;
+  bool split;       // the new days go into a continuation file that appears, then grows
+  bool holdStamps;  // every file keeps its time stamp (HeldTimeStamps)
+};
+
+inline void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+inline constexpr std::array<WriterCase, 6> kWriterCases{{
+    {"AppendedInPlace", sample::WriteMode::Append, false, false},
+    {"RenamedOverTheOldFile", sample::WriteMode::Replace, false, false},
+    {"InAContinuationFile", sample::WriteMode::Append, true, false},
+    {"AppendedUnderOneTimeStamp", sample::WriteMode::Append, false, true},
+    {"RenamedUnderOneTimeStamp", sample::WriteMode::Replace, false, true},
+    {"InAContinuationFileUnderOneTimeStamp", sample::WriteMode::Append, true, true},
+}};
 
 // The time stamps of a billing file and its first continuation files when made, put back by
 // Restore: two writes within one second on a file system of one-second time stamps (FAT, ext2

@@ -14,11 +14,7 @@ WatchRig QtRig(platform::QtServices& services) {
                   [](const std::function<bool()>& done, int milliseconds) {
                     return QTest::qWaitFor(done, milliseconds);
                   },
-                  [](const std::filesystem::path& target, const std::filesystem::path& link) {
-                    std::error_code error;
-                    std::filesystem::create_symlink(target, link, error);
-                    return !error;
-                  }};
+                  &MakeFilesystemLink};
 }
 
 TEST(QtWatchContract, FileChanges) {

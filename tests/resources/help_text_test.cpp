@@ -88,7 +88,7 @@ TEST(HelpTextTest, ServesTheWindowsAndTheLinuxProgram) {
       "ドラッグ＆ドロップ", "ファイルマネージャー", "D:\\dial\\Kovarine.ini", "~/.config/kovarine/Kovarine.ini",
       "メモ帳", "xdg-open", "/usr/share/kovarine/Kovarine.txt", "kovarine-report", "kovarine-report.exe",
       "--history", "--format csv", "--encoding utf-8-bom", "--png", "sample.log", "kovarine-sample",
-      "CR LF", "UTF-8（BOM 付き）", "UTF-8（BOM なし）",
+      "CR LF", "UTF-8（BOM 付き）", "UTF-8（BOM なし）", "料金制度の通知", "Kovarine.alerts", "--alert",
   };
   for (const std::string_view name : names) {
     EXPECT_NE(text.find(name), std::string::npos) << name;

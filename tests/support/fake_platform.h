@@ -155,6 +155,16 @@ class FakeServices : public platform::Services {
   std::unique_ptr<platform::Timer> openFailureTimer_;
 };
 
+// Moves the services' timers on in 10-millisecond steps until done() holds (true) or
+// `milliseconds` have passed (false), as an event loop runs until something has arrived.
+inline bool AdvanceUntil(FakeServices& services, const std::function<bool()>& done, int milliseconds) {
+  for (int waited = 0;; waited += 10) {
+    if (done()) return true;
+    if (waited >= milliseconds) return false;
+    services.timers.Advance(10);
+  }
+}
+
 // The item of a menu (searched through its submenus) whose caption equals `caption`.
 const platform::MenuItem* FindMenuItem(const std::vector<platform::MenuItem>& items, std::string_view caption);
 

@@ -32,6 +32,13 @@ struct WatchRig {
   std::function<bool(const std::filesystem::path& target, const std::filesystem::path& link)> makeLink;
 };
 
+// std::filesystem's symbolic link; false where it makes none (mingw's runtime).
+inline bool MakeFilesystemLink(const std::filesystem::path& target, const std::filesystem::path& link) {
+  std::error_code error;
+  std::filesystem::create_symlink(target, link, error);
+  return !error;
+}
+
 // Long enough for any notification or timer to arrive; short enough to wait out for a "none".
 inline constexpr int kArrivesWithin = 2000;
 inline constexpr int kQuietFor = 150;

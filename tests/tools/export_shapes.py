@@ -15,6 +15,8 @@ DATE = re.compile(r"^\d{4}-\d{2}-\d{2}$")
 MONTH = re.compile(r"^\d{4}-\d{2}$")
 YEAR = re.compile(r"^\d{4}$")
 RECORD = ["final", "date", "plan", "calls", "minutes"]
+# A view's records add the daily budget after their day (null for a final record).
+VIEW_RECORD = RECORD + ["dailyBudgetMinutes"]
 OPENING = ["formatVersion", "programVersion", "view"]
 
 problems = []
@@ -47,9 +49,14 @@ def last_day(year, month):
     return 30 if month in (4, 6, 9, 11) else 31
 
 
-def check_record(where, record, period=None):
-    if not expect_keys(where, record, RECORD):
+def check_record(where, record, period=None, keys=RECORD):
+    if not expect_keys(where, record, keys):
         return
+    if "dailyBudgetMinutes" in keys:
+        if not is_count(record["dailyBudgetMinutes"], nullable=True):
+            fail(where, f"dailyBudgetMinutes {record['dailyBudgetMinutes']!r}")
+        if record["final"] and record["dailyBudgetMinutes"] is not None:
+            fail(where, "a daily budget beside final totals")
     if not isinstance(record["final"], bool):
         fail(where, "final is no truth value")
     if not isinstance(record["date"], str) or not DATE.match(record["date"]):
@@ -77,7 +84,8 @@ def check_opening(obj, view, version):
 
 
 def check_view_json(obj, view, version):
-    figures = (["usageMinutes", "projectedMinutes"] if view == "month" else ["totalMinutes", "averageMinutes"])
+    figures = (["usageMinutes", "projectedMinutes", "dailyBudgetMinutes"] if view == "month"
+               else ["totalMinutes", "averageMinutes"])
     keys = OPENING + ["period"] + (["final"] if view == "month" else []) + ["records"] + figures + ["axisMaxMinutes"]
     if not expect_keys(view, obj, keys):
         return
@@ -85,13 +93,13 @@ def check_view_json(obj, view, version):
     if not (MONTH if view == "month" else YEAR).match(obj["period"]):
         fail(view, f"period {obj['period']!r}")
     for index, record in enumerate(obj["records"]):
-        check_record(f"{view} record {index}", record, obj["period"] if view == "month" else None)
+        check_record(f"{view} record {index}", record, obj["period"] if view == "month" else None, VIEW_RECORD)
     empty = not obj["records"]
     for name in figures + ["axisMaxMinutes"]:
         value = obj[name]
         if empty and value is not None:
             fail(view, f"{name} is {value!r} without records")
-        if not empty and not is_count(value, nullable=name == "projectedMinutes"):
+        if not empty and not is_count(value, nullable=name in ("projectedMinutes", "dailyBudgetMinutes")):
             fail(view, f"{name} {value!r}")
     if view == "month" and obj["records"]:
         if obj["final"] != obj["records"][-1]["final"]:
@@ -100,6 +108,8 @@ def check_view_json(obj, view, version):
             fail(view, "usageMinutes is not the last record's minutes")
         if obj["final"] != (obj["projectedMinutes"] is None):
             fail(view, "a projection beside final totals, or none for a running month")
+        if obj["dailyBudgetMinutes"] != obj["records"][-1]["dailyBudgetMinutes"]:
+            fail(view, "dailyBudgetMinutes is not the last record's")
 
 
 def check_history_json(obj, version):
@@ -138,7 +148,7 @@ def check_csv(path, kind):
         return
     header = rows[0]
     if kind == "view-csv":
-        expected = RECORD
+        expected = VIEW_RECORD
     else:
         expected = ["kind", "period"] + RECORD + ["totalMinutes", "averageMinutes"]
     if header != expected:
@@ -166,7 +176,15 @@ def check_csv(path, kind):
             continue
         record = {"final": fields["final"] == "true", "date": fields["date"], "plan": fields["plan"],
                   "calls": int(fields["calls"]), "minutes": int(fields["minutes"])}
-        check_record(where, record, fields.get("period"))
+        keys = RECORD
+        if kind == "view-csv":
+            budget = fields["dailyBudgetMinutes"]
+            if budget and not budget.isdigit():
+                fail(where, f"dailyBudgetMinutes {budget!r}")
+                continue
+            record["dailyBudgetMinutes"] = int(budget) if budget else None
+            keys = VIEW_RECORD
+        check_record(where, record, fields.get("period"), keys)
 
 
 def main():

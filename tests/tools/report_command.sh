@@ -23,7 +23,7 @@ expect_in() {  # expect_in NAME FILE TEXT
 opening="{\"formatVersion\":2,\"programVersion\":\"$version\","
 check "month json" 0 "$report" "$dir/usage.log" --month 2000-02 --format json
 expect_in "month json" "$dir/out" "$opening"'"view":"month","period":"2000-02","final":true,"records":[{"final":false,"date":"2000-02-01","plan":"10時間コース",'
-expect_in "month json" "$dir/out" '"projectedMinutes":null,"axisMaxMinutes":'
+expect_in "month json" "$dir/out" '"projectedMinutes":null,"dailyBudgetMinutes":null,"axisMaxMinutes":'
 check "running month text" 0 "$report" "$dir/usage.log" --month 2000-03
 expect_in "running month text" "$dir/out" ' 2000年 3月'
 expect_in "running month text" "$dir/out" ' 予想：'
@@ -31,9 +31,9 @@ check "year json" 0 "$report" "$dir/usage.log" --year 2000 --format json --axis 
 expect_in "year json" "$dir/out" "$opening"'"view":"year","period":"2000","records":[{"final":true,"date":"2000-01-31",'
 expect_in "year json" "$dir/out" '"axisMaxMinutes":60000}'
 check "csv" 0 "$report" "$dir/usage.log" --month 2000-01 --format csv
-expect_in "csv" "$dir/out" 'final,date,plan,calls,minutes'
+expect_in "csv" "$dir/out" 'final,date,plan,calls,minutes,dailyBudgetMinutes'
 check "no records" 0 "$report" "$dir/usage.log" --month 1990-01 --format json
-expect_in "no records" "$dir/out" '"records":[],"usageMinutes":null,"projectedMinutes":null,"axisMaxMinutes":null}'
+expect_in "no records" "$dir/out" '"records":[],"usageMinutes":null,"projectedMinutes":null,"dailyBudgetMinutes":null,"axisMaxMinutes":null}'
 [ -s "$dir/err" ] && { echo "FAIL no records: said $(cat "$dir/err")"; failures=$((failures + 1)); }
 
 # One date rule: February's final totals carry the same row in the month, year and history forms.
@@ -42,7 +42,8 @@ for form in "--month 2000-02" "--year 2000" "--history"; do
   check "final date $form" 0 "$report" "$dir/usage.log" $form --format csv
   grep -qE '(^|,)true,2000-02-29,10時間コース,[0-9]+,[0-9]+(,|$)' "$dir/out" ||
     { echo "FAIL final date $form:"; cat "$dir/out"; failures=$((failures + 1)); }
-  if [ "$form" = "--history" ]; then grep -F 'true,2000-02-29' "$dir/out" | cut -d, -f3-7; else grep -F 'true,2000-02-29' "$dir/out"; fi >>"$dir/february"
+  # The history's rows open with kind and period; the views' end with the record's daily budget.
+  if [ "$form" = "--history" ]; then grep -F 'true,2000-02-29' "$dir/out" | cut -d, -f3-7; else grep -F 'true,2000-02-29' "$dir/out" | cut -d, -f1-5; fi >>"$dir/february"
 done
 [ "$(sort -u "$dir/february" | wc -l)" -eq 1 ] || { echo "FAIL final date: rows differ"; cat "$dir/february"; failures=$((failures + 1)); }
 

@@ -119,7 +119,8 @@ TEST(ReportOutput, CsvNamesItsColumnsAsJsonDoesAndEncodesForASpreadsheet) {
   month.period = {2000, 2, 1};
   month.records = {UsageRecord{false, {2000, 2, 1}, "10時間コース", 3, 95}};
   const std::string csv = FormatCsv(month);
-  EXPECT_EQ(csv, "final,date,plan,calls,minutes\nfalse,2000-02-01,10時間コース,3,95\n");
+  // 505 minutes the plan still includes over the 28 days after the 1st: 18 a day.
+  EXPECT_EQ(csv, "final,date,plan,calls,minutes,dailyBudgetMinutes\nfalse,2000-02-01,10時間コース,3,95,18\n");
   EXPECT_EQ(EncodeOutput(csv, OutputEncoding::Utf8), csv);
   EXPECT_EQ(EncodeOutput(csv, OutputEncoding::Utf8Bom), "\xEF\xBB\xBF" + csv);
   // 10時間コース in cp932: 時 8E 9E, 間 8A D4, コ 83 52, ー 81 5B, ス 83 58.

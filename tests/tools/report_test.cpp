@@ -51,8 +51,8 @@ TEST(ReportJson, HasExactlyTheDocumentedShape) {
   month.axisMax = 180;
   EXPECT_EQ(FormatJson(month),
             opening + "\"view\":\"month\",\"period\":\"2000-02\",\"final\":true,\"records\":[{\"final\":false,"
-            "\"date\":\"2000-02-01\",\"plan\":\"10時間コース\",\"calls\":3,\"minutes\":95}],\"usageMinutes\":95,"
-            "\"projectedMinutes\":null,\"axisMaxMinutes\":180}\n");
+            "\"date\":\"2000-02-01\",\"plan\":\"10時間コース\",\"calls\":3,\"minutes\":95,\"dailyBudgetMinutes\":18}],"
+            "\"usageMinutes\":95,\"projectedMinutes\":null,\"dailyBudgetMinutes\":18,\"axisMaxMinutes\":180}\n");
 
   ReportData year;
   year.view = ViewKind::Year;
@@ -63,7 +63,8 @@ TEST(ReportJson, HasExactlyTheDocumentedShape) {
   year.axisMax = 3600;
   EXPECT_EQ(FormatJson(year),
             opening + "\"view\":\"year\",\"period\":\"1999\",\"records\":[{\"final\":true,\"date\":\"1999-01-31\","
-            "\"plan\":\"a\\\"b\\\\c\",\"calls\":1,\"minutes\":2}],\"totalMinutes\":30627,\"averageMinutes\":2552,"
+            "\"plan\":\"a\\\"b\\\\c\",\"calls\":1,\"minutes\":2,\"dailyBudgetMinutes\":null}],\"totalMinutes\":30627,"
+            "\"averageMinutes\":2552,"
             "\"axisMaxMinutes\":3600}\n");
 }
 
@@ -88,7 +89,7 @@ TEST(ReportDates, AFinalRecordIsDatedItsMonthsLastDayInEveryForm) {
     data.records = {c.record};
     data.total = data.average = data.axisMax = 2;
     EXPECT_NE(FormatJson(data).find(std::string("\"date\":\"") + c.date + "\""), std::string::npos);
-    EXPECT_NE(FormatCsv(data).find(std::string(c.record.isFinal ? "\ntrue," : "\nfalse,") + c.date + ",p,1,2\n"),
+    EXPECT_NE(FormatCsv(data).find(std::string(c.record.isFinal ? "\ntrue," : "\nfalse,") + c.date + ",p,1,2,\n"),
               std::string::npos);
     EXPECT_NE(FormatText(data).find(std::string(" ") + c.date + "  " + (c.record.isFinal ? "確定" : "途中")),
               std::string::npos);

@@ -16,27 +16,13 @@
 namespace kovarine::tools {
 namespace {
 
-TEST(ToolEntry, AnExceptionBecomesAMessageAndStatusOne) {
-  struct Case {
-    const char* name;
-    std::function<int()> body;
-    int status;
-    std::string message;
-  };
-  const Case cases[] = {
-      {"a status", [] { return 2; }, 2, ""},
-      {"a standard exception",
-       []() -> int { throw std::runtime_error("filesystem error: cannot convert character sequence"); }, 1,
-       "kovarine-report: filesystem error: cannot convert character sequence\n"},
-      {"anything else", []() -> int { throw 42; }, 1, "kovarine-report: unexpected failure\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    testing::internal::CaptureStderr();
-    const int status = RunTool("kovarine-report", c.body);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
-    EXPECT_EQ(status, c.status);
-  }
+// The guard itself is tested in base; here the message a tool writes.
+TEST(ToolEntry, AnExceptionBecomesTheToolsMessageAndStatusOne) {
+  testing::internal::CaptureStderr();
+  const int status =
+      RunTool("kovarine-report", []() -> int { throw std::runtime_error("filesystem error: cannot convert"); });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "kovarine-report: filesystem error: cannot convert\n");
+  EXPECT_EQ(status, 1);
 }
 
 #ifdef _WIN32

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <objbase.h>
-#include <oleacc.h>
 
 #include <string>
 #include <utility>
@@ -16,18 +14,13 @@
 #include "platform/win32/win32_form_window.h"
 #include "platform/win32/win32_services.h"
 #include "tests/support/recording_form.h"
+#include "tests/win32/accessible_read.h"
 
 namespace kovarine::platform {
 namespace {
 
-// COM for the thread, as the program has it: the accessible objects are marshalled.
-struct Com {
-  Com() : result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~Com() {
-    if (SUCCEEDED(result)) CoUninitialize();
-  }
-  HRESULT result;
-};
+using test::Com;
+using test::ReadBack;
 
 std::vector<std::string>* recorded = nullptr;
 HWND watched = nullptr;
@@ -50,62 +43,19 @@ void Pump() {
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
-std::string Read(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
-  VARIANT self;
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR text = nullptr;
-  if ((object.*get)(self, &text) != S_OK || text == nullptr) return {};
-  std::string utf8 = ToUtf8(std::wstring(text, SysStringLen(text)));
-  SysFreeString(text);
-  return utf8;
-}
-
-AccessibleText ReadBack(HWND hwnd) {
-  AccessibleText read;
-  IAccessible* object = nullptr;
-  const HRESULT got = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                 reinterpret_cast<void**>(&object));
-  if (FAILED(got) || object == nullptr) {
-    ADD_FAILURE() << "no client object: " << std::hex << static_cast<unsigned long>(got);
-    return read;
-  }
-  VARIANT self;
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  VARIANT role;
-  VariantInit(&role);
-  if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) {
-    switch (role.lVal) {
-      case ROLE_SYSTEM_CHART: read.role = AccessibleRole::Chart; break;
-      case ROLE_SYSTEM_GRAPHIC: read.role = AccessibleRole::Graphic; break;
-      case ROLE_SYSTEM_PUSHBUTTON: read.role = AccessibleRole::Button; break;
-      case ROLE_SYSTEM_STATICTEXT: read.role = AccessibleRole::Text; break;
-      default: break;
-    }
-  }
-  read.name = Read(*object, &IAccessible::get_accName);
-  read.description = Read(*object, &IAccessible::get_accDescription);
-  read.value = Read(*object, &IAccessible::get_accValue);
-  read.shortcut = Read(*object, &IAccessible::get_accKeyboardShortcut);
-  VARIANT state;
-  VariantInit(&state);
-  if (object->get_accState(self, &state) == S_OK && state.vt == VT_I4) {
-    read.checked = (state.lVal & STATE_SYSTEM_CHECKED) != 0;
-    read.focused = (state.lVal & STATE_SYSTEM_FOCUSED) != 0;
-  }
-  object->Release();
-  return read;
-}
-
-TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
-  const Com com;
+// A window with one picture, id 1.
+FormDesign OnePicture() {
   FormDesign design;
   design.caption = "Kovarine";
   design.clientWidth = 100;
   design.clientHeight = 50;
   design.controls = {test::Control(1, -1, 0, 0, 40, 20)};
-  test::RecordingForm form(design);
+  return design;
+}
+
+TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
+  const Com com;
+  test::RecordingForm form(OnePicture());
   Win32Services services;
   Win32FormWindow window(form, services);
   services.SetMainWindow(&window);
@@ -138,11 +88,7 @@ TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
 // Before the form says what a picture is, it is the system's plain client object.
 TEST(Win32Accessible, APictureWithoutTextsIsThePlainClientObject) {
   const Com com;
-  FormDesign design;
-  design.clientWidth = 100;
-  design.clientHeight = 50;
-  design.controls = {test::Control(1, -1, 0, 0, 40, 20)};
-  test::RecordingForm form(design);
+  test::RecordingForm form(OnePicture());
   Win32Services services;
   Win32FormWindow window(form, services);
   ASSERT_TRUE(window.LoadForm());

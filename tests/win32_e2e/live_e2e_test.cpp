@@ -45,15 +45,6 @@ bool PumpUntil(const std::function<bool()>& done, ULONGLONG milliseconds) {
   }
 }
 
-struct WriterCase {
-  std::string_view name;
-  sample::WriteMode mode;
-  bool split;       // the new days go into a continuation file that appears, then grows
-  bool holdStamps;  // every file keeps its time stamp (HeldTimeStamps)
-};
-
-void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
-
 class LiveE2e : public ::testing::TestWithParam<WriterCase> {
  protected:
   TempDir dir;
@@ -85,16 +76,8 @@ TEST_P(LiveE2e, AReportWrittenWhileTheWindowIsOpenShows) {
   EXPECT_FALSE(run.services().ended());
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Writers, LiveE2e, ::testing::Values(
-  WriterCase{"AppendedInPlace", sample::WriteMode::Append, false, false},
-  WriterCase{"RenamedOverTheOldFile", sample::WriteMode::Replace, false, false},
-  WriterCase{"InAContinuationFile", sample::WriteMode::Append, true, false},
-  WriterCase{"AppendedUnderOneTimeStamp", sample::WriteMode::Append, false, true},
-  WriterCase{"RenamedUnderOneTimeStamp", sample::WriteMode::Replace, false, true},
-  WriterCase{"InAContinuationFileUnderOneTimeStamp", sample::WriteMode::Append, true, true}),
-  [](const auto& writer) { return std::string(writer.param.name); });
-// clang-format on
+INSTANTIATE_TEST_SUITE_P(Writers, LiveE2e, ::testing::ValuesIn(kWriterCases),
+                         [](const auto& writer) { return std::string(writer.param.name); });
 
 TEST(LiveCalendarE2e, TheMonthOfTodayMovesOnAtMidnight) {
   TempDir dir;

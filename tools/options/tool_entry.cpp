@@ -1,21 +1,14 @@
-#include <exception>
 #include <string>
 
+#include "base/guarded_run.h"
 #include "tools/options/tool_entry.h"
 
 namespace kovarine::tools {
 
 int RunTool(std::string_view name, const std::function<int()>& body) {
-  std::string what;
-  try {
-    return body();
-  } catch (const std::exception& error) {
-    what = error.what();
-  } catch (...) {
-    what = "unexpected failure";
-  }
-  (void)WriteToStream(Stream::kError, std::string(name) + ": " + what + "\n");
-  return 1;
+  return RunGuarded(body, [&](const std::string& what) {
+    (void)WriteToStream(Stream::kError, std::string(name) + ": " + what + "\n");
+  });
 }
 
 }  // namespace kovarine::tools

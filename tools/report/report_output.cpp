@@ -134,8 +134,11 @@ std::string FormatText(const ReportData& data) {
 }
 
 std::string FormatCsv(const ReportData& data) {
-  std::string out = "final,date,plan,calls,minutes\n";
-  for (const UsageRecord& record : data.records) out += CsvRecordFields(record) + "\n";
+  std::string out = "final,date,plan,calls,minutes,dailyBudgetMinutes\n";
+  for (const UsageRecord& record : data.records) {
+    const std::optional<std::int32_t> budget = RecordDailyBudget(record);
+    out += CsvRecordFields(record) + "," + (budget ? std::to_string(*budget) : std::string()) + "\n";
+  }
   return out;
 }
 
@@ -147,11 +150,14 @@ std::string FormatJson(const ReportData& data) {
   for (std::size_t i = 0; i < data.records.size(); ++i) {
     const UsageRecord& record = data.records[i];
     if (i > 0) out += ",";
-    out += "{" + JsonRecordFields(record) + "}";
+    out += "{" + JsonRecordFields(record) + ",\"dailyBudgetMinutes\":" + JsonNumber(RecordDailyBudget(record)) + "}";
   }
   out += "],";
   if (month) {
-    out += "\"usageMinutes\":" + JsonNumber(data.usage) + ",\"projectedMinutes\":" + JsonNumber(data.projection);
+    const std::optional<std::int32_t> budget =
+        data.records.empty() ? std::nullopt : RecordDailyBudget(data.records.back());
+    out += "\"usageMinutes\":" + JsonNumber(data.usage) + ",\"projectedMinutes\":" + JsonNumber(data.projection) +
+           ",\"dailyBudgetMinutes\":" + JsonNumber(budget);
   } else {
     out += "\"totalMinutes\":" + JsonNumber(data.total) + ",\"averageMinutes\":" + JsonNumber(data.average);
   }

@@ -11,16 +11,21 @@
 // kJsonFormatVersion. A month or year view is
 //   {"formatVersion":2, "programVersion":"X.Y.Z", "view":"month"|"year", "period":…,
 //    "final":bool (month only: the month's totals are final), "records":[RECORD...],
-//    "usageMinutes","projectedMinutes" (month) | "totalMinutes","averageMinutes" (year),
-//    "axisMaxMinutes"}
-// with RECORD {"final":bool, "date":…, "plan":text, "calls":n, "minutes":n}; a figure is null
-// without records, and projectedMinutes once the month is final. The CSV of a view is
-// `final,date,plan,calls,minutes`, one row per record.
+//    "usageMinutes","projectedMinutes","dailyBudgetMinutes" (month) |
+//    "totalMinutes","averageMinutes" (year), "axisMaxMinutes"}
+// with RECORD {"final":bool, "date":…, "plan":text, "calls":n, "minutes":n,
+// "dailyBudgetMinutes":n|null}; a figure is null without records, and projectedMinutes once the
+// month is final. dailyBudgetMinutes is what the plan still includes over the days left after
+// the record's day, rounded down (RecordDailyBudget): null for a final record, a plan without
+// hours, a usage over the plan or no day left; the month's is its last record's. The CSV of a
+// view is `final,date,plan,calls,minutes,dailyBudgetMinutes`, one row per record (the budget
+// empty for none). The history's records have no budget.
 //
 // The history (report_history.h) is {"formatVersion","programVersion","view":"history",
 // "years":[{"period","final","calls","totalMinutes","averageMinutes","months":[{"period",
-// RECORD fields}...]}...]}: each month is what the month view of that month shows (its last
-// record), each year what its yearly graph shows (null figures when that graph has no records),
+// RECORD fields but the budget}...]}...]}: each month is what the month view of that month
+// shows (its last record), each year what its yearly graph shows (null figures when that graph
+// has no records),
 // so a year's totalMinutes need not be the sum of its months' minutes on a file with stale or
 // repeated blocks. Its CSV is `kind,period,final,date,plan,calls,minutes,totalMinutes,
 // averageMinutes`, a `month` row per month and a `year` row per year.

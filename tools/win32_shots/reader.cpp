@@ -17,6 +17,7 @@
 #include "platform/win32/win32_form_window.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
+#include "tools/win32_shots/class_name.h"
 
 #include <objbase.h>
 #include <oleacc.h>
@@ -24,12 +25,7 @@
 namespace {
 
 using kovarine::platform::ToUtf8;
-
-std::wstring ClassOf(HWND hwnd) {
-  wchar_t name[64] = {};
-  GetClassNameW(hwnd, name, 64);
-  return name;
-}
+using kovarine::tools::ClassOf;
 
 std::string Escaped(std::string text) {
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {

@@ -23,16 +23,12 @@
 #include "platform/win32/win32_form_window.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
+#include "tools/win32_shots/class_name.h"
 
 namespace {
 
 using kovarine::platform::ToUtf8;
-
-std::wstring ClassOf(HWND hwnd) {
-  wchar_t name[64] = {};
-  GetClassNameW(hwnd, name, 64);
-  return name;
-}
+using kovarine::tools::ClassOf;
 
 std::string TextOf(HWND hwnd) {
   const int length = GetWindowTextLengthW(hwnd);
