@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/live_rules.h"
@@ -47,6 +48,9 @@ struct MainState {
   LiveState live;
   AlertState alerts;       // the plan alerts: on or off, and which the running month has shown
   std::string alertsPath;  // the alert file beside the settings file; empty: memory only
+  // The files and the month the alerts last looked at: a load of the same files in the same
+  // month (a step, another view) has nothing new for them.
+  std::optional<std::pair<FileKey, Date>> alertsLooked;
   std::vector<std::string> panelTexts;  // what the last view printed on picView (ViewPanel::texts)
   std::string readOut;                  // the canvas's read-out since the last drawing; empty for none
 };

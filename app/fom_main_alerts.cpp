@@ -24,12 +24,15 @@ void fomMain::SaveAlerts() {
 void fomMain::CheckAlerts() {
   if (host_ == nullptr || !reader_ || !state_.alerts.enabled) return;
   const Date month = FirstOfMonth(Today());
+  const std::pair<FileKey, Date> looking{state_.live.shownKey, month};
+  if (state_.alertsLooked == looking) return;
   RecordTable table;
   // The text comes from the reader's cache, just read for the view.
   readerMessages_.quiet = true;
   const Status status = GetMonthDat(month, state_.billingPath, *reader_, table);
   readerMessages_.quiet = false;
   if (status < 0) return;
+  state_.alertsLooked = looking;
   const std::optional<PlanUsage> usage =
       MeasurePlanUsage({table.records.data(), static_cast<std::size_t>(table.DatCount)}, table.ResultFlg,
                        MonthDays(month.year, month.month));
@@ -43,6 +46,7 @@ void fomMain::AlertsCommand() {
   state_.alerts.enabled = !state_.alerts.enabled;
   state_.menu.alertsChecked = state_.alerts.enabled;
   SaveAlerts();
+  state_.alertsLooked.reset();
   CheckAlerts();
 }
 

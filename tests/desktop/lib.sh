@@ -19,6 +19,10 @@
 #                              programs' output
 #   desk_wait_for SECONDS CMD...    runs CMD every 50 ms until it succeeds; 1 after the deadline
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
+#   desk_write_settings FILE STATE LEFT TOP WIDTH HEIGHT   a settings file as the meter writes it,
+#                              with these and the default view options
+#   desk_saved FILE [KEY...]   prints the values of the keys in FILE on one line (default: Left
+#                              Top Width Height)
 #   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
 #                              the two before today and today, or from today on early in a month
 #   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
@@ -170,6 +174,19 @@ DESK_DUNST_PID=""
 
 desk_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
 
+desk_write_settings() {
+  local file=$1
+  shift
+  printf '[Settings]\r\nState=%s\r\nLeft=%s\r\nTop=%s\r\nWidth=%s\r\nHeight=%s\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' "$@" >"$file"
+}
+
+desk_saved() {
+  local file=$1 key
+  shift
+  [ $# -gt 0 ] || set -- Left Top Width Height
+  for key in "$@"; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$file"; done | paste -sd' '
+}
+
 desk_fail() {
   DESK_FAILURES=$((DESK_FAILURES + 1))
   desk_log "FAIL: $*"
@@ -274,22 +291,31 @@ desk_mount_small_fs() {
   fi
 }
 
-desk_start_x() {
-  local size=${1:-1024x768}
-  local fifo="$DESK_TMP/displayfd"
+# Starts the X server PROGRAM ARGS... on a free display (-displayfd), its output in
+# $DESK_TMP/PROGRAM.log; sets $DESK_SERVER_PID and exports DISPLAY once it answers.
+desk_x_server() {
+  local program=$1 fifo="$DESK_TMP/displayfd" number
+  shift
+  rm -f "$fifo"
   mkfifo "$fifo"
   # -noreset: with no window manager the last program to leave would reset the server, and a
   # program started during the reset cannot connect.
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >"$DESK_TMP/xvfb.log" 2>&1 &
-  DESK_XVFB_PID=$!
-  local number
+  "$program" -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$DESK_TMP/$program.log" 2>&1 &
+  DESK_SERVER_PID=$!
   if ! read -r -t 10 number <"$fifo"; then
-    desk_log "Xvfb did not start:"
-    cat "$DESK_TMP/xvfb.log" >&2
+    desk_log "$program did not start:"
+    cat "$DESK_TMP/$program.log" >&2
     return 1
   fi
   export DISPLAY=":$number"
   desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+desk_start_x() {
+  desk_x_server Xvfb -screen 0 "${1:-1024x768}x24"
+  local status=$?
+  DESK_XVFB_PID=$DESK_SERVER_PID
+  return $status
 }
 
 # openbox answers for the screen once it has set _NET_SUPPORTING_WM_CHECK on the root window.
@@ -568,26 +594,34 @@ desk_same_pixels() {
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-desk_wine_env() {
+# Points wine-run at the X11 driver's prefix build/wine-prefix-NAME and sets it up once, under a
+# lock: SETUP (a function that runs wine-run) and then the READY marker in the prefix.
+desk_wine_prefix() {
+  local name=$1 ready=$2 setup=$3
   export KOVARINE_WINE_DRIVER=x11
-  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-desktop"
+  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-$name"
   export KOVARINE_WINE_TIMEOUT=${KOVARINE_WINE_TIMEOUT:-120}
   DESK_WINE_USED=1
-  local ready="$KOVARINE_WINEPREFIX/.kovarine-desktop-$DESK_WINE_DESKTOP"
+  ready="$KOVARINE_WINEPREFIX/$ready"
   [ -e "$ready" ] && return 0
   mkdir -p "$(dirname "$KOVARINE_WINEPREFIX")"
   (
     flock 8
     [ -e "$ready" ] && exit 0
-    # wine-run makes the prefix; the desktop keys make every program open in one virtual
-    # desktop, so that wine returns the program's own exit status.
-    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
-      "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d "$DESK_WINE_DESKTOP" /f >/dev/null &&
-      WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w &&
-      rm -f "$KOVARINE_WINEPREFIX"/.kovarine-desktop-* && touch "$ready"
-  ) 8>"$KOVARINE_WINEPREFIX.desktop-lock"
+    "$setup" && WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w && touch "$ready"
+  ) 8>"$KOVARINE_WINEPREFIX.$name-lock"
 }
+
+# wine-run makes the prefix; the desktop keys make every program open in one virtual desktop, so
+# that wine returns the program's own exit status.
+desk_wine_desktop_setup() {
+  "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null &&
+    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+      /d "$DESK_WINE_DESKTOP" /f >/dev/null &&
+    rm -f "$KOVARINE_WINEPREFIX"/.kovarine-desktop-*
+}
+
+desk_wine_env() { desk_wine_prefix desktop ".kovarine-desktop-$DESK_WINE_DESKTOP" desk_wine_desktop_setup; }
 
 desk_wine_start() { desk_start "$DESK_ROOT/scripts/wine-run" "$@"; }
 
@@ -647,19 +681,12 @@ desk_set_monitors() {
 }
 
 desk_start_nested() {
-  local fifo="$DESK_TMP/nested-displayfd" number
-  rm -f "$fifo"
-  mkfifo "$fifo"
-  Xephyr -displayfd 3 -nolisten tcp -noreset "$@" 3>"$fifo" >"$DESK_TMP/xephyr.log" 2>&1 &
-  DESK_NESTED_PID=$!
-  if ! read -r -t 10 number <"$fifo"; then
-    desk_log "Xephyr did not start:"
-    cat "$DESK_TMP/xephyr.log" >&2
-    return 1
-  fi
-  DESK_OUTER_DISPLAY=$DISPLAY
-  export DISPLAY=":$number"
-  desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+  local outer=$DISPLAY status
+  desk_x_server Xephyr "$@"
+  status=$?
+  DESK_NESTED_PID=$DESK_SERVER_PID
+  DESK_OUTER_DISPLAY=$outer
+  return $status
 }
 
 desk_stop_nested() {
@@ -672,23 +699,13 @@ DESK_AS_USER=()
   export DISPLAY=$DESK_OUTER_DISPLAY
 }
 
-desk_wine_monitors_env() {
-  export KOVARINE_WINE_DRIVER=x11
-  export KOVARINE_WINEPREFIX="$DESK_ROOT/build/wine-prefix-monitors"
-  export KOVARINE_WINE_TIMEOUT=${KOVARINE_WINE_TIMEOUT:-120}
-  DESK_WINE_USED=1
-  local ready="$KOVARINE_WINEPREFIX/.kovarine-monitors"
-  [ -e "$ready" ] && return 0
-  mkdir -p "$(dirname "$KOVARINE_WINEPREFIX")"
-  (
-    flock 8
-    [ -e "$ready" ] && exit 0
-    # Wine reads the monitors from RandR by default, which shows it one monitor on a nested
-    # server; without it Wine takes Xinerama's heads.
-    "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null &&
-      WINEPREFIX=$KOVARINE_WINEPREFIX wineserver -w && touch "$ready"
-  ) 8>"$KOVARINE_WINEPREFIX.monitors-lock"
+# Wine reads the monitors from RandR by default, which shows it one monitor on a nested server;
+# without it Wine takes Xinerama's heads.
+desk_wine_monitors_setup() {
+  "$DESK_ROOT/scripts/wine-run" reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null
 }
+
+desk_wine_monitors_env() { desk_wine_prefix monitors .kovarine-monitors desk_wine_monitors_setup; }
 
 desk_start_session_bus() {
   local config="$DESK_TMP/session-bus.conf" started

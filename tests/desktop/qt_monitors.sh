@@ -16,13 +16,8 @@ mkdir -p "$shots"
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 
-write_settings() {  # Left Top Width Height
-  printf '[Settings]\r\nState=0\r\nLeft=%s\r\nTop=%s\r\nWidth=%s\r\nHeight=%s\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' "$@" >"$ini"
-}
-saved() {  # "Left Top Width Height" from the settings file
-  local key
-  for key in Left Top Width Height; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"; done | paste -sd' '
-}
+write_settings() { desk_write_settings "$ini" 0 "$@"; }  # Left Top Width Height
+saved() { desk_saved "$ini"; }
 start_meter() {
   desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
   wid=$(desk_wait_window "$DESK_PID") || return 1

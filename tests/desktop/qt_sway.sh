@@ -9,6 +9,13 @@ source "$(dirname "$0")/lib.sh"
 desk_init qt_sway
 desk_start_sway 1024x768 || { desk_fail "no sway"; desk_finish; }
 dir=$DESK_SWAY_DIR
+# The session's user may not reach the build tree (a checkout in root's home): a copy then.
+program=$KOVARINE_PROGRAM
+if ! desk_as_user test -x "$program"; then
+  cp "$program" "$dir/kovarine"
+  desk_give "$dir/kovarine"
+  program=$dir/kovarine
+fi
 "$KOVARINE_SAMPLE" "$dir/usage.log" --years 2 >/dev/null
 desk_give "$dir/usage.log"
 ini="$dir/Kovarine.ini"
@@ -20,17 +27,14 @@ sway_shot() {
   desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" grim "$dir/shot.png" && cp "$dir/shot.png" "$1"
 }
 
-saved() {  # "Left Top Width Height" from the settings file
-  local key
-  for key in Left Top Width Height; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"; done | paste -sd' '
-}
+saved() { desk_saved "$ini"; }
 notes() { grep -c "^kovarine: Wayland session: running on $1" "$DESK_TMP/program-$DESK_PROGRAMS.log"; }
 in_tree() { swaymsg -t get_tree | grep -q "\"pid\": $1,"; }
 
 # On Xwayland.
 start_x() {
   desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" DISPLAY="$DESK_SWAY_X" \
-    "$KOVARINE_PROGRAM" "$dir/usage.log" "$ini"
+    "$program" "$dir/usage.log" "$ini"
   wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"
 }
 close_x() {
@@ -63,11 +67,11 @@ close_x "Xwayland move"
 desk_expect_eq "Xwayland: the move saved" "$moved" "$(saved)"
 
 # On Wayland itself: the file of the user's own stays as it is.
-printf '[Settings]\r\nState=0\r\nLeft=200\r\nTop=100\r\nWidth=346\r\nHeight=139\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' >"$ini"
+desk_write_settings "$ini" 0 200 100 346 139
 desk_give "$ini"
 cp "$ini" "$DESK_TMP/own.ini"
 for round in 1 2 3 4 5; do
-  desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$KOVARINE_PROGRAM" "$dir/usage.log" "$ini"
+  desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$program" "$dir/usage.log" "$ini"
   desk_wait_for 10 in_tree "$DESK_PID" || { desk_fail "Wayland round $round: no window"; continue; }
   if [ "$round" = 1 ]; then
     desk_expect_eq "Wayland: the note, once" 1 "$(notes 'Wayland itself')"

@@ -12,13 +12,10 @@ shots="$DESK_ROOT/build/desktop-shots"
 mkdir -p "$shots"
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
-printf '[Settings]\r\nState=0\r\nLeft=200\r\nTop=100\r\nWidth=346\r\nHeight=139\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' >"$ini"
+desk_write_settings "$ini" 0 200 100 346 139
 cp "$ini" "$DESK_TMP/own.ini"
 
-saved() {  # "Left Top Width Height" from the settings file
-  local key
-  for key in Left Top Width Height; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"; done | paste -sd' '
-}
+saved() { desk_saved "$ini"; }
 start_meter() {
   desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
   wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"

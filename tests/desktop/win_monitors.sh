@@ -14,13 +14,8 @@ mkdir -p "$shots"
 ini="$DESK_TMP/Kovarine.ini"
 where="$DESK_TMP/where.txt"
 
-write_settings() {  # Left Top Width Height
-  printf '[Settings]\r\nState=0\r\nLeft=%s\r\nTop=%s\r\nWidth=%s\r\nHeight=%s\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' "$@" >"$ini"
-}
-saved() {  # "Left Top Width Height" from the settings file
-  local key
-  for key in Left Top Width Height; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"; done | paste -sd' '
-}
+write_settings() { desk_write_settings "$ini" 0 "$@"; }  # Left Top Width Height
+saved() { desk_saved "$ini"; }
 # Starts the nested server with ARGS and Wine on it; sets $monitors to those Windows sees.
 start_desktop() {
   desk_wine_stop
