@@ -5,6 +5,9 @@
                                  object a line, indented by depth:
                                  role | name | description | text=... | keys=... | states
                                  (line breaks in the texts shown as "\\n")
+  atspi_client.py extents APP ROLE NAME
+                                 prints "X Y W H", the screen rectangle of the first object of
+                                 APP with that role and name; 1 if there is none
   atspi_client.py listen FILE    records the events a screen reader listens to into FILE, a line
                                  each (event type | role | name | detail), flushed as they come;
                                  writes "ready" to stdout once registered; ends on SIGTERM
@@ -65,6 +68,31 @@ def tree(app_name):
     return 0 if out else 1
 
 
+def find(acc, role, name):
+    if acc.getRoleName() == role and acc.name == name:
+        return acc
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        found = find(child, role, name) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def extents(app_name, role, name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.name != app_name:
+            continue
+        found = find(app, role, name)
+        if found is not None:
+            box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            print(box.x, box.y, box.width, box.height)
+            return 0
+    return 1
+
+
 def listen(path):
     log = open(path, "w", encoding="utf-8")
 
@@ -74,7 +102,10 @@ def listen(path):
             role, name = source.getRoleName(), source.name
         except Exception:  # the object may be gone by now
             role, name = "?", "?"
-        log.write("%s | %s | %s | %s\n" % (event.type, role, shown(name), event.detail1))
+        line = "%s | %s | %s | %s" % (event.type, role, shown(name), event.detail1)
+        if event.type.startswith("object:text-changed"):
+            line += " | " + shown(str(event.any_data))
+        log.write(line + "\n")
         log.flush()
 
     pyatspi.Registry.registerEventListener(record, *EVENTS)
@@ -87,6 +118,8 @@ def listen(path):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "tree":
         sys.exit(tree(sys.argv[2]))
+    if len(sys.argv) == 5 and sys.argv[1] == "extents":
+        sys.exit(extents(sys.argv[2], sys.argv[3], sys.argv[4]))
     if len(sys.argv) == 3 and sys.argv[1] == "listen":
         sys.exit(listen(sys.argv[2]))
     print(__doc__, file=sys.stderr)

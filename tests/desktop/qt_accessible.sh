@@ -165,6 +165,24 @@ desk_check "the focus event names the button" grep -q '^focus: | push button | 1
 desk_key "$dialog" Escape
 desk_wait_gone "$dialog"
 
+# The read-out under the pointer is the graph's text: the pointer sweeps up the canvas's left
+# columns (the line starts at day 0 on the zero line) until the graph's text changes.
+read -r gx gy gw gh < <(timeout 10 "${client[@]}" extents Kovarine chart "$month")
+swept=""
+if [ -n "${gh:-}" ]; then
+  inserts=$(count '^object:text-changed:insert | chart |')
+  for ((y = gy + gh - 1; y > gy; y -= 2)); do
+    for ((x = gx; x < gx + gw / 4; x += 2)); do
+      xdotool mousemove "$x" "$y"
+      if [ "$(count '^object:text-changed:insert | chart |')" -gt "$inserts" ]; then swept="$x $y"; break 2; fi
+    done
+  done
+fi
+desk_check "a read-out under the pointer (at ${swept:-none})" test -n "$swept"
+readout=$(grep '^object:text-changed:insert | chart |' "$events" | tail -n 1 | awk -F' [|] ' '{ print $5 }')
+desk_check "the graph's text announced is the read-out ($readout)" \
+  grep -Eq '^[0-9]+月(先頭|[0-9]+日)  [0-9]+回  [0-9]+分$' <<<"$readout"
+
 desk_key "$wid" Escape
 desk_wait_exit "$pid" 2
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
