@@ -49,7 +49,8 @@ cp "$DESK_TMP/first.tree" "$DESK_TMP/meter.tree"
 
 # From here on, every event a screen reader would hear.
 events="$DESK_TMP/events.log"
-coproc LISTENER { "${client[@]}" listen "$events" 2>>"$DESK_TMP/client.log"; }
+# exec: the coprocess is the listener itself, so that the case's clean-up ends it.
+coproc LISTENER { exec "${client[@]}" listen "$events" 2>>"$DESK_TMP/client.log"; }
 DESK_STARTED+=("$LISTENER_PID")
 read -r -t 10 ready <&"${LISTENER[0]}"
 desk_expect_eq "the listener is registered" ready "${ready:-}"
