@@ -818,7 +818,9 @@ CONFIG
     chmod 755 "$DESK_TMP"
     chown -R 65534:65534 "$DESK_SWAY_DIR"
   fi
-  desk_as_user WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DESK_SWAY_DIR/config" \
+  # Started as a plain command, not through desk_as_user: a function in the background runs in a
+  # subshell, whose process id the clean-up would end, leaving sway behind.
+  "${DESK_AS_USER[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DESK_SWAY_DIR/config" \
     >"$DESK_TMP/sway.log" 2>&1 &
   DESK_STARTED+=("$!")
   desk_wait_for 10 desk_sway_ready || { desk_log "sway did not start"; tail -n 20 "$DESK_TMP/sway.log" >&2; return 1; }
