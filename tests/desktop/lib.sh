@@ -77,6 +77,11 @@
 #                              window of PID (whose title matches NAME_REGEX, if given); 1 after
 #                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
+#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS and waits until the window
+#                              manager has framed its main window: $DESK_PID, $DESK_MAIN (ends
+#                              the case when no window comes)
+#   desk_open_menu PID WID X Y gives the window the focus, right-clicks at X, Y within it and
+#                              waits for the popup menu
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
 #                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
 #                              $DESK_STATUS "still running") when it is still running by then.
@@ -367,6 +372,18 @@ desk_start() {
   "$@" >"$DESK_TMP/program-$DESK_PROGRAMS.log" 2>&1 &
   DESK_PID=$!
   DESK_STARTED+=("$DESK_PID")
+}
+
+desk_start_meter() {
+  desk_start "$KOVARINE_PROGRAM" "$@"
+  DESK_MAIN=$(desk_wait_window "$DESK_PID") || { desk_fail "no main window"; desk_finish; }
+  desk_wait_framed "$DESK_MAIN"
+}
+
+desk_open_menu() {
+  desk_focus "$2"
+  desk_click "$2" "$3" "$4" 3
+  desk_wait_popup "$1" >/dev/null || desk_fail "no popup menu"
 }
 
 # The shown top-level windows of a process (by _NET_WM_PID): viewable, or iconified by the window

@@ -14,14 +14,11 @@ command -v xdg-open >/dev/null || desk_log "no xdg-open: the opener cannot even 
 help="$(dirname "$KOVARINE_PROGRAM")/Kovarine.txt"
 desk_check "the help text lies beside the program" test -f "$help"
 
-desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"
+desk_start_meter "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"
 pid=$DESK_PID
-main=$(desk_wait_window "$pid") || { desk_fail "no main window"; desk_finish; }
-desk_wait_framed "$main"
+main=$DESK_MAIN
 read -r _ _ w h < <(desk_client_geometry "$main")
-desk_focus "$main"
-desk_click "$main" $((w - 60)) $((h / 2)) 3
-desk_wait_popup "$pid" >/dev/null || desk_fail "no popup menu"
+desk_open_menu "$pid" "$main" $((w - 60)) $((h / 2))
 xdotool key --delay 80 Up Up Return  # Kovarine のﾍﾙﾌﾟ
 desk_wait_no_popup "$pid"
 

@@ -12,14 +12,11 @@ desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 
-desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
+desk_start_meter "$DESK_TMP/usage.log" "$ini"
 pid=$DESK_PID
-main=$(desk_wait_window "$pid") || { desk_fail "no main window"; desk_finish; }
-desk_wait_framed "$main"
+main=$DESK_MAIN
 read -r _ _ w h < <(desk_client_geometry "$main")
-desk_focus "$main"
-desk_click "$main" $((w - 60)) $((h / 2)) 3
-desk_wait_popup "$pid" >/dev/null || desk_fail "no popup menu"
+desk_open_menu "$pid" "$main" $((w - 60)) $((h / 2))
 xdotool key --delay 80 Down Down Right Down Down
 two_popups() { [ "$(desk_popups_of "$pid" | wc -l)" -ge 2 ]; }
 desk_wait_for 5 two_popups || desk_fail "no submenu"

@@ -11,14 +11,11 @@ desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 "$KOVARINE_SPRITES" "$DESK_TMP/sprites" >/dev/null
 
-desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"
+desk_start_meter "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"
 pid=$DESK_PID
-main=$(desk_wait_window "$pid") || { desk_fail "no main window"; desk_finish; }
-desk_wait_framed "$main"
+main=$DESK_MAIN
 read -r _ _ w h < <(desk_client_geometry "$main")
-desk_focus "$main"
-desk_click "$main" $((w * 3 / 4)) $((h / 2)) 3
-desk_wait_popup "$pid" >/dev/null || desk_fail "no popup menu"
+desk_open_menu "$pid" "$main" $((w * 3 / 4)) $((h / 2))
 xdotool key --delay 50 Up Return  # the last item: ﾊﾞｰｼﾞｮﾝ情報...
 dialog=$(desk_wait_window "$pid" 'ﾊﾞｰｼﾞｮﾝ情報') || { desk_fail "no version dialog"; desk_finish; }
 opened=$(date +%s%N)
