@@ -689,16 +689,16 @@ desk_wine_activate() {
 desk_wine_stop() { "$DESK_ROOT/scripts/wine-run" --stop >/dev/null 2>&1 || true; }
 
 desk_set_monitors() {
-  local name n=0 spec geometry w h x y output
+  local name n=0 monitor geometry w h x y output
   for name in $(xrandr --listmonitors | sed -n 's/^ *[0-9]*: *[+*]*\([^ ]*\) .*/\1/p'); do
     xrandr --delmonitor "$name" >/dev/null 2>&1
   done
-  for spec in "$@"; do
+  for monitor in "$@"; do
     n=$((n + 1))
-    geometry=${spec%\*}
+    geometry=${monitor%\*}
     IFS='x+' read -r w h x y <<<"$geometry"
     output=none
-    [ "$geometry" != "$spec" ] && output=screen
+    [ "$geometry" != "$monitor" ] && output=screen
     # The physical size in millimetres at 96 dots per inch.
     xrandr --setmonitor "M$n" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+$y" "$output" >/dev/null || return 1
   done

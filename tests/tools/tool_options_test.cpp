@@ -13,7 +13,7 @@
 namespace kovarine::tools {
 namespace {
 
-constexpr OptionSpec kKnown[] = {{"--seed", true}, {"--quiet", false}};
+constexpr KnownOption kKnown[] = {{"--seed", true}, {"--quiet", false}};
 
 std::string Describe(const std::vector<std::string_view>& args) {
   std::string line;

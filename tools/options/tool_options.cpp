@@ -3,15 +3,15 @@
 namespace kovarine::tools {
 namespace {
 
-constexpr OptionSpec kHelp{"--help", false};
-constexpr OptionSpec kShortHelp{"-h", false};
-constexpr OptionSpec kVersion{"--version", false};
+constexpr KnownOption kHelp{"--help", false};
+constexpr KnownOption kShortHelp{"-h", false};
+constexpr KnownOption kVersion{"--version", false};
 
-const OptionSpec* Find(std::string_view name, std::span<const OptionSpec> known) {
-  for (const OptionSpec* builtIn : {&kHelp, &kShortHelp, &kVersion}) {
+const KnownOption* Find(std::string_view name, std::span<const KnownOption> known) {
+  for (const KnownOption* builtIn : {&kHelp, &kShortHelp, &kVersion}) {
     if (builtIn->name == name) return builtIn;
   }
-  for (const OptionSpec& option : known) {
+  for (const KnownOption& option : known) {
     if (option.name == name) return &option;
   }
   return nullptr;
@@ -19,7 +19,7 @@ const OptionSpec* Find(std::string_view name, std::span<const OptionSpec> known)
 
 }  // namespace
 
-ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::span<const OptionSpec> known) {
+ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::span<const KnownOption> known) {
   ToolArguments result;
   bool request = false;  // help or version was met
   auto fail = [&](std::string error) {
@@ -37,7 +37,7 @@ ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::spa
     }
     const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* option = Find(name, known);
+    const KnownOption* option = Find(name, known);
     if (option == nullptr) {
       fail("unknown option: " + std::string(name));
       continue;

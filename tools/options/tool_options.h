@@ -11,13 +11,13 @@
 
 namespace kovarine::tools {
 
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;  // "--seed"
   bool takesValue;
 };
 
-// One option as given, in the order given. Both views point into the spec table and the
-// arguments, which must outlive it.
+// One option as given, in the order given. Both views point into the table of known options
+// and the arguments, which must outlive it.
 struct OptionUse {
   std::string_view name;
   std::string_view value;  // empty for an option without a value
@@ -35,6 +35,6 @@ struct ToolArguments {
 // Reads the arguments after the program's name. Help or version is the first of "-h", "--help"
 // and "--version" met as an option (not as another option's value, not after "--"); it wins over
 // any error. An unknown option is taken to have no value.
-ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::span<const OptionSpec> known);
+ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::span<const KnownOption> known);
 
 }  // namespace kovarine::tools

@@ -55,7 +55,7 @@ std::optional<double> ParseScale(const std::string& text) {
 
 // The options, with whether each takes a value. A new option is one row here and one branch
 // of Apply.
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::KnownOption kOptions[] = {
     {"--year", true},      {"--month", true}, {"--history", false}, {"--format", true},
     {"--encoding", true},  {"--axis", true},  {"--axis-mins", true}, {"--axis-over", true},
     {"--png", true},       {"--style", true}, {"--marks", false},   {"--size", true},

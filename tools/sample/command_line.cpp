@@ -86,7 +86,7 @@ std::optional<std::vector<int>> ParseDayList(std::string_view text) {
 
 // The options, with whether each takes a value. A new option is one row here and one branch
 // of Apply.
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::KnownOption kOptions[] = {
     {"--from", true},     {"--to", true},           {"--years", true},    {"--every", true},
     {"--days", true},     {"--per-day", true},      {"--seed", true},     {"--plan", true},
     {"--default-plan", true}, {"--no-usage", true}, {"--split", true},    {"--no-titles", false},
