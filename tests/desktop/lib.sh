@@ -719,8 +719,6 @@ desk_stop_nested() {
   kill "$DESK_NESTED_PID" 2>/dev/null
   wait "$DESK_NESTED_PID" 2>/dev/null
   DESK_NESTED_PID=""
-DESK_SWAY_DIR=""
-DESK_AS_USER=()
   export DISPLAY=$DESK_OUTER_DISPLAY
 }
 

@@ -49,12 +49,7 @@ client_in_window_units() {
 }
 
 # The window as the settings file says it stands: "Left Top Width Height".
-saved_placement() {
-  local key
-  for key in Left Top Width Height; do
-    sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"
-  done | paste -sd' '
-}
+saved_placement() { desk_saved "$ini"; }
 
 # Waits until the window stands where expected (the window manager configures it after mapping).
 outer_is() { [ "$(outer_in_window_units "$1")" = "$2" ]; }
@@ -96,7 +91,7 @@ done
 
 # A placement of the user's own, written by hand: the outer frame goes exactly there, and closing
 # writes it back unchanged.
-printf '[Settings]\r\nState=0\r\nLeft=120\r\nTop=64\r\nWidth=402\r\nHeight=180\r\nPosMode=0\r\nAxisMode=0\r\nAxisMins=180\r\nAxisOver=True\r\nViewMode=1\r\nGrafType=0\r\n' >"$ini"
+desk_write_settings "$ini" 0 120 64 402 180
 cp "$ini" "$DESK_TMP/own.ini"
 start_meter || desk_fail "own placement: no window"
 wait_outer "$wid" "120 64 402 180"

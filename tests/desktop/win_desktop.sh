@@ -16,10 +16,7 @@ desk_wine_run "$KOVARINE_SPRITES" "$(desk_winpath "$DESK_TMP/sprites")" >/dev/nu
 ini="$DESK_TMP/Kovarine.ini"
 where="$DESK_TMP/where.txt"
 
-saved() {  # "Left Top Width Height" from the settings file
-  local key
-  for key in Left Top Width Height; do sed -n "s/^$key=\([-0-9]*\)\r$/\1/p" "$ini"; done | paste -sd' '
-}
+saved() { desk_saved "$ini"; }  # "Left Top Width Height" from the settings file
 # Starts the meter and waits for its main window; sets $form to "L T R B" of its outer frame.
 start_meter() {
   desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
