@@ -1,4 +1,8 @@
 #include "app/fom_main.h"
+
+#include <string>
+#include <utility>
+
 #include "graph/read_out.h"
 
 namespace kovarine {
@@ -64,9 +68,13 @@ void fomMain::MouseUp(int control, int button, platform::Modifiers modifiers, in
 void fomMain::MouseMove(int control, int buttons, platform::Modifiers modifiers, int x, int y) {
   (void)buttons, (void)modifiers;
   if (control != kPicGraf || host_ == nullptr) return;
-  state_.readOut = GrafToolTipText(state_.graph, CanvasX(state_.graph, x), CanvasY(state_.graph, y));
+  std::string readOut = GrafToolTipText(state_.graph, CanvasX(state_.graph, x), CanvasY(state_.graph, y));
+  const bool changed = readOut != state_.readOut;
+  state_.readOut = std::move(readOut);
   host_->control(kPicGraf).SetToolTip(state_.readOut);
-  TellAccessible();
+  // Most moves stay over one bar or day: the texts for assistive technology are made again only
+  // when the read-out changed.
+  if (changed) TellAccessible();
 }
 
 void fomMain::DoubleClick(int control) {
