@@ -1,6 +1,7 @@
 #include "platform/qt/qt_picture_widget.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QAccessible>
 #include <QCursor>
@@ -123,8 +124,7 @@ void QtPictureWidget::SetToolTip(std::string_view text) {
 
 void QtPictureWidget::SetAccessible(const AccessibleText& text) {
   const AccessibleChanges changes = ChangesBetween(accessible_, text);
-  const QString oldValue = QString::fromStdString(accessible_.value);
-  accessible_ = text;
+  const AccessibleText before = std::exchange(accessible_, text);
   // Qt drops the events while no assistive technology listens.
   if (!changes.Any()) return;
   if (changes.name) {
@@ -136,7 +136,8 @@ void QtPictureWidget::SetAccessible(const AccessibleText& text) {
     QAccessible::updateAccessibility(&event);
   }
   if (changes.value) {
-    QAccessibleTextUpdateEvent event(this, 0, oldValue, QString::fromStdString(text.value));
+    QAccessibleTextUpdateEvent event(this, 0, QString::fromStdString(before.value),
+                                     QString::fromStdString(text.value));
     QAccessible::updateAccessibility(&event);
   }
   if (changes.state) {
