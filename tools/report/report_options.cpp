@@ -70,7 +70,6 @@ struct ParseState {
   bool haveFormat = false;
   bool haveEncoding = false;
   bool wantsPng = false;  // --style, --marks, --size or --scale was given
-  bool haveYear = false;
   std::optional<std::string> pngPath;
   PngOptions png;
 };
@@ -86,7 +85,6 @@ std::string Apply(ParseState& state, std::string_view name, const std::string& v
     if (!options.period) return "bad period for " + option + ": " + value;
     options.view = month ? ViewKind::Month : ViewKind::Year;
     state.havePeriod = true;
-    state.haveYear = !month;
   } else if (name == "--history") {
     options.history = true;
   } else if (name == "--format") {
@@ -165,7 +163,7 @@ std::string Finish(ParseState& state) {
   }
   if (options.alertProjection && !options.alertPercent) return "--projection needs --alert";
   if (options.alertPercent) {
-    if (state.haveYear || options.history) return "--alert answers for a month: give no --year or --history";
+    if (options.view == ViewKind::Year || options.history) return "--alert answers for a month: give no --year or --history";
     if (state.pngPath) return "--alert and --png exclude each other";
     if (state.haveFormat) return "--alert prints one line: give no --format";
   }
