@@ -41,8 +41,7 @@ const HostileFile& Hostile() {
     const auto benignPath = platform::ToFsPath(GeneratedBillingFile(kFirstLoadYears));
     std::string benign(static_cast<std::size_t>(std::filesystem::file_size(benignPath)), '\0');
     std::ifstream(benignPath, std::ios::binary).read(benign.data(), static_cast<std::streamsize>(benign.size()));
-    const LogText text(benign);
-    const auto openings = HeadOpenings(text.bytes());
+    const auto openings = HeadOpenings(benign);
     if (openings.size() < 2) std::abort();
     std::string block = benign.substr(openings[0], openings[1] - openings[0]);
     block.replace(204, 16, std::string(14, ' ') + "1x");
