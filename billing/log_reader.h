@@ -61,7 +61,8 @@ struct LogCache {
   std::optional<std::filesystem::file_time_type> timeStamp;  // nothing: a moment no file carries
   std::int32_t partCount = 0;
   // The main file's stamp, then each continuation file's, as probed for the text; empty before
-  // the first read. Only Revalidate looks at them.
+  // the first read. Revalidate and the live view's file key compare them; a user's step keeps to
+  // the time stamp and part count above.
   std::vector<FileStamp> stamps;
 };
 
