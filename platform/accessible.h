@@ -17,6 +17,14 @@ enum class AccessibleRole {
   Text,     // a text that is read, not edited (AT-SPI label, MSAA static text)
 };
 
+// Roles whose value is read as text (the figure under a chart's pointer, a static text): read
+// only, and read through the platform's text interface where it has one.
+constexpr bool ReadsAsText(AccessibleRole role) {
+  return role == AccessibleRole::Chart || role == AccessibleRole::Text;
+}
+// Roles the keyboard's focus can rest on.
+constexpr bool TakesFocus(AccessibleRole role) { return role == AccessibleRole::Button; }
+
 struct AccessibleText {
   AccessibleRole role = AccessibleRole::None;
   std::string name;         // UTF-8: what the object is; empty for none

@@ -37,8 +37,7 @@ void QtPictureAccessible::Install() {
 QtPictureWidget* QtPictureAccessible::picture() const { return static_cast<QtPictureWidget*>(widget()); }
 
 bool QtPictureAccessible::HasText() const {
-  const AccessibleRole role = picture()->accessible().role;
-  return role == AccessibleRole::Chart || role == AccessibleRole::Text;
+  return ReadsAsText(picture()->accessible().role);
 }
 
 QString QtPictureAccessible::Value() const { return ToQString(picture()->accessible().value); }
@@ -64,7 +63,7 @@ QAccessible::State QtPictureAccessible::state() const {
   const AccessibleText& texts = picture()->accessible();
   state.checkable = texts.checkable;
   state.checked = texts.checkable && texts.checked;
-  if (texts.role == AccessibleRole::Button) state.focusable = true;
+  if (TakesFocus(texts.role)) state.focusable = true;
   state.focused = texts.focused;
   state.readOnly = HasText();
   return state;

@@ -156,10 +156,10 @@ HRESULT Win32PictureAccessible::get_accState(VARIANT child, VARIANT* state) {
   if (FAILED(result) || texts == nullptr || state == nullptr || state->vt != VT_I4) return result;
   // The pictures never hold the keyboard's focus themselves: the form's window does.
   state->lVal &= ~static_cast<long>(STATE_SYSTEM_FOCUSED | STATE_SYSTEM_FOCUSABLE);
-  if (texts->role == AccessibleRole::Button) state->lVal |= STATE_SYSTEM_FOCUSABLE;
+  if (TakesFocus(texts->role)) state->lVal |= STATE_SYSTEM_FOCUSABLE;
   if (texts->focused) state->lVal |= STATE_SYSTEM_FOCUSED;
   if (texts->checkable && texts->checked) state->lVal |= STATE_SYSTEM_CHECKED;
-  if (texts->role == AccessibleRole::Chart || texts->role == AccessibleRole::Text) state->lVal |= STATE_SYSTEM_READONLY;
+  if (ReadsAsText(texts->role)) state->lVal |= STATE_SYSTEM_READONLY;
   return S_OK;
 }
 
