@@ -20,4 +20,9 @@ void SecondPress(FormHandlers& form, int control, int button, Modifiers modifier
   }
 }
 
+void Click(FormHandlers& form, int control) {
+  form.MouseDown(control, kMouseLeft, Modifiers{}, 0, 0);
+  form.MouseUp(control, kMouseLeft, Modifiers{}, 0, 0);
+}
+
 }  // namespace kovarine::platform

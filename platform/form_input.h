@@ -30,4 +30,8 @@ class KeyInput {
 // distance: DoubleClick for the left button; any other button's second press is a MouseDown.
 void SecondPress(FormHandlers& form, int control, int button, Modifiers modifiers, int x, int y);
 
+// A click made for the user (an assistive technology's default action): a left press and its
+// release at the control's corner, with no modifier.
+void Click(FormHandlers& form, int control);
+
 }  // namespace kovarine::platform

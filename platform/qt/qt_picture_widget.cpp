@@ -154,10 +154,7 @@ void QtPictureWidget::SetAccessible(const AccessibleText& text) {
   }
 }
 
-void QtPictureWidget::Click() {
-  form_.MouseDown(id_, kMouseLeft, Modifiers{}, 0, 0);
-  form_.MouseUp(id_, kMouseLeft, Modifiers{}, 0, 0);
-}
+void QtPictureWidget::Click() { platform::Click(form_, id_); }
 
 void QtPictureWidget::paintEvent(QPaintEvent*) {
   // Only the window system's own requests paint afresh; Repaint shows the surface as it stands.

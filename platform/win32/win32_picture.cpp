@@ -170,10 +170,7 @@ void Win32Picture::SetAccessible(const AccessibleText& text) {
   if (changes.focusGained) raise(EVENT_OBJECT_FOCUS);
 }
 
-void Win32Picture::Click() {
-  form_.MouseDown(id_, kMouseLeft, Modifiers{}, 0, 0);
-  form_.MouseUp(id_, kMouseLeft, Modifiers{}, 0, 0);
-}
+void Win32Picture::Click() { platform::Click(form_, id_); }
 
 void Win32Picture::Paint() {
   if (!keepsDrawing_) {
