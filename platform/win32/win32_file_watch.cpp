@@ -21,6 +21,9 @@ namespace {
 constexpr const wchar_t* kNotifyClassName = L"KovarineFileWatch";
 // wParam: the id of the watch whose folder changed.
 constexpr UINT kFolderChanged = WM_APP + 13;
+// How often a renewal looks at the folders again when they change while it makes notifications;
+// a folder that never stands still is left to the meter's slow look.
+constexpr int kRenewRounds = 3;
 
 class Win32WatchHandle;
 // The open watches by id; touched on the user-interface thread only.
@@ -112,7 +115,7 @@ class Win32WatchHandle final : public WatchHandle {
     static WPARAM nextId = 1;
     id_ = nextId++;
     Watches()[id_] = this;
-    Renew();
+    Renew(false);
   }
 
   ~Win32WatchHandle() override {
@@ -132,16 +135,45 @@ class Win32WatchHandle final : public WatchHandle {
   void Deliver() {
     posted_ = false;
     const bool filesChanged = filesChanged_.exchange(false);
-    if (Renew() || filesChanged) changed_();
+    const bool guardChanged = guardChanged_.exchange(false);
+    if (Renew(guardChanged || waitEnded_) || filesChanged) changed_();
   }
 
  private:
   // The folders the watch must wait on as the files stand now: the billing folder, the folder
   // above it (which sees the billing folder removed, replaced or made again; the nearest one
   // that exists while the billing folder is missing), and the folder of the file a symbolic link
-  // leads to. Made again when any of them is another folder than the one waited on. Whether the
-  // watch changed.
-  bool Renew() {
+  // leads to. Made again when any of them is another folder than the one waited on, and when
+  // `always`: after a folder came or went beside the billing folder, since a folder removed and
+  // made again at once by another program often has the same identity (the file system reuses
+  // the number) while the old notification waits on the removed one. The folders are looked at
+  // again once the notifications are made, until they stand as waited on: a folder that came or
+  // went in between would give no notice. Whether the watch changed.
+  bool Renew(bool always) {
+    bool renewed = false;
+    for (int round = 0; round < kRenewRounds; ++round) {
+      std::vector<WatchedFolder> wanted = Wanted();
+      const auto same = [](const WatchedFolder& a, const WatchedFolder& b) {
+        return a.role == b.role && a.path == b.path && a.identity == b.identity;
+      };
+      if (!always && std::equal(wanted.begin(), wanted.end(), folders_.begin(), folders_.end(), same)) break;
+      always = false;
+      StopWaiting();
+      for (WatchedFolder& watched : wanted) {
+        const DWORD filter = watched.role == WatchedFolder::Role::kGuard
+                                 ? FILE_NOTIFY_CHANGE_DIR_NAME
+                                 : FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
+        watched.change = FindFirstChangeNotificationW(watched.path.c_str(), FALSE, filter);
+      }
+      folders_ = std::move(wanted);
+      StartWaiting();
+      renewed = true;
+    }
+    return renewed;
+  }
+
+  // The folders to wait on as they stand now, without notifications.
+  std::vector<WatchedFolder> Wanted() const {
     std::vector<WatchedFolder> wanted;
     const std::filesystem::path folder = file_.parent_path();
     std::error_code error;
@@ -155,20 +187,7 @@ class Win32WatchHandle final : public WatchHandle {
     if (const auto guard = NearestExistingFolder(folder.has_relative_path() ? folder.parent_path() : folder)) {
       wanted.push_back({WatchedFolder::Role::kGuard, *guard, IdentityOfPath(*guard)});
     }
-    const auto same = [](const WatchedFolder& a, const WatchedFolder& b) {
-      return a.role == b.role && a.path == b.path && a.identity == b.identity;
-    };
-    if (std::equal(wanted.begin(), wanted.end(), folders_.begin(), folders_.end(), same)) return false;
-    StopWaiting();
-    for (WatchedFolder& watched : wanted) {
-      const DWORD filter = watched.role == WatchedFolder::Role::kGuard
-                               ? FILE_NOTIFY_CHANGE_DIR_NAME
-                               : FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE;
-      watched.change = FindFirstChangeNotificationW(watched.path.c_str(), FALSE, filter);
-    }
-    folders_ = std::move(wanted);
-    StartWaiting();
-    return true;
+    return wanted;
   }
 
   void StartWaiting() {
@@ -180,6 +199,7 @@ class Win32WatchHandle final : public WatchHandle {
       files.push_back(watched.role == WatchedFolder::Role::kFiles);
     }
     ResetEvent(stop_);
+    waitEnded_ = false;
     thread_ = std::thread([this, handles, files] { WaitForChanges(handles, files); });
   }
 
@@ -195,16 +215,18 @@ class Win32WatchHandle final : public WatchHandle {
   }
 
   // handles[0] is the stop event. A notification that cannot be renewed (its folder is gone)
-  // leaves the wait after its notice: the user-interface thread then renews the watch.
+  // leaves the wait after its notice: the user-interface thread then makes the watch anew.
   void WaitForChanges(const std::vector<HANDLE>& handles, const std::vector<bool>& files) {
     for (;;) {
       const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, INFINITE);
       const DWORD index = woken - WAIT_OBJECT_0;
       if (index == 0 || index >= handles.size()) return;
-      if (files[index]) filesChanged_ = true;
+      (files[index] ? filesChanged_ : guardChanged_) = true;
+      const bool waitsOn = FindNextChangeNotification(handles[index]) != FALSE;
+      if (!waitsOn) waitEnded_ = true;
       // One notice at a time: a burst of changes waits for the user-interface thread.
       if (!posted_.exchange(true)) PostMessageW(notify_, kFolderChanged, id_, 0);
-      if (!FindNextChangeNotification(handles[index])) return;
+      if (!waitsOn) return;
     }
   }
 
@@ -216,6 +238,8 @@ class Win32WatchHandle final : public WatchHandle {
   std::vector<WatchedFolder> folders_;
   std::atomic<bool> posted_{false};
   std::atomic<bool> filesChanged_{false};
+  std::atomic<bool> guardChanged_{false};
+  std::atomic<bool> waitEnded_{false};  // the wait thread left early; read after its notice
   std::thread thread_;
 };
 

@@ -17,7 +17,10 @@ namespace {
 // A notification area of the test's own, for a Wine without one (the null driver): a window of
 // the shell's tray class that answers Shell_NotifyIconW's WM_COPYDATA as the shell does (dwData
 // the NIM_ message; the payload opens with the owner window, 32 bits, and the icon's id), adding
-// and deleting icons and failing NIM_MODIFY and NIM_DELETE for an icon it does not hold.
+// and deleting icons and failing NIM_MODIFY and NIM_DELETE for an icon it does not hold. The
+// shell's tray is found by its class across the whole Wine desktop, so the meters that other test
+// programs run beside this one find it too: it turns their icons away, as a shell without a
+// notification area would, and records only this process's calls.
 class TestTray {
  public:
   TestTray() {
@@ -51,6 +54,9 @@ class TestTray {
     UINT id = 0;
     std::memcpy(&owner, copy->lpData, 4);
     std::memcpy(&id, static_cast<const char*>(copy->lpData) + 4, 4);
+    DWORD ownerProcess = 0;
+    GetWindowThreadProcessId(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(owner)), &ownerProcess);
+    if (ownerProcess != GetCurrentProcessId()) return FALSE;
     const std::pair<std::uint32_t, UINT> icon{owner, id};
     tray_->calls.push_back(static_cast<DWORD>(copy->dwData));
     switch (copy->dwData) {
