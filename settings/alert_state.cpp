@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "settings/file_replace.h"
+#include "settings/file_start.h"
 #include "settings/paths.h"
 
 namespace kovarine {
@@ -112,12 +113,14 @@ AlertState ParseAlertState(std::string_view bytes) {
 }
 
 AlertState GetAlertState(std::string_view path, platform::FileAccess& files) {
-  if (path.empty()) return {};
   try {
-    const std::optional<std::uintmax_t> length = files.FileSize(path);
-    if (!length || *length == 0) return {};
-    const std::optional<std::string> bytes = files.ReadBytes(path, *length);
+    std::optional<std::string> bytes = ReadFileStart(files, path, kAlertStateReadLimit + 1);
     if (!bytes) return {};
+    // Past the limit only the whole lines within it count.
+    if (bytes->size() > kAlertStateReadLimit) {
+      const std::size_t lastEnd = bytes->find_last_of('\n', kAlertStateReadLimit - 1);
+      bytes->resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+    }
     return ParseAlertState(*bytes);
   } catch (...) {
     return {};

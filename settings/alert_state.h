@@ -10,6 +10,7 @@
 // billing file gives it. Lines of any other form are skipped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,8 +52,12 @@ std::string FormatAlertState(const AlertState& state);
 // The state a file's bytes give, over the defaults (on, nothing shown).
 AlertState ParseAlertState(std::string_view bytes);
 
-// The state in the file at path (UTF-8); the defaults when the path is empty or the file is
-// missing, empty or cannot be read. Never throws.
+// GetAlertState reads no more than this many bytes from the start of the file, once: a line that
+// ends beyond them is not there. A month's line is some 40 bytes.
+inline constexpr std::size_t kAlertStateReadLimit = 64 * 1024;
+
+// The state in the file at path (UTF-8), read up to kAlertStateReadLimit bytes; the defaults when
+// the path is empty or the file is missing, empty or cannot be read. Never throws.
 AlertState GetAlertState(std::string_view path, platform::FileAccess& files);
 
 // Writes the state to path the way the settings file is written: the missing folders first, then

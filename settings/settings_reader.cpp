@@ -1,12 +1,12 @@
 #include "settings/settings_reader.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
 
 #include "base/text.h"
 #include "platform/codepage.h"
+#include "settings/file_start.h"
 #include "settings/setting_values.h"
 
 namespace kovarine {
@@ -75,17 +75,9 @@ void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize scree
 void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize screen,
              platform::FileAccess& files) {
   RegDatInit(settings, screen);
-  if (settingsPath.empty()) return;
   try {
-    const std::optional<std::uintmax_t> length = files.FileSize(settingsPath);
-    if (!length || *length == 0) return;
-    const auto file = files.OpenForReading(settingsPath);
-    if (!file) return;
-    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(*length, kSettingsReadLimit)), '\0');
-    const std::optional<std::size_t> count = file->Read(bytes.data(), bytes.size());
-    if (!count) return;
-    bytes.resize(*count);
-    ParseSettingsBytes(bytes, settings);
+    const std::optional<std::string> bytes = ReadFileStart(files, settingsPath, kSettingsReadLimit);
+    if (bytes) ParseSettingsBytes(*bytes, settings);
   } catch (...) {
     // Reading the settings must never stop the start-up: fall back to the defaults.
     RegDatInit(settings, screen);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "tests/settings/settings_test_support.h"
 #include "tests/support/faulty_file_writer.h"
 #include "tests/support/real_files.h"
@@ -86,6 +88,32 @@ TEST_F(AlertFileTest, AMissingOrUnreadableFileGivesTheDefaults) {
   EXPECT_EQ(GetAlertState("", files_), AlertState{});
   fs::create_directory(dir_.path() / "Kovarine.alerts");
   EXPECT_EQ(GetAlertState(dir_.File("Kovarine.alerts"), files_), AlertState{});
+}
+
+// A file of any size costs one read of its first bytes, and only the lines ended within
+// kAlertStateReadLimit count: a line cut by the limit is not taken for a shorter one. The big
+// files are sparse.
+TEST_F(AlertFileTest, ReadsOnlyTheFirstBytesOfAHugeFileOnce) {
+  constexpr std::uintmax_t kMiB = std::uintmax_t{1} << 20;
+  // The limit falls inside the second "fired" line.
+  const std::string inside = "\nfired 2000-04 80 10時間コース\n";
+  const std::string straddling = "fired 2000-05 90 20時間コース\n";
+  for (const std::uintmax_t length : {kAlertStateReadLimit + 16, 64 * kMiB, 1024 * kMiB}) {
+    SCOPED_TRACE(length);
+    const std::string path = dir_.Write("Kovarine.alerts", "alerts off\n");
+    test::SetFileLength(fs::path(platform::ToFsPath(path)), length);
+    test::WriteAt(path, kAlertStateReadLimit - 12 - inside.size(), inside);
+    test::WriteAt(path, kAlertStateReadLimit - 12, straddling);
+    test::WriteAt(path, length - 11, "\nalerts on\n");
+
+    test::CountingFiles files;
+    AlertState expected;
+    expected.enabled = false;
+    expected.fired = {{"2000-04", "10時間コース", kAlert80}};
+    EXPECT_EQ(GetAlertState(path, files), expected);
+    EXPECT_EQ(files.reads, 1);
+    EXPECT_LE(files.asked, kAlertStateReadLimit + 1);
+  }
 }
 
 // A step that fails, as a full disk (Write, Flush), a folder that refuses new files (CreateNew)

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -177,52 +175,6 @@ TEST_F(GetParaTest, ReadsTheFileOverTheDefaultsOfTheScreen) {
   EXPECT_EQ(settings_, expected);
 }
 
-// The real files, with a count of what reads ask for and deliver, whichever call they use.
-class CountingFiles final : public test::RealFiles {
- public:
-  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
-    ++reads;
-    asked += length;
-    auto bytes = RealFiles::ReadBytes(path, length);
-    if (bytes) delivered += bytes->size();
-    return bytes;
-  }
-  std::unique_ptr<platform::OpenedFile> OpenForReading(std::string_view path) override {
-    auto file = platform::RealFileAccess().OpenForReading(path);
-    if (!file) return nullptr;
-    return std::make_unique<Counted>(*this, std::move(file));
-  }
-
-  int reads = 0;
-  std::uintmax_t asked = 0;
-  std::uintmax_t delivered = 0;
-
- private:
-  class Counted final : public platform::OpenedFile {
-   public:
-    Counted(CountingFiles& owner, std::unique_ptr<platform::OpenedFile> file) : owner_(owner), file_(std::move(file)) {}
-    std::optional<std::size_t> Read(char* dest, std::size_t length) override {
-      ++owner_.reads;
-      owner_.asked += length;
-      const auto count = file_->Read(dest, length);
-      if (count) owner_.delivered += *count;
-      return count;
-    }
-
-   private:
-    CountingFiles& owner_;
-    std::unique_ptr<platform::OpenedFile> file_;
-  };
-};
-
-// Writes bytes at an offset of an existing file, leaving the rest as it is.
-void WriteAt(const std::string& path, std::uintmax_t offset, std::string_view bytes) {
-  std::fstream file(platform::ToFsPath(path), std::ios::binary | std::ios::in | std::ios::out);
-  file.seekp(static_cast<std::streamoff>(offset));
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  ASSERT_TRUE(file.good());
-}
-
 // Files of any size cost one read of the first kSettingsReadLimit bytes; a line counts only when
 // its CR LF lies inside them. The big files are sparse: they take no room on the disk.
 TEST_F(GetParaTest, ReadsOnlyTheFirstBytesOfAHugeFileOnce) {
@@ -240,11 +192,11 @@ TEST_F(GetParaTest, ReadsOnlyTheFirstBytesOfAHugeFileOnce) {
     SCOPED_TRACE(size.name);
     const std::string path = dir_.Write("Kovarine.ini", "[Settings]\r\nLeft=5\r\n");
     test::SetFileLength(platform::ToFsPath(path), size.length);
-    WriteAt(path, kSettingsReadLimit - inside.size() - straddling.size() + 1, inside);
-    WriteAt(path, kSettingsReadLimit - straddling.size() + 1, straddling);
-    WriteAt(path, size.length - 10, "\r\nTop=9\r\n");
+    test::WriteAt(path, kSettingsReadLimit - inside.size() - straddling.size() + 1, inside);
+    test::WriteAt(path, kSettingsReadLimit - straddling.size() + 1, straddling);
+    test::WriteAt(path, size.length - 10, "\r\nTop=9\r\n");
 
-    CountingFiles files;
+    test::CountingFiles files;
     GetPara(settings_, path, kScreen, files);
     Settings expected = Defaults();
     expected.Left = 5;
