@@ -1,9 +1,9 @@
 #include "app/plan_alerts.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
+#include "base/date.h"
 #include "graph/graph_frame.h"
 
 namespace kovarine {
@@ -35,15 +35,9 @@ unsigned DueAlerts(const PlanUsage& usage) {
   return due;
 }
 
-std::string AlertMonth(const Date& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d", date.year, date.month);
-  return text;
-}
-
 AlertCheck CheckPlanAlerts(AlertState& state, const Date& month, const PlanUsage& usage) {
   if (!state.enabled) return {};
-  const std::string key = AlertMonth(month);
+  const std::string key = FormatIsoMonth(month);
   const auto entry = std::find_if(state.fired.begin(), state.fired.end(), [&](const FiredAlerts& fired) {
     return fired.month == key && fired.plan == usage.plan;
   });

@@ -77,4 +77,10 @@ std::string FormatIsoDate(const Date& date) {
   return buffer;
 }
 
+std::string FormatIsoMonth(const Date& date) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d", date.year, date.month);
+  return buffer;
+}
+
 }  // namespace kovarine

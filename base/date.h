@@ -49,4 +49,7 @@ std::optional<Date> ParseReportDate(std::string_view text);
 // "yyyy-mm-dd" of the date.
 std::string FormatIsoDate(const Date& date);
 
+// "yyyy-mm" of the date's month.
+std::string FormatIsoMonth(const Date& date);
+
 }  // namespace kovarine

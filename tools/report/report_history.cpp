@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/date.h"
 #include "billing/loaders.h"
 #include "graph/figures.h"
 #include "graph/graph_frame.h"
@@ -59,7 +60,7 @@ std::string FormatHistoryText(const HistoryData& history) {
   if (history.years.empty()) return out + " 表示情報はありません\n";
   for (const HistoryYear& year : history.years) {
     out += "\n 年月     日付        区分  回数      分  制度\n";
-    for (const UsageRecord& record : year.months) out += TextRecordLine(" " + MonthPeriod(record.date) + "  ", record);
+    for (const UsageRecord& record : year.months) out += TextRecordLine(" " + FormatIsoMonth(record.date) + "  ", record);
     char line[64];
     if (!year.graph) {
       std::snprintf(line, sizeof line, " %04d年  年間ｸﾞﾗﾌの表示情報はありません\n", year.year);
@@ -76,7 +77,7 @@ std::string FormatHistoryCsv(const HistoryData& history) {
   std::string out = "kind,period,final,date,plan,calls,minutes,totalMinutes,averageMinutes\n";
   for (const HistoryYear& year : history.years) {
     for (const UsageRecord& record : year.months) {
-      out += "month," + MonthPeriod(record.date) + "," + CsvRecordFields(record) + ",,\n";
+      out += "month," + FormatIsoMonth(record.date) + "," + CsvRecordFields(record) + ",,\n";
     }
     out += "year," + std::to_string(year.year) + ",";
     if (year.graph) {
@@ -103,7 +104,7 @@ std::string FormatHistoryJson(const HistoryData& history) {
     for (std::size_t m = 0; m < year.months.size(); ++m) {
       const UsageRecord& record = year.months[m];
       if (m > 0) out += ",";
-      out += "{\"period\":\"" + MonthPeriod(record.date) + "\"," + JsonRecordFields(record) + "}";
+      out += "{\"period\":\"" + FormatIsoMonth(record.date) + "\"," + JsonRecordFields(record) + "}";
     }
     out += "]}";
   }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/date.h"
 #include "base/version.h"
 #include "graph/graph_frame.h"
 #include "platform/codepage.h"
@@ -10,7 +11,7 @@ namespace kovarine::report {
 namespace {
 
 std::string Period(const ReportData& data) {
-  if (data.view == ViewKind::Month) return MonthPeriod(data.period);
+  if (data.view == ViewKind::Month) return FormatIsoMonth(data.period);
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%04d", data.period.year);
   return buffer;
@@ -58,12 +59,6 @@ Date ThroughDate(const UsageRecord& record) {
   Date date = record.date;
   if (record.isFinal && date.month >= 1 && date.month <= 12) date.day = MonthDays(date.year, date.month);
   return date;
-}
-
-std::string MonthPeriod(const Date& date) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d", date.year, date.month);
-  return buffer;
 }
 
 std::string JsonOpening(std::string_view view) {

@@ -57,8 +57,6 @@ std::string JsonString(const std::string& text);
 std::string JsonNumber(const std::optional<std::int64_t>& value);
 // The day a record's totals run through: the report's day, or the month's last day when final.
 Date ThroughDate(const UsageRecord& record);
-// "YYYY-MM" of a record's month.
-std::string MonthPeriod(const Date& date);
 // `{"formatVersion":…,"programVersion":…,"view":"VIEW"`, the opening of every JSON form.
 std::string JsonOpening(std::string_view view);
 // "final":…,"date":…,"plan":…,"calls":…,"minutes":… of one record, without braces.
