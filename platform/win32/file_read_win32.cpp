@@ -9,6 +9,7 @@
 #include "platform/file_read.h"
 #include "platform/file_system.h"
 #include "platform/file_time.h"
+#include "platform/win32/file_identity_win32.h"
 
 namespace kovarine::platform {
 namespace {
@@ -43,20 +44,6 @@ class Win32File final : public OpenedFile {
   HANDLE handle_;
 };
 
-// The volume's serial number and the file index, from a handle opened for no access at all (it
-// reads only the file's metadata and shares everything); zeros when the system gives none.
-FileIdentity IdentityOf(const std::filesystem::path& path) {
-  const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return {};
-  BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = GetFileInformationByHandle(handle, &info) != 0;
-  CloseHandle(handle);
-  if (!known) return {};
-  return FileIdentity{info.dwVolumeSerialNumber,
-                      (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
-
 }  // namespace
 
 PathProbe ProbePath(std::string_view utf8Path) {
@@ -74,7 +61,7 @@ PathProbe ProbePath(std::string_view utf8Path) {
   const auto lastWrite =
       FileTimeFromWindowsTicks((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
   const std::uintmax_t size = (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  return PathProbe{PathKind::kOrdinary, lastWrite, size, IdentityOf(path)};
+  return PathProbe{PathKind::kOrdinary, lastWrite, size, Win32FileIdentity(path).value_or(FileIdentity{})};
 }
 
 ByteBuffer AllocateBytes(std::uintmax_t size) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 
 #include "platform/file_access.h"
 #include "platform/file_system.h"
+#include "platform/win32/file_identity_win32.h"
 #include "platform/win32/windows_api.h"
 
 namespace kovarine::platform {
@@ -62,18 +62,6 @@ struct WatchedFolder {
   std::optional<FileIdentity> identity;
   HANDLE change = INVALID_HANDLE_VALUE;
 };
-
-// The volume and file index of a folder or file, or nothing when it cannot be opened.
-std::optional<FileIdentity> IdentityOfPath(const std::filesystem::path& path) {
-  const HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  BY_HANDLE_FILE_INFORMATION info{};
-  const bool known = GetFileInformationByHandle(handle, &info) != 0;
-  CloseHandle(handle);
-  if (!known) return std::nullopt;
-  return FileIdentity{info.dwVolumeSerialNumber, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-}
 
 // The folder of the file the path leads to, through any symbolic links, or nothing.
 std::optional<std::filesystem::path> TargetFolder(const std::filesystem::path& file) {
@@ -178,14 +166,14 @@ class Win32WatchHandle final : public WatchHandle {
     const std::filesystem::path folder = file_.parent_path();
     std::error_code error;
     if (std::filesystem::is_directory(folder, error)) {
-      wanted.push_back({WatchedFolder::Role::kFiles, folder, IdentityOfPath(folder)});
+      wanted.push_back({WatchedFolder::Role::kFiles, folder, Win32FileIdentity(folder)});
       if (const auto target = TargetFolder(file_)) {
-        const auto identity = IdentityOfPath(*target);
+        const auto identity = Win32FileIdentity(*target);
         if (identity && identity != wanted.front().identity) wanted.push_back({WatchedFolder::Role::kFiles, *target, identity});
       }
     }
     if (const auto guard = NearestExistingFolder(folder.has_relative_path() ? folder.parent_path() : folder)) {
-      wanted.push_back({WatchedFolder::Role::kGuard, *guard, IdentityOfPath(*guard)});
+      wanted.push_back({WatchedFolder::Role::kGuard, *guard, Win32FileIdentity(*guard)});
     }
     return wanted;
   }
