@@ -10,9 +10,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
+
+#include "platform/file_access.h"
 
 namespace kovarine::platform {
 namespace {
@@ -28,11 +31,11 @@ QString NearestExistingFolder(QString folder) {
   return folder;
 }
 
-// Which file or folder a path names now (device and inode), or nothing.
-std::optional<std::pair<dev_t, ino_t>> IdentityOf(const QString& path) {
+// Which file or folder a path names now (device and inode, as the reader's file key), or nothing.
+std::optional<FileIdentity> IdentityOf(const QString& path) {
   struct stat status{};
   if (stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
-  return std::pair{status.st_dev, status.st_ino};
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
 
 class QtWatchHandle final : public WatchHandle {
@@ -54,7 +57,7 @@ class QtWatchHandle final : public WatchHandle {
   };
   struct Watched {
     Role role;
-    std::optional<std::pair<dev_t, ino_t>> identity;
+    std::optional<FileIdentity> identity;
   };
 
   void Changed(const QString& path) {
