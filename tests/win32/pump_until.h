@@ -9,15 +9,20 @@
 
 namespace kovarine::platform {
 
+// Runs the messages the thread has now, without waiting for more.
+inline void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 // True once `done` holds; false when `milliseconds` have passed first.
 inline bool PumpUntil(const std::function<bool()>& done, int milliseconds) {
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(milliseconds);
   for (;;) {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageW(&message);
-    }
+    PumpMessages();
     if (done()) return true;
     const ULONGLONG now = GetTickCount64();
     if (now >= end) return false;

@@ -4,12 +4,12 @@
 #include "tests/qt_e2e/sample_files.h"
 #include "tests/support/fake_clock.h"
 #include "tests/win32_e2e/meter_run.h"
+#include "tests/win32/pump_until.h"
 #include "tests/win32_e2e/window_pixels.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -21,9 +21,9 @@ namespace kovarine::test {
 namespace {
 
 // A writer's changes must show within this time.
-constexpr ULONGLONG kShowsWithinMilliseconds = 2000;
+constexpr int kShowsWithinMilliseconds = 2000;
 // Longer than the meter's slow look at the date.
-constexpr ULONGLONG kLookMilliseconds = 7000;
+constexpr int kLookMilliseconds = 7000;
 
 // The panel's and the canvas's pixels, one after the other.
 std::vector<std::uint32_t> Shot(MeterRun& run) {
@@ -31,18 +31,6 @@ std::vector<std::uint32_t> Shot(MeterRun& run) {
   const std::vector<std::uint32_t> graf = WindowPixels(run.control(fomMain::kPicGraf)).bits;
   bits.insert(bits.end(), graf.begin(), graf.end());
   return bits;
-}
-
-// Runs the thread's messages, as the program's loop does, until `done` or the time is up.
-bool PumpUntil(const std::function<bool()>& done, ULONGLONG milliseconds) {
-  const ULONGLONG end = GetTickCount64() + milliseconds;
-  for (;;) {
-    Pump();
-    if (done()) return true;
-    const ULONGLONG now = GetTickCount64();
-    if (now >= end) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(end - now, 20)), QS_ALLINPUT);
-  }
 }
 
 class LiveE2e : public ::testing::TestWithParam<WriterCase> {
@@ -69,7 +57,7 @@ TEST_P(LiveE2e, AReportWrittenWhileTheWindowIsOpenShows) {
         << error;
     if (c.holdStamps) stamps.Restore();
     EXPECT_EQ(std::filesystem::exists(platform::ToFsPath(dir.File("usage.g00"))), c.split);
-    EXPECT_TRUE(PumpUntil([&] { return Shot(run) != before; }, kShowsWithinMilliseconds));
+    EXPECT_TRUE(platform::PumpUntil([&] { return Shot(run) != before; }, kShowsWithinMilliseconds));
     EXPECT_EQ(run.graph().table.DatCount, day);
   }
   EXPECT_TRUE(run.messages.empty());
@@ -88,7 +76,7 @@ TEST(LiveCalendarE2e, TheMonthOfTodayMovesOnAtMidnight) {
   ASSERT_TRUE(run.Start());
   ASSERT_TRUE(run.graph().table.ResultFlg);
   clock.present = Date{2000, 3, 1, 0, 0, 1};
-  EXPECT_TRUE(PumpUntil([&] { return run.graph().ViewDate.month == 3; }, kLookMilliseconds));
+  EXPECT_TRUE(platform::PumpUntil([&] { return run.graph().ViewDate.month == 3; }, kLookMilliseconds));
   EXPECT_EQ(run.graph().table.DatCount, 10);
   EXPECT_FALSE(run.graph().table.ResultFlg);
   EXPECT_TRUE(run.messages.empty());

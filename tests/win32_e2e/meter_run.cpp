@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/win32/wide_text.h"
+#include "tests/win32/pump_until.h"
 
 namespace kovarine::test {
 namespace {
@@ -90,13 +91,7 @@ bool KeysTo(HMENU menu, const std::wstring& caption, bool topLevel, std::vector<
 
 }  // namespace
 
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
+void Pump() { platform::PumpMessages(); }
 
 void PostKey(HWND hwnd, WPARAM key) {
   PostMessageW(hwnd, WM_KEYDOWN, key, kKeyDownBits);
