@@ -18,6 +18,7 @@
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
 #include "tools/win32_shots/class_name.h"
+#include "tools/win32_shots/whole_file.h"
 
 #include <objbase.h>
 #include <oleacc.h>
@@ -26,6 +27,7 @@ namespace {
 
 using kovarine::platform::ToUtf8;
 using kovarine::tools::ClassOf;
+using kovarine::tools::WriteWhole;
 
 std::string Escaped(std::string text) {
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
@@ -119,15 +121,6 @@ BOOL CALLBACK AddForm(HWND hwnd, LPARAM tree) {
   out.text += "window | " + ToUtf8(caption) + "\n";
   EnumChildWindows(hwnd, &AddPicture, tree);
   return TRUE;
-}
-
-bool WriteWhole(const std::wstring& path, const std::string& text) {
-  const std::wstring partial = path + L".part";
-  FILE* file = _wfopen(partial.c_str(), L"wb");
-  if (file == nullptr) return false;
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
-  return MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 FILE* events = nullptr;

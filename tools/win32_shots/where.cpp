@@ -24,6 +24,7 @@
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
 #include "tools/win32_shots/class_name.h"
+#include "tools/win32_shots/whole_file.h"
 
 namespace {
 
@@ -110,11 +111,5 @@ int wmain(int argc, wchar_t** argv) {
   if (HWND foreground = GetForegroundWindow()) {
     listing.text += "foreground " + ToUtf8(ClassOf(foreground)) + " " + TextOf(foreground) + "\n";
   }
-  const std::wstring path = argv[1];
-  const std::wstring partial = path + L".part";
-  FILE* file = _wfopen(partial.c_str(), L"wb");
-  if (file == nullptr) return 1;
-  const bool written = std::fwrite(listing.text.data(), 1, listing.text.size(), file) == listing.text.size();
-  if (std::fclose(file) != 0 || !written) return 1;
-  return MoveFileExW(partial.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
+  return kovarine::tools::WriteWhole(argv[1], listing.text) ? 0 : 1;
 }
