@@ -8,8 +8,8 @@
 
 #include "platform/file_read.h"
 #include "platform/file_system.h"
-#include "platform/file_time.h"
 #include "platform/win32/file_identity_win32.h"
+#include "platform/win32/file_time_win32.h"
 
 namespace kovarine::platform {
 namespace {
@@ -57,11 +57,8 @@ PathProbe ProbePath(std::string_view utf8Path) {
   }
   constexpr DWORD kNotOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   if ((data.dwFileAttributes & kNotOrdinary) != 0) return {};
-  const FILETIME& time = data.ftLastWriteTime;
-  const auto lastWrite =
-      FileTimeFromWindowsTicks((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
   const std::uintmax_t size = (static_cast<std::uintmax_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-  return PathProbe{PathKind::kOrdinary, lastWrite, size, Win32FileIdentity(path).value_or(FileIdentity{})};
+  return PathProbe{PathKind::kOrdinary, FileTimeOf(data.ftLastWriteTime), size, Win32FileIdentity(path).value_or(FileIdentity{})};
 }
 
 ByteBuffer AllocateBytes(std::uintmax_t size) {

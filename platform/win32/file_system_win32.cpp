@@ -2,10 +2,9 @@
 // attribute (such files count as missing).
 #include <windows.h>
 
-#include <cstdint>
 
 #include "platform/file_system.h"
-#include "platform/file_time.h"
+#include "platform/win32/file_time_win32.h"
 
 namespace kovarine::platform {
 
@@ -25,8 +24,7 @@ std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view ut
   if (utf8Path.empty() || !GetFileAttributesExW(ToFsPath(utf8Path).c_str(), GetFileExInfoStandard, &data)) {
     return std::nullopt;
   }
-  const FILETIME& time = data.ftLastWriteTime;
-  return FileTimeFromWindowsTicks((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+  return FileTimeOf(data.ftLastWriteTime);
 }
 
 }  // namespace kovarine::platform
