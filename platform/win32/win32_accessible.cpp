@@ -73,69 +73,67 @@ HRESULT Win32PictureAccessible::GetTypeInfoCount(UINT* count) {
   return S_OK;
 }
 
-// The standard object's answers, for all but the texts and states of the object itself.
-#define KOVARINE_STANDARD(call)                            \
-  do {                                                     \
-    if (standard_ == nullptr) return RPC_E_DISCONNECTED;   \
-    return standard_->call;                                \
-  } while (false)
-
-HRESULT Win32PictureAccessible::get_accParent(IDispatch** parent) { KOVARINE_STANDARD(get_accParent(parent)); }
-HRESULT Win32PictureAccessible::get_accChildCount(long* count) { KOVARINE_STANDARD(get_accChildCount(count)); }
+// The standard object answers for the object's place, children, selection and help.
+HRESULT Win32PictureAccessible::get_accParent(IDispatch** parent) {
+  return Standard(&IAccessible::get_accParent, parent);
+}
+HRESULT Win32PictureAccessible::get_accChildCount(long* count) {
+  return Standard(&IAccessible::get_accChildCount, count);
+}
 HRESULT Win32PictureAccessible::get_accChild(VARIANT child, IDispatch** dispatch) {
-  KOVARINE_STANDARD(get_accChild(child, dispatch));
+  return Standard(&IAccessible::get_accChild, child, dispatch);
 }
-HRESULT Win32PictureAccessible::get_accHelp(VARIANT child, BSTR* help) { KOVARINE_STANDARD(get_accHelp(child, help)); }
+HRESULT Win32PictureAccessible::get_accHelp(VARIANT child, BSTR* help) {
+  return Standard(&IAccessible::get_accHelp, child, help);
+}
 HRESULT Win32PictureAccessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
-  KOVARINE_STANDARD(get_accHelpTopic(file, child, topic));
+  return Standard(&IAccessible::get_accHelpTopic, file, child, topic);
 }
-HRESULT Win32PictureAccessible::get_accFocus(VARIANT* child) { KOVARINE_STANDARD(get_accFocus(child)); }
-HRESULT Win32PictureAccessible::get_accSelection(VARIANT* children) { KOVARINE_STANDARD(get_accSelection(children)); }
-HRESULT Win32PictureAccessible::accSelect(long flags, VARIANT child) { KOVARINE_STANDARD(accSelect(flags, child)); }
+HRESULT Win32PictureAccessible::get_accFocus(VARIANT* child) { return Standard(&IAccessible::get_accFocus, child); }
+HRESULT Win32PictureAccessible::get_accSelection(VARIANT* children) {
+  return Standard(&IAccessible::get_accSelection, children);
+}
+HRESULT Win32PictureAccessible::accSelect(long flags, VARIANT child) {
+  return Standard(&IAccessible::accSelect, flags, child);
+}
 HRESULT Win32PictureAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
-  KOVARINE_STANDARD(accLocation(left, top, width, height, child));
+  return Standard(&IAccessible::accLocation, left, top, width, height, child);
 }
 HRESULT Win32PictureAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
-  KOVARINE_STANDARD(accNavigate(direction, start, end));
+  return Standard(&IAccessible::accNavigate, direction, start, end);
 }
 HRESULT Win32PictureAccessible::accHitTest(long left, long top, VARIANT* child) {
-  KOVARINE_STANDARD(accHitTest(left, top, child));
+  return Standard(&IAccessible::accHitTest, left, top, child);
 }
-
-#undef KOVARINE_STANDARD
 
 HRESULT Win32PictureAccessible::get_accName(VARIANT child, BSTR* name) {
   const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return standard_ != nullptr ? standard_->get_accName(child, name) : RPC_E_DISCONNECTED;
+  if (texts == nullptr) return Standard(&IAccessible::get_accName, child, name);
   return Text(texts->name, name);
 }
 
 HRESULT Win32PictureAccessible::get_accValue(VARIANT child, BSTR* value) {
   const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return standard_ != nullptr ? standard_->get_accValue(child, value) : RPC_E_DISCONNECTED;
+  if (texts == nullptr) return Standard(&IAccessible::get_accValue, child, value);
   return Text(texts->value, value);
 }
 
 HRESULT Win32PictureAccessible::get_accDescription(VARIANT child, BSTR* description) {
   const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) {
-    return standard_ != nullptr ? standard_->get_accDescription(child, description) : RPC_E_DISCONNECTED;
-  }
+  if (texts == nullptr) return Standard(&IAccessible::get_accDescription, child, description);
   return Text(texts->description, description);
 }
 
 HRESULT Win32PictureAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
   const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) {
-    return standard_ != nullptr ? standard_->get_accKeyboardShortcut(child, shortcut) : RPC_E_DISCONNECTED;
-  }
+  if (texts == nullptr) return Standard(&IAccessible::get_accKeyboardShortcut, child, shortcut);
   return Text(texts->shortcut, shortcut);
 }
 
 HRESULT Win32PictureAccessible::get_accRole(VARIANT child, VARIANT* role) {
   const AccessibleText* texts = Texts(child);
   if (texts == nullptr || texts->role == AccessibleRole::None) {
-    return standard_ != nullptr ? standard_->get_accRole(child, role) : RPC_E_DISCONNECTED;
+    return Standard(&IAccessible::get_accRole, child, role);
   }
   if (role == nullptr) return E_INVALIDARG;
   role->vt = VT_I4;
@@ -165,9 +163,7 @@ HRESULT Win32PictureAccessible::get_accState(VARIANT child, VARIANT* state) {
 
 HRESULT Win32PictureAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
   const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) {
-    return standard_ != nullptr ? standard_->get_accDefaultAction(child, action) : RPC_E_DISCONNECTED;
-  }
+  if (texts == nullptr) return Standard(&IAccessible::get_accDefaultAction, child, action);
   if (action == nullptr) return E_INVALIDARG;
   *action = texts->role == AccessibleRole::Button ? SysAllocString(kPressAction) : nullptr;
   return *action != nullptr ? S_OK : S_FALSE;
@@ -175,7 +171,7 @@ HRESULT Win32PictureAccessible::get_accDefaultAction(VARIANT child, BSTR* action
 
 HRESULT Win32PictureAccessible::accDoDefaultAction(VARIANT child) {
   const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return standard_ != nullptr ? standard_->accDoDefaultAction(child) : RPC_E_DISCONNECTED;
+  if (texts == nullptr) return Standard(&IAccessible::accDoDefaultAction, child);
   if (texts->role != AccessibleRole::Button) return DISP_E_MEMBERNOTFOUND;
   picture_->Click();
   return S_OK;

@@ -69,6 +69,12 @@ class Win32PictureAccessible final : public IAccessible {
   // The texts, or null when disconnected or asked about another child than the object itself.
   const AccessibleText* Texts(const VARIANT& child) const;
   static HRESULT Text(const std::string& text, BSTR* out);
+  // The standard object's answer to the call, for all but the texts and states of the object
+  // itself; RPC_E_DISCONNECTED once the picture is gone.
+  template <typename... Parameters, typename... Arguments>
+  HRESULT Standard(HRESULT (STDMETHODCALLTYPE IAccessible::*call)(Parameters...), Arguments... arguments) {
+    return standard_ != nullptr ? (standard_->*call)(arguments...) : RPC_E_DISCONNECTED;
+  }
 
   ULONG references_ = 1;
   Win32Picture* picture_;
