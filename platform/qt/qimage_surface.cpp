@@ -9,15 +9,13 @@
 #include <QString>
 
 #include "platform/scale.h"
+#include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A painter with every kind of antialiasing off.
 void PlainHints(QPainter& painter) {

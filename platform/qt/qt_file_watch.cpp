@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/file_access.h"
+#include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
@@ -133,7 +134,7 @@ class QtTimer final : public Timer {
 }  // namespace
 
 std::unique_ptr<WatchHandle> QtWatch(std::string_view path, std::function<void()> changed) {
-  const QString file = QFileInfo(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))).absoluteFilePath();
+  const QString file = QFileInfo(ToQString(path)).absoluteFilePath();
   const QString folder = QFileInfo(file).absolutePath();
   if (!QFileInfo(folder).isDir()) return nullptr;
   auto handle = std::make_unique<QtWatchHandle>(file, folder, std::move(changed));

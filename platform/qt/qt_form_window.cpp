@@ -10,6 +10,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/scale.h"
 #include "platform/qt/x11_window_state.h"
+#include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
@@ -80,7 +81,7 @@ bool QtFormWindow::LoadForm() {
 }
 
 void QtFormWindow::SetCaption(std::string_view caption) {
-  setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+  setWindowTitle(ToQString(caption));
 }
 
 WindowState QtFormWindow::State() const {

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_notifier.h"
+#include "platform/qt/qt_text.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -10,7 +11,6 @@
 namespace kovarine::platform {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Whether a session bus is there to connect to. Without one, libdbus would fall back on
 // launching a bus of its own for the X display (dbus-launch), which is no business of a meter.
@@ -31,8 +31,8 @@ void QtNotify(const Notification& notification) {
       QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
   QVariantMap hints;
   hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("kovarine"));
-  call << QStringLiteral("Kovarine") << 0U << QStringLiteral("kovarine") << FromUtf8(notification.title)
-       << FromUtf8(notification.body).toHtmlEscaped() << QStringList() << hints << -1;
+  call << QStringLiteral("Kovarine") << 0U << QStringLiteral("kovarine") << ToQString(notification.title)
+       << ToQString(notification.body).toHtmlEscaped() << QStringList() << hints << -1;
   // Sent without waiting: the answer (the notification's id, or an error when no service
   // answers) is dropped.
   static_cast<void>(bus.send(call));

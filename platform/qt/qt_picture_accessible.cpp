@@ -4,13 +4,11 @@
 
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_picture_widget.h"
+#include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
 
-QString ToQString(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The pictures, and the forms' windows as windows and dialogs (a plain QWidget is a filler).
 QAccessibleInterface* Factory(const QString& className, QObject* object) {

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture_accessible.h"
 #include "platform/scale.h"
+#include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
@@ -112,7 +113,7 @@ void QtPictureWidget::Repaint() {
 }
 
 void QtPictureWidget::SetToolTip(std::string_view text) {
-  const QString tip = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  const QString tip = ToQString(text);
   if (tip == toolTip()) return;
   setToolTip(tip);
   if (tip.isEmpty()) {

@@ -16,11 +16,11 @@
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_notifier.h"
+#include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items) {
