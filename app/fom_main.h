@@ -145,6 +145,7 @@ class fomMain : public platform::FormHandlers {
   // Following the billing file and the calendar (fom_main_live.cpp).
   void StartLive();
   void StopLive();
+  void WatchFile();
   void WatchParts();
   void FileChanged();
   void LookAgain();

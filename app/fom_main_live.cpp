@@ -23,10 +23,18 @@ void fomMain::StartLive() {
   settleTimer_ = services.CreateTimer([this] { Refresh(); });
   burstTimer_ = services.CreateTimer([this] { Refresh(); });
   lookTimer_ = services.CreateTimer([this] { LookAgain(); });
-  // Without a watch (no folder, no notifications) the slow look alone follows the file.
-  if (!state_.billingPath.empty()) watch_ = services.Watch(state_.billingPath, [this] { FileChanged(); });
-  WatchParts();
+  WatchFile();
   lookTimer_->Start(kLookMilliseconds);
+}
+
+// Without a watch (no folder yet, no notifications) the slow look follows the file and tries
+// again to make the watch, so that a billing folder made after the start is soon followed as
+// closely as one that was there.
+void fomMain::WatchFile() {
+  if (!watch_ && !state_.billingPath.empty()) {
+    watch_ = host_->services().Watch(state_.billingPath, [this] { FileChanged(); });
+  }
+  WatchParts();
 }
 
 // A system that watches single files beside the folder (Qt's) reports a write in place only for
@@ -64,6 +72,7 @@ void fomMain::FileChanged() {
 void fomMain::LookAgain() {
   if (!Running()) return;
   lookTimer_->Start(kLookMilliseconds);
+  if (!watch_) WatchFile();
   // A refresh that is settling comes soon anyway.
   if (settleTimer_->IsActive()) return;
   Refresh();

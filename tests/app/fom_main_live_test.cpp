@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/fom_main.h"
 #include "platform/file_access.h"
@@ -289,6 +290,31 @@ TEST_F(LiveTest, AFileThatIsGoneShowsTheViewOfNoFileAndOneThatComesBackIsRead) {
   services.fileWatch.Fire(billing);
   services.timers.Advance(kSettled);
   EXPECT_EQ(Records(), 5);
+}
+
+// A billing folder that is made after the start (a share mounted later, a writer's first run):
+// the slow look reads the file and makes the watch, and later writes show as soon as they settle.
+TEST_F(LiveTest, ABillingFolderMadeAfterTheStartIsWatchedFromTheNextLook) {
+  billing = dir.File("later/usage.log");
+  files.mainPath = billing;
+  Start();
+  EXPECT_EQ(Records(), 0);
+  EXPECT_TRUE(services.fileWatch.Watched().empty());
+  services.timers.Advance(kLookedAgain);
+  EXPECT_TRUE(services.fileWatch.Watched().empty());  // still no folder
+
+  std::filesystem::create_directory(dir.path() / "later");
+  dir.Write("later/usage.log", DailyReports(kFirstReport, kLastReport));
+  services.timers.Advance(kLookedAgain);
+  EXPECT_EQ(Records(), 5);
+  EXPECT_EQ(services.fileWatch.Watched(), std::vector<std::string>{billing});
+  AppendReport(Date{2000, 3, 6});
+  services.timers.Advance(kSettled);
+  EXPECT_EQ(Records(), 6);
+  EXPECT_FALSE(EndedOrTold());
+  // Made once: the looks that follow keep the one watch.
+  services.timers.Advance(kLookedAgain);
+  EXPECT_EQ(services.fileWatch.Watched().size(), 1U);
 }
 
 TEST_F(LiveTest, WithoutNotificationsTheSlowLookFindsTheChange) {

@@ -29,7 +29,7 @@
 #                              writes within one time stamp, whatever the file system's clock
 #   desk_wait_drawn            waits up to 5 s until two of the case's changed_from shots agree
 #                              (a drawing complete), the last one kept in $DESK_TMP/before.png
-#   desk_expect_redrawn WHAT START_NS   waits up to 2 s for the case's changed_from to see a change
+#   desk_expect_redrawn WHAT START_NS [S]  waits up to S s (2) for the case's changed_from to see a change
 #                              from $DESK_TMP/before.png (its shot in $DESK_TMP/now.png), logs the
 #                              time since START_NS and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
@@ -286,7 +286,8 @@ desk_wait_drawn() {
 }
 
 desk_expect_redrawn() {
-  desk_check "$1: the window changes within 2 s" desk_wait_for 2 changed_from "$DESK_TMP/before.png"
+  local seconds=${3:-2}
+  desk_check "$1: the window changes within $seconds s" desk_wait_for "$seconds" changed_from "$DESK_TMP/before.png"
   desk_log "$1: changed after $((($(date +%s%N) - $2) / 1000000)) ms"
   cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
 }

@@ -7,7 +7,9 @@
 # clock), so the sample ends on the first of three days of this month and each change adds the
 # next day's report. Then the same for a billing folder removed and made again with the file
 # (and the file appended to afterwards), and for a billing path that is a symbolic link, switched
-# to a new target that is then appended to in place.
+# to a new target that is then appended to in place, and for a billing folder that is made only
+# after the start: its file shows within the slow look (5 s), and the append that follows within
+# two seconds again.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_live
 desk_qt_env
@@ -40,6 +42,8 @@ write_step() {
     remade-2) write_through "$log" 2 --append ;;
     linked-1) write_through "$two" 1 && ln -s "$two" "$log.new" && mv -T "$log.new" "$log" ;;
     linked-2) write_through "$two" 2 --append ;;
+    later-1) mkdir "${log%/*}" && write_through "$log" 1 ;;
+    later-2) write_through "$log" 2 --append ;;
     # shellcheck disable=SC2086
     *) write_through "$log" "$2" $options ;;
   esac
@@ -55,6 +59,7 @@ cases=(
   "one-second $small --append HOLD"
   "remade $DESK_TMP/remade PATH"
   "linked $DESK_TMP/linked PATH"
+  "later $DESK_TMP/later PATH"
 )
 for row in "${cases[@]}"; do
   read -r name folder options <<<"$row"
@@ -66,10 +71,12 @@ for row in "${cases[@]}"; do
   if [ "$name" = linked ]; then
     write_through "$DESK_TMP/targets/one.log" 0
     ln -s "$DESK_TMP/targets/one.log" "$log"
+  elif [ "$name" = later ]; then
+    rm -rf "$folder"
   else
     write_through "$log" 0
+    options=${options//SIZE/$(stat -c %s "$log")}
   fi
-  options=${options//SIZE/$(stat -c %s "$log")}
   desk_start "$KOVARINE_PROGRAM" "$log"
   pid=$DESK_PID
   wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
@@ -82,7 +89,7 @@ for row in "${cases[@]}"; do
     write_step "$name" "$step"
     [ -n "$hold" ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"
-    desk_expect_redrawn "$name $step" "$start"
+    if [ "$name-$step" = later-1 ]; then desk_expect_redrawn "$name $step" "$start" 7; else desk_expect_redrawn "$name $step" "$start"; fi
     # The next step starts from the view this one settled in (a removed folder may show the view
     # of no file first).
     desk_wait_drawn

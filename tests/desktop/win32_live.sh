@@ -10,7 +10,9 @@
 # present month (the real clock), so the sample ends on the first of three days of this month and
 # each change adds the next day's report. Then the same for a billing folder removed and made
 # again with the file (and the file appended to afterwards), and for a billing path that is a
-# symbolic link, switched to a new target that is then appended to in place.
+# symbolic link, switched to a new target that is then appended to in place, and for a billing
+# folder made only after the start (its file shows within the slow look of 5 s, the append that
+# follows within two seconds again).
 source "$(dirname "$0")/lib.sh"
 desk_init win32_live
 desk_start_x 1024x768
@@ -32,7 +34,7 @@ desk_mount_small_fs "$small"
 # The reports up to day $2 of the case, written the way case $1 says into $log.
 update() {
   local longer="$DESK_TMP/through$2/usage.log" size
-  size=$(stat -L -c %s "$log")
+  size=$(stat -L -c %s "$log" 2>/dev/null || echo 0)
   case "$1" in
     appended | one-second) tail -c +$((size + 1)) "$longer" >>"$log" ;;
     renamed) cp "$longer" "$log.new" && mv "$log.new" "$log" ;;
@@ -41,6 +43,8 @@ update() {
       tail -c +$((size + 1)) "$longer" >>"$folder/usage.g00" ;;
     remade)
       if [ "$2" = 1 ]; then rm -rf "$folder" && mkdir "$folder" && cp "$longer" "$log"; else tail -c +$((size + 1)) "$longer" >>"$log"; fi ;;
+    later)
+      if [ "$2" = 1 ]; then mkdir "$folder" && cp "$longer" "$log"; else tail -c +$((size + 1)) "$longer" >>"$log"; fi ;;
     linked)
       if [ "$2" = 1 ]; then
         cp "$longer" "$DESK_TMP/targets/two.log" && ln -s "$DESK_TMP/targets/two.log" "$log.new" && mv -T "$log.new" "$log"
@@ -58,17 +62,19 @@ changed_from() {
 }
 
 mkdir -p "$DESK_TMP/targets"
-for name in appended renamed continuation one-second remade linked; do
+for name in appended renamed continuation one-second remade linked later; do
   folder=$DESK_TMP
   case "$name" in
     one-second) folder=$small ;;
-    remade | linked) folder=$DESK_TMP/$name && mkdir -p "$folder" ;;
+    remade | linked | later) folder=$DESK_TMP/$name && mkdir -p "$folder" ;;
   esac
   log="$folder/usage.log"
   rm -f "$folder"/usage.*
   if [ "$name" = linked ]; then
     cp "$DESK_TMP/through0/usage.log" "$DESK_TMP/targets/one.log"
     ln -s "$DESK_TMP/targets/one.log" "$log"
+  elif [ "$name" = later ]; then
+    rm -rf "$folder"
   else
     cp "$DESK_TMP/through0/usage.log" "$log"
   fi
@@ -84,7 +90,7 @@ for name in appended renamed continuation one-second remade linked; do
     update "$name" "$step"
     [ "$name" = one-second ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$folder/usage.g00"
-    desk_expect_redrawn "$name $step" "$start"
+    if [ "$name-$step" = later-1 ]; then desk_expect_redrawn "$name $step" "$start" 7; else desk_expect_redrawn "$name $step" "$start"; fi
     # The next step starts from the view this one settled in (a removed folder may show the view
     # of no file first).
     desk_wait_drawn
