@@ -94,9 +94,7 @@ LogTextResult LogReader::GetLogText(std::string_view path) {
     try {
       const Parts parts = ProbeParts(path);
       if (!parts.rejected) {
-        if (main.lastWrite == cache_.timeStamp && parts.count() == cache_.partCount) return {cache_.text, kDone};
-        cache_.timeStamp = main.lastWrite;
-        cache_.partCount = parts.count();
+        if (cache_.HasKey(main.lastWrite, static_cast<std::size_t>(parts.count()))) return {cache_.text, kDone};
         cache_.stamps = parts.After(main);
         if (ReadFresh(path, main.size, parts)) return {cache_.text, kDone};
       }

@@ -58,12 +58,16 @@ inline FileStamp StampOf(const platform::PathProbe& probe) { return {probe.lastW
 // The cached text, keyed by the main file's modification time and number of continuation files.
 struct LogCache {
   std::shared_ptr<const LogText> text = LogText::Empty();
-  std::optional<std::filesystem::file_time_type> timeStamp;  // nothing: a moment no file carries
-  std::int32_t partCount = 0;
   // The main file's stamp, then each continuation file's, as probed for the text; empty before
-  // the first read. Revalidate and the live view's file key compare them; a user's step keeps to
-  // the time stamp and part count above.
+  // the first read. Revalidate and the live view's file key compare them all; a user's step
+  // keeps to the key below.
   std::vector<FileStamp> stamps;
+
+  // Whether the text was read with this main-file time stamp and number of continuation files;
+  // never before the first read.
+  bool HasKey(std::filesystem::file_time_type mainLastWrite, std::size_t partCount) const {
+    return !stamps.empty() && stamps.front().lastWrite == mainLastWrite && stamps.size() - 1 == partCount;
+  }
 };
 
 struct LogTextResult {

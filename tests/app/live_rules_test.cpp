@@ -58,9 +58,8 @@ TEST(ShowsPeriodOfTest, YearForTheYearlyViewMonthOtherwise) {
 
 TEST(FileKeyTest, AMissingFileHasTheKeyOfNoFile) {
   LogCache cache;
-  cache.timeStamp = std::filesystem::file_time_type{} + std::chrono::seconds(5);
-  cache.partCount = 1;
-  cache.stamps = {FileStamp{*cache.timeStamp, 10, {1, 2}}, FileStamp{*cache.timeStamp, 4, {1, 3}}};
+  const auto stamp = std::filesystem::file_time_type{} + std::chrono::seconds(5);
+  cache.stamps = {FileStamp{stamp, 10, {1, 2}}, FileStamp{stamp, 4, {1, 3}}};
   EXPECT_EQ(LoadedFileKey(false, cache), FileKey{});
   const FileKey loaded = LoadedFileKey(true, cache);
   EXPECT_TRUE(loaded.present);

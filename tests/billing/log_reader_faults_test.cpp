@@ -37,7 +37,7 @@ class ReaderFaultTest : public ::testing::Test {
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "usage.log の読取に失敗しました");
     EXPECT_EQ(messages.shown[0].icon, platform::MessageIcon::Error);
-    EXPECT_FALSE(failed.cache().timeStamp.has_value());
+    EXPECT_TRUE(failed.cache().stamps.empty());
   }
 
   test::ScriptedFiles files;
@@ -117,7 +117,7 @@ TEST_F(ReaderFaultTest, MoreThan32767ContinuationFilesAreAllRead) {
   ASSERT_EQ(result.status, kDone);
   EXPECT_EQ(result.text->bytes(), expected);
   EXPECT_EQ(reader.GetLogParts("usage.log"), kParts);
-  EXPECT_EQ(reader.cache().partCount, kParts);
+  EXPECT_EQ(reader.cache().stamps.size(), static_cast<std::size_t>(kParts) + 1);
   // The same key: a cache hit, nothing opened.
   const int opens = files.opens;
   EXPECT_EQ(reader.GetLogText("usage.log").text.get(), result.text.get());

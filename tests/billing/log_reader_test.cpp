@@ -197,8 +197,8 @@ TEST(LogReaderTimeStamps, AnyStoredTimeGivesADefinedKey) {
     EXPECT_EQ(result.text->bytes(), std::string("text of ") + stamp.name);
     EXPECT_TRUE(messages.shown.empty());
 
-    const auto key = reader.cache().timeStamp;
-    ASSERT_TRUE(key);
+    ASSERT_FALSE(reader.cache().stamps.empty());
+    const std::optional<std::filesystem::file_time_type> key = reader.cache().stamps.front().lastWrite;
     EXPECT_EQ(*key, platform::FileTimeFromUnix(stored->seconds, stored->nanoseconds));
     EXPECT_EQ(platform::RealFileAccess().Probe(path).lastWrite, *key);
     EXPECT_EQ(platform::RealFileAccess().LastWriteTime(path), key);
