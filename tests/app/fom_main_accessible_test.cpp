@@ -108,8 +108,8 @@ TEST(AccessibleAnnouncements, AStepAnnouncesEachChangedTextOnce) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);
   Quiet(window);
-  window.form->KeyDown(platform::kKeyLeft, {});
-  window.form->KeyUp(platform::kKeyLeft, {});
+  window.form.KeyDown(platform::kKeyLeft, {});
+  window.form.KeyUp(platform::kKeyLeft, {});
   // April is over: its result replaces the running month's two lines.
   const AccessibleText& panel = window.picture(fomMain::kPicView).accessible;
   EXPECT_EQ(panel.description, DrawnDescription(window.picture(fomMain::kPicView)));
@@ -126,7 +126,7 @@ TEST(AccessibleAnnouncements, AViewSwitchRenamesTheGraphAndItsButtons) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);
   Quiet(window);
-  window.form->ViewCommand(0);
+  window.form.ViewCommand(0);
   EXPECT_EQ(window.picture(fomMain::kPicView).announcements, (Announced{"name", "description"}));
   EXPECT_EQ(window.picture(fomMain::kPicLeftButton).accessible.name, "前の年");
   EXPECT_EQ(window.picture(fomMain::kPicLeftButton).announcements, Announced{"name"});
@@ -137,9 +137,9 @@ TEST(AccessibleAnnouncements, RedrawingWhatIsShownAnnouncesNothing) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);
   Quiet(window);
-  window.form->Resize();
-  window.form->GrafTypeCommand(1);  // another style, the same words
-  window.form->Refresh();           // nothing changed on disk
+  window.form.Resize();
+  window.form.GrafTypeCommand(1);  // another style, the same words
+  window.form.Refresh();           // nothing changed on disk
   window.services.timers.Advance(60000);  // the live meter's slow looks
   for (int id : {fomMain::kPicView, fomMain::kPicGraf, fomMain::kPicLeftButton, fomMain::kPicRightButton,
                  fomMain::kPicPosOption}) {
@@ -173,18 +173,18 @@ TEST(AccessibleReadOut, TheReadOutIsTheGraphsValueWhileItShows) {
   Quiet(window);
   FakePicture& graph = window.picture(fomMain::kPicGraf);
   const double zero = window.graph().GrafAxisMins;
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0), window.PixelY(zero));
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0), window.PixelY(zero));
   EXPECT_EQ(graph.accessible.value, "5月先頭  0回  0分");
   EXPECT_EQ(graph.accessible.value, graph.toolTip);
   // Moving about the same point says nothing new.
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0) + 1, window.PixelY(zero));
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0) + 1, window.PixelY(zero));
   EXPECT_EQ(graph.announcements, Announced{"value"});
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(15), window.PixelY(0));
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(15), window.PixelY(0));
   EXPECT_EQ(graph.accessible.value, "");
   EXPECT_EQ(graph.announcements, (Announced{"value", "value"}));
   // A drawing from other records ends the read-out.
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0), window.PixelY(zero));
-  window.form->KeyDown(platform::kKeyLeft, {});
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0), window.PixelY(zero));
+  window.form.KeyDown(platform::kKeyLeft, {});
   EXPECT_EQ(graph.accessible.value, "");
 }
 
@@ -193,10 +193,10 @@ TEST(AccessibleButtons, ThePointMarkSwitchAnnouncesItsState) {
   ASSERT_TRUE(window.loaded);
   Quiet(window);
   FakePicture& marks = window.picture(fomMain::kPicPosOption);
-  window.form->KeyDown(platform::kKeySpace, {});
-  window.form->KeyUp(platform::kKeySpace, {});
+  window.form.KeyDown(platform::kKeySpace, {});
+  window.form.KeyUp(platform::kKeySpace, {});
   EXPECT_TRUE(marks.accessible.checked);
-  window.form->KeyDown(platform::kKeySpace, {});
+  window.form.KeyDown(platform::kKeySpace, {});
   EXPECT_FALSE(marks.accessible.checked);
   EXPECT_EQ(marks.announcements, (Announced{"state", "state"}));
   // The marks are drawn, not written: the panel's words stay.
@@ -229,8 +229,8 @@ TEST_P(MenuFromTheKeyboard, OpensWhereTheRightButtonWould) {
   MainWindow window(c.reports);
   ASSERT_TRUE(window.loaded);
   window.services.menuChoice = kMenuGrafType + 1;
-  window.form->KeyDown(c.key, c.modifiers);
-  window.form->KeyUp(c.key, c.modifiers);
+  window.form.KeyDown(c.key, c.modifiers);
+  window.form.KeyUp(c.key, c.modifiers);
   EXPECT_EQ(window.services.beeps, c.beeps);
   if (c.openedAt == 0) {
     EXPECT_TRUE(window.services.menusShown.empty());

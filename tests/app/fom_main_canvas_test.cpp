@@ -27,16 +27,16 @@ TEST(CanvasEvents, RightButtonReleaseOpensTheMenu) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);
   for (int button : {kMouseLeft, kMouseMiddle}) {
-    window.form->MouseUp(fomMain::kPicGraf, button, {}, 50, 50);
+    window.form.MouseUp(fomMain::kPicGraf, button, {}, 50, 50);
     EXPECT_TRUE(window.services.menusShown.empty()) << button;
   }
   window.services.menuChoice = kMenuGrafType + 1;
-  window.form->MouseUp(fomMain::kPicGraf, kMouseRight, {}, 50, 50);
+  window.form.MouseUp(fomMain::kPicGraf, kMouseRight, {}, 50, 50);
   EXPECT_EQ(window.services.menusShown.size(), 1U);
   EXPECT_EQ(window.graph().GrafType, 1);
   EXPECT_EQ(window.menu().grafType, (std::array<bool, 2>{false, true}));
   // The press before a release only remembers its place.
-  window.form->MouseDown(fomMain::kPicGraf, kMouseRight, {}, 50, 50);
+  window.form.MouseDown(fomMain::kPicGraf, kMouseRight, {}, 50, 50);
   EXPECT_EQ(window.services.menusShown.size(), 1U);
 }
 
@@ -45,17 +45,17 @@ TEST(PanelEvents, RightButtonReleaseOpensTheMenuOnlyWithoutRecords) {
   MainWindow withRecords(test::ReportsThroughNow());
   ASSERT_TRUE(withRecords.loaded);
   ASSERT_GT(withRecords.graph().table.DatCount, 0);
-  withRecords.form->MouseUp(fomMain::kPicView, kMouseRight, {}, 20, 20);
+  withRecords.form.MouseUp(fomMain::kPicView, kMouseRight, {}, 20, 20);
   EXPECT_TRUE(withRecords.services.menusShown.empty());
 
   MainWindow noData(test::ReportsThroughApril());  // the monthly graph of May
   ASSERT_TRUE(noData.loaded);
   ASSERT_EQ(noData.graph().table.DatCount, 0);
-  noData.form->MouseUp(fomMain::kPicView, kMouseLeft, {}, 20, 20);
-  noData.form->MouseUp(fomMain::kPicView, kMouseMiddle, {}, 20, 20);
+  noData.form.MouseUp(fomMain::kPicView, kMouseLeft, {}, 20, 20);
+  noData.form.MouseUp(fomMain::kPicView, kMouseMiddle, {}, 20, 20);
   EXPECT_TRUE(noData.services.menusShown.empty());
   noData.services.menuChoice = kMenuViewMode + 0;
-  noData.form->MouseUp(fomMain::kPicView, kMouseRight, {}, 200, 20);
+  noData.form.MouseUp(fomMain::kPicView, kMouseRight, {}, 200, 20);
   EXPECT_EQ(noData.services.menusShown.size(), 1U);
   EXPECT_EQ(noData.graph().ViewMode, 0);
   EXPECT_GT(noData.graph().table.DatCount, 0);
@@ -66,9 +66,9 @@ class YearlyCanvas : public testing::Test {
   YearlyCanvas() : window(test::ReportsThroughNow(), MainWindow::WithOptions(0, 0, true, 0)) {}
   // A press at canvas position (x, y) followed by the double-click it began.
   void DoubleClickAt(double x, double y) {
-    window.form->MouseDown(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(x), window.PixelY(y));
-    window.form->MouseUp(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(x), window.PixelY(y));
-    window.form->DoubleClick(fomMain::kPicGraf);
+    window.form.MouseDown(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(x), window.PixelY(y));
+    window.form.MouseUp(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(x), window.PixelY(y));
+    window.form.DoubleClick(fomMain::kPicGraf);
   }
   double ZeroLine() { return window.graph().GrafAxisMins; }
   MainWindow window;
@@ -92,10 +92,10 @@ TEST_F(YearlyCanvas, DoubleClickInMarchsColumnShowsMarch) {
 TEST_F(YearlyCanvas, DoubleClickOutsideTheTwelveColumnsDoesNothing) {
   ASSERT_TRUE(window.loaded);
   // Right of December (the press is taken from the canvas; the column is what counts).
-  window.form->MouseDown(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(12.6), window.PixelY(ZeroLine()));
+  window.form.MouseDown(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(12.6), window.PixelY(ZeroLine()));
   ASSERT_GE(window.graph().GrafDownX, 12.5F);
   window.ForgetDrawing();
-  window.form->DoubleClick(fomMain::kPicGraf);
+  window.form.DoubleClick(fomMain::kPicGraf);
   EXPECT_EQ(window.graph().ViewMode, 0);
   EXPECT_EQ(window.graph().ViewDate, test::kNow);
   EXPECT_FALSE(window.Redrawn());
@@ -106,19 +106,19 @@ TEST_F(YearlyCanvas, DoubleClickOutsideTheTwelveColumnsDoesNothing) {
 TEST_F(YearlyCanvas, MoveOverABarSetsTheCanvasToolTip) {
   ASSERT_TRUE(window.loaded);
   const int march = test::MonthMinutes(2001, 3);
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(2.5), window.PixelY(ZeroLine() - march / 2.0));
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(2.5), window.PixelY(ZeroLine() - march / 2.0));
   EXPECT_EQ(window.picture(fomMain::kPicGraf).toolTip, "2001年3月  10時間コース  31回  " + HoursAndRest(march));
   EXPECT_TRUE(window.picture(fomMain::kPicView).toolTip.empty());
 
-  window.form->MouseMove(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(2.5), window.PixelY(ZeroLine() - march - 60));
+  window.form.MouseMove(fomMain::kPicGraf, kMouseLeft, {}, window.PixelX(2.5), window.PixelY(ZeroLine() - march - 60));
   EXPECT_EQ(window.picture(fomMain::kPicGraf).toolTip, "");
 }
 
 TEST(MonthlyCanvas, DoubleClickShowsTheYearOfTheSameDate) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);
-  window.form->MouseDown(fomMain::kPicGraf, kMouseLeft, {}, 100, 50);
-  window.form->DoubleClick(fomMain::kPicGraf);
+  window.form.MouseDown(fomMain::kPicGraf, kMouseLeft, {}, 100, 50);
+  window.form.DoubleClick(fomMain::kPicGraf);
   EXPECT_EQ(window.graph().ViewMode, 0);
   EXPECT_EQ(window.menu().viewMode, (std::array<bool, 2>{true, false}));
   EXPECT_EQ(window.graph().ViewDate, test::kNow);
@@ -132,10 +132,10 @@ TEST(MonthlyCanvas, MoveOverAPointSetsTheDaysUsage) {
   ASSERT_TRUE(window.loaded);
   const double zero = window.graph().GrafAxisMins;
   const int through5 = test::MinutesThrough(Date{2001, 5, 1}, 5);
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(5), window.PixelY(zero - through5));
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(5), window.PixelY(zero - through5));
   EXPECT_EQ(window.picture(fomMain::kPicGraf).toolTip,
             "5月5日  1回  " + std::to_string(test::DailyMinutes(Date{2001, 5, 5})) + "分");
-  window.form->MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0), window.PixelY(zero));
+  window.form.MouseMove(fomMain::kPicGraf, 0, {}, window.PixelX(0), window.PixelY(zero));
   EXPECT_EQ(window.picture(fomMain::kPicGraf).toolTip, "5月先頭  0回  0分");
 }
 
@@ -157,7 +157,7 @@ TEST_P(PanelDoubleClick, TriesTheOtherGraphWhileNoRecordsAreLoaded) {
                     MainWindow::WithOptions(c.viewMode, 0, true, 0));
   ASSERT_TRUE(window.loaded);
   for (std::int32_t expected : c.viewModes) {
-    window.form->DoubleClick(fomMain::kPicView);
+    window.form.DoubleClick(fomMain::kPicView);
     EXPECT_EQ(window.graph().ViewMode, expected);
     EXPECT_EQ(window.menu().viewMode, (std::array<bool, 2>{expected == 0, expected == 1}));
     EXPECT_EQ(window.graph().ViewDate, test::kNow);
@@ -176,23 +176,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ButtonEvents, PressAndReleaseReachTheButtons) {
   MainWindow window(test::ReportsThroughNow());
   ASSERT_TRUE(window.loaded);
-  window.form->MouseDown(fomMain::kPicLeftButton, kMouseRight, {}, 3, 3);
+  window.form.MouseDown(fomMain::kPicLeftButton, kMouseRight, {}, 3, 3);
   EXPECT_EQ(window.graph().ViewDate, AddMonths(test::kNow, -1));
   int repaints = window.picture(fomMain::kPicLeftButton).repaints;
-  window.form->MouseUp(fomMain::kPicLeftButton, kMouseRight, {}, 3, 3);
+  window.form.MouseUp(fomMain::kPicLeftButton, kMouseRight, {}, 3, 3);
   EXPECT_GT(window.picture(fomMain::kPicLeftButton).repaints, repaints);
 
-  window.form->MouseDown(fomMain::kPicRightButton, kMouseMiddle, {}, 3, 3);
+  window.form.MouseDown(fomMain::kPicRightButton, kMouseMiddle, {}, 3, 3);
   EXPECT_EQ(window.graph().ViewDate, test::kNow);
   repaints = window.picture(fomMain::kPicRightButton).repaints;
-  window.form->MouseUp(fomMain::kPicRightButton, kMouseMiddle, {}, 3, 3);
+  window.form.MouseUp(fomMain::kPicRightButton, kMouseMiddle, {}, 3, 3);
   EXPECT_GT(window.picture(fomMain::kPicRightButton).repaints, repaints);
 
   const std::int32_t posMode = window.graph().PosMode;
-  window.form->MouseDown(fomMain::kPicPosOption, kMouseLeft, {}, 3, 3);
+  window.form.MouseDown(fomMain::kPicPosOption, kMouseLeft, {}, 3, 3);
   EXPECT_NE(window.graph().PosMode, posMode);
   repaints = window.picture(fomMain::kPicPosOption).repaints;
-  window.form->MouseUp(fomMain::kPicPosOption, kMouseLeft, {}, 3, 3);
+  window.form.MouseUp(fomMain::kPicPosOption, kMouseLeft, {}, 3, 3);
   EXPECT_GT(window.picture(fomMain::kPicPosOption).repaints, repaints);
   EXPECT_TRUE(window.services.menusShown.empty());
 }

@@ -56,7 +56,7 @@ TEST_P(ViewCommandTest, ChecksReloadsAndRedraws) {
   Tamper(window);
   window.ForgetDrawing();
 
-  window.form->ViewCommand(c.index);
+  window.form.ViewCommand(c.index);
 
   EXPECT_EQ(window.graph().ViewMode, c.index);
   EXPECT_EQ(window.menu().viewMode, (std::array<bool, 2>{c.index == 0, c.index == 1}));
@@ -80,7 +80,7 @@ TEST(ViewCommand, UnreadableFileShowsTheReadersMessageAndTheProgramGoesOn) {
   ASSERT_TRUE(window.loaded);
   window.files.failing = true;
 
-  window.form->ViewCommand(0);
+  window.form.ViewCommand(0);
 
   ASSERT_EQ(window.services.messages.size(), 1U);
   EXPECT_NE(window.services.messages[0].text.find(" の読取に失敗しました"), std::string::npos);
@@ -88,7 +88,7 @@ TEST(ViewCommand, UnreadableFileShowsTheReadersMessageAndTheProgramGoesOn) {
   EXPECT_EQ(window.menu().viewMode, (std::array<bool, 2>{true, false}));
   EXPECT_EQ(window.graph().table.DatCount, 0);
   EXPECT_FALSE(window.picture(fomMain::kPicGraf).IsVisible());
-  EXPECT_EQ(window.form->programEnd(), ProgramEnd::Running);
+  EXPECT_EQ(window.form.programEnd(), ProgramEnd::Running);
   EXPECT_EQ(window.services.endProgramCalls, 0);
 }
 
@@ -112,7 +112,7 @@ TEST_P(AxisModeCommandTest, ChecksEnablesTheFallBackAndRedraws) {
   Tamper(window);
   window.ForgetDrawing();
 
-  window.form->AxisModeCommand(c.index);
+  window.form.AxisModeCommand(c.index);
 
   EXPECT_EQ(window.graph().axis.AxisMode, c.index);
   EXPECT_EQ(window.menu().axisMode, (std::array<bool, 3>{c.index == 0, c.index == 1, false}));
@@ -160,7 +160,7 @@ TEST_P(FixedAxisTest, TheDialogsValueSwitchesToFixedAndCancelChangesNothing) {
   Tamper(window);
   window.ForgetDrawing();
 
-  window.form->AxisModeCommand(2);
+  window.form.AxisModeCommand(2);
 
   EXPECT_EQ(window.services.modalRuns, 1);
   EXPECT_FALSE(Reloaded(window));
@@ -195,7 +195,7 @@ TEST(AxisOverCommand, TogglesTheOptionAndItsCheckAndRedrawsWithoutReload) {
   Tamper(window);
   for (bool expected : {false, true}) {
     window.ForgetDrawing();
-    window.form->AxisOverCommand();
+    window.form.AxisOverCommand();
     EXPECT_EQ(window.graph().axis.AxisOver, expected);
     EXPECT_EQ(window.menu().axisOverChecked, expected);
     EXPECT_TRUE(window.menu().axisOverEnabled);
@@ -211,7 +211,7 @@ TEST(GrafTypeCommand, ChecksTheStyleAndRedrawsWithoutReload) {
   Tamper(window);
   for (int index : {1, 1, 0}) {
     window.ForgetDrawing();
-    window.form->GrafTypeCommand(index);
+    window.form.GrafTypeCommand(index);
     EXPECT_EQ(window.graph().GrafType, index);
     EXPECT_EQ(window.menu().grafType, (std::array<bool, 2>{index == 0, index == 1}));
     EXPECT_TRUE(window.Redrawn());
@@ -239,7 +239,7 @@ TEST_F(HelpCommandTest, OpensThePresentTextInTheViewer) {
   for (const std::string& folder : {Folder(), Folder() + platform::kPathSeparator}) {
     window.services.helpDocumentsOpened.clear();
     window.services.dataFolders = {folder};
-    window.form->HelpCommand();
+    window.form.HelpCommand();
     window.services.timers.Advance(0);
     EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(Folder())}) << folder;
   }
@@ -268,7 +268,7 @@ TEST(HelpCommand, MissingTextShowsTheMessageAndOpensNothing) {
     fresh.services.dataFolders = {platform::PathToUtf8(fresh.dir.path())};
     c.arrange(fresh);
     fresh.ForgetDrawing();
-    fresh.form->HelpCommand();
+    fresh.form.HelpCommand();
     ASSERT_EQ(fresh.services.messages.size(), 1U);
     EXPECT_EQ(fresh.services.messages[0].text, "付属の Kovarine.txt を読んで下さい。");
     EXPECT_TRUE(fresh.services.helpDocumentsOpened.empty());
@@ -281,7 +281,7 @@ TEST_F(HelpCommandTest, ViewerThatFailsShowsTheMessageWhenTheFailureArrives) {
   ASSERT_TRUE(window.loaded);
   window.dir.Write("Kovarine.txt", "help\r\n");
   window.services.helpOpenSucceeds = false;
-  window.form->HelpCommand();
+  window.form.HelpCommand();
   EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(Folder())});
   EXPECT_TRUE(window.services.messages.empty());
   window.services.timers.Advance(0);
@@ -293,20 +293,25 @@ TEST_F(HelpCommandTest, ALateFailureAfterTheEndShowsNothing) {
   ASSERT_TRUE(window.loaded);
   window.dir.Write("Kovarine.txt", "help\r\n");
   window.services.helpOpenSucceeds = false;
-  window.form->HelpCommand();
-  window.host->fakeWindow().Close();
+  window.form.HelpCommand();
+  window.host.fakeWindow().Close();
   window.services.timers.Advance(0);
   EXPECT_TRUE(window.services.messages.empty());
 
-  MainWindow other(test::ReportsThroughNow());
-  ASSERT_TRUE(other.loaded);
-  other.services.dataFolders = {Folder()};
-  other.services.helpOpenSucceeds = false;
-  other.form->HelpCommand();
-  other.host.reset();
-  other.form.reset();
-  other.services.timers.Advance(0);
-  EXPECT_TRUE(other.services.messages.empty());
+  // A form and host that go while the services that hold the failure stay.
+  test::FakeServices services;
+  services.dataFolders = {Folder()};
+  services.helpOpenSucceeds = false;
+  {
+    platform::DefaultRandomSource random{1};
+    fomMain form("\"" + window.dir.File("ab123456.log") + "\"", test::kNow, random, window.files);
+    test::FakeFormHost host(form.Design(), services);
+    host.fakeWindow().form = &form;
+    ASSERT_TRUE(form.Load(host));
+    form.HelpCommand();
+  }
+  services.timers.Advance(0);
+  EXPECT_TRUE(services.messages.empty());
 }
 
 // The data folders are searched in their order: the build tree's or Windows' program folder,
@@ -319,12 +324,12 @@ TEST_F(HelpCommandTest, TheFirstDataFolderWithTheTextWins) {
   const std::string bin = Folder() + platform::kPathSeparator + "bin";
   const std::string share = platform::PathToUtf8(window.dir.path() / "share" / "kovarine");
   window.services.dataFolders = {bin, share};
-  window.form->HelpCommand();
+  window.form.HelpCommand();
   EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(share)});
 
   window.services.helpDocumentsOpened.clear();
   window.dir.Write("bin/Kovarine.txt", "help\r\n");
-  window.form->HelpCommand();
+  window.form.HelpCommand();
   EXPECT_EQ(window.services.helpDocumentsOpened, std::vector<std::string>{HelpPath(bin)});
   EXPECT_TRUE(window.services.messages.empty());
 }
@@ -341,10 +346,10 @@ TEST(VersionCommand, RunsTheAnimatedDialogModally) {
     dialog.KeyDown(platform::kKeySpace, {});
     closedByKey = host.fakeWindow().closed;
   };
-  window.form->VersionCommand();
+  window.form.VersionCommand();
   EXPECT_EQ(window.services.modalRuns, 1);
   EXPECT_TRUE(closedByKey);
-  EXPECT_EQ(window.form->programEnd(), ProgramEnd::Running);
+  EXPECT_EQ(window.form.programEnd(), ProgramEnd::Running);
   EXPECT_TRUE(window.services.messages.empty());
 }
 
@@ -367,7 +372,7 @@ TEST_P(PopupChoiceTest, RunsTheCommandOfTheItemChosen) {
   };
   window.services.dataFolders = {platform::PathToUtf8(window.dir.path())};
   window.services.menuChoice = GetParam().choice;
-  window.form->ShowPopupMenu();
+  window.form.ShowPopupMenu();
   EXPECT_EQ(window.services.menusShown.size(), 1U);
   GetParam().expect(window);
 }

@@ -1,5 +1,6 @@
-// The main window under test: fomMain on a fake host, a folder with a billing file and settings
-// files, and the helpers the start-up, layout and key tests share.
+// The main window under test: fomMain on a fake host (MeterWindow, which every main-window test
+// starts through), a folder with a billing file and settings files, and the helpers the
+// start-up, layout and key tests share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -54,9 +55,25 @@ struct MeterWindow {
   FakeWindow& window() { return host.fakeWindow(); }
   FakePicture& picture(int id) { return host.picture(id); }
   const GraphState& graph() const { return form.state().graph; }
+  GraphState& graph() { return form.state().graph; }
+  PopupMenuState& menu() { return form.state().menu; }
   void Key(int key, platform::Modifiers modifiers = {}) {
     form.KeyDown(key, modifiers);
     form.KeyUp(key, modifiers);
+  }
+
+  // Forgets what the panel and the canvas showed, so that Redrawn() tells whether a command drew.
+  void ForgetDrawing() {
+    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
+      picture(id).recording().calls.clear();
+      picture(id).repaints = 0;
+    }
+  }
+  bool Redrawn() {
+    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
+      if (!picture(id).recording().calls.empty() || picture(id).repaints > 0) return true;
+    }
+    return false;
   }
 
   FakeServices services;

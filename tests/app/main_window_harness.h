@@ -1,20 +1,18 @@
 // A main window started on the fake platform over a billing file written in a fresh folder, for
-// the tests of the popup menu, its commands and the canvas's pointer events.
+// the tests of the popup menu, its commands and the canvas's pointer events: the shared
+// MeterWindow, with the folder and the file access it starts on.
 #pragma once
 
 #include <chrono>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "app/fom_main.h"
-#include "platform/file_access.h"
-#include "platform/random_source.h"
 #include "settings/settings_writer.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/billing/block_builder.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -48,24 +46,19 @@ class SwitchableFiles final : public test::RealFiles {
   std::set<std::string> hidden;
 };
 
-class MainWindow {
+// The folder and the file access of a MainWindow, made before its window.
+struct MainWindowFolder {
+  TempDir dir;
+  SwitchableFiles files;
+};
+
+class MainWindow : public MainWindowFolder, public meter::MeterWindow {
  public:
   // billingBytes: the billing file's content, or nothing for a path that names no file.
   // settings: written to a Kovarine.ini named as the second argument, or none.
   explicit MainWindow(const std::optional<std::string>& billingBytes,
-                      const std::optional<Settings>& settings = std::nullopt, Date now = kNow) {
-    const std::string billingPath = dir.File("ab123456.log");
-    if (billingBytes) dir.Write("ab123456.log", *billingBytes);
-    std::string arguments = "\"" + billingPath + "\"";
-    if (settings) {
-      const std::string settingsPath = dir.Write("Kovarine.ini", FormatSettings(*settings));
-      arguments += " \"" + settingsPath + "\"";
-    }
-    form = std::make_unique<fomMain>(arguments, now, random, files);
-    host = std::make_unique<FakeFormHost>(form->Design(), services);
-    host->fakeWindow().form = form.get();
-    loaded = form->Load(*host);
-  }
+                      const std::optional<Settings>& settings = std::nullopt, Date now = kNow)
+      : MeterWindow(WriteArguments(dir, billingBytes, settings), now, files), loaded(Load()) {}
 
   // The defaults of a 1024 × 768 screen with the view options given.
   static Settings WithOptions(std::int32_t viewMode, std::int32_t axisMode, bool axisOver, std::int32_t grafType) {
@@ -78,35 +71,22 @@ class MainWindow {
     return settings;
   }
 
-  GraphState& graph() { return form->state().graph; }
-  PopupMenuState& menu() { return form->state().menu; }
-  FakePicture& picture(int id) { return host->picture(id); }
-
-  // Forgets what the panel and the canvas showed, so that Redrawn() tells whether a command drew.
-  void ForgetDrawing() {
-    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
-      picture(id).recording().calls.clear();
-      picture(id).repaints = 0;
-    }
-  }
-  bool Redrawn() {
-    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
-      if (!picture(id).recording().calls.empty() || picture(id).repaints > 0) return true;
-    }
-    return false;
-  }
-
   // The pixel of the canvas at canvas position (x, y), as the last drawing laid the canvas out.
   int PixelX(double x) { return static_cast<int>(std::lround(graph().grafScale.ToPixelX(x))); }
   int PixelY(double y) { return static_cast<int>(std::lround(graph().grafScale.ToPixelY(y))); }
 
-  TempDir dir;
-  FakeServices services;
-  platform::DefaultRandomSource random{1};
-  SwitchableFiles files;
-  std::unique_ptr<fomMain> form;
-  std::unique_ptr<FakeFormHost> host;
   bool loaded = false;
+
+ private:
+  // Writes the files into the folder; the command line that names them.
+  static std::string WriteArguments(TempDir& dir, const std::optional<std::string>& billingBytes,
+                                    const std::optional<Settings>& settings) {
+    const std::string billingPath = dir.File("ab123456.log");
+    if (billingBytes) dir.Write("ab123456.log", *billingBytes);
+    std::string arguments = "\"" + billingPath + "\"";
+    if (settings) arguments += " \"" + dir.Write("Kovarine.ini", FormatSettings(*settings)) + "\"";
+    return arguments;
+  }
 };
 
 }  // namespace kovarine::test

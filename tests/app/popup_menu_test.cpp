@@ -108,7 +108,7 @@ TEST_P(PopupMenuAtStart, ShowsTheSettingsChecks) {
   test::MainWindow window(test::ReportsThroughNow(),
                           test::MainWindow::WithOptions(c.viewMode, c.axisMode, c.axisOver, c.grafType));
   ASSERT_TRUE(window.loaded);
-  window.form->MouseUp(fomMain::kPicGraf, platform::kMouseRight, {}, 10, 10);
+  window.form.MouseUp(fomMain::kPicGraf, platform::kMouseRight, {}, 10, 10);
   ASSERT_EQ(window.services.menusShown.size(), 1U);
   const std::vector<MenuItem>& items = window.services.menusShown[0];
 
