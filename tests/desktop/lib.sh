@@ -18,6 +18,10 @@
 #   desk_finish                ends the case: status 0 when nothing failed, else 1 after the
 #                              programs' output
 #   desk_wait_for SECONDS CMD...    runs CMD every 50 ms until it succeeds; 1 after the deadline
+#   desk_now                   the present in microseconds (bash's clock, no process started)
+#   desk_deadline SECONDS      the present plus SECONDS (a fraction allowed), as desk_now counts
+#   desk_before DEADLINE       true while the present is before DEADLINE
+#   desk_ms_since START        milliseconds from START (desk_now) to the present
 #   desk_log MESSAGE           a line on stderr (CTest shows it when the case fails)
 #   desk_write_settings FILE STATE LEFT TOP WIDTH HEIGHT   a settings file as the meter writes it,
 #                              with these and the default view options
@@ -255,14 +259,24 @@ desk_finish() {
   exit 0
 }
 
+# bash's own clock in microseconds since the epoch ($EPOCHREALTIME without its separator, which
+# is the locale's decimal point): no process started, unlike date.
+desk_now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+desk_deadline() {
+  local whole=${1%%.*} fraction=000000
+  [[ $1 == *.* ]] && fraction=${1#*.}000000
+  echo $((${EPOCHREALTIME//[!0-9]/} + ${whole:-0} * 1000000 + 10#${fraction:0:6}))
+}
+desk_before() { [ "${EPOCHREALTIME//[!0-9]/}" -lt "$1" ]; }
+desk_ms_since() { echo $(((${EPOCHREALTIME//[!0-9]/} - $1) / 1000)); }
+
 desk_wait_for() {
-  local seconds=$1
-  shift
   local end
-  end=$(($(date +%s%N) + seconds * 1000000000))
+  end=$(desk_deadline "$1")
+  shift
   while true; do
     "$@" && return 0
-    [ "$(date +%s%N)" -ge "$end" ] && return 1
+    desk_before "$end" || return 1
     sleep 0.05
   done
 }
@@ -288,7 +302,7 @@ desk_wait_drawn() {
 desk_expect_redrawn() {
   local seconds=${3:-2}
   desk_check "$1: the window changes within $seconds s" desk_wait_for "$seconds" changed_from "$DESK_TMP/before.png"
-  desk_log "$1: changed after $((($(date +%s%N) - $2) / 1000000)) ms"
+  desk_log "$1: changed after $(desk_ms_since "$2") ms"
   cp "$DESK_TMP/now.png" "$DESK_TMP/before.png"
 }
 
@@ -402,9 +416,9 @@ desk_windows_of() {
 }
 
 desk_wait_window() {
-  local pid=$1 regex=${2:-} found=""
-  local end=$(($(date +%s%N) + 10000000000))
-  while [ "$(date +%s%N)" -lt "$end" ]; do
+  local pid=$1 regex=${2:-} found="" end
+  end=$(desk_deadline 10)
+  while desk_before "$end"; do
     found=$(desk_windows_of "$pid" "$regex" | head -n 1)
     if [ -n "$found" ]; then
       echo "$found"
@@ -432,8 +446,9 @@ desk_popups_of() {
 }
 
 desk_wait_popup() {
-  local end=$(($(date +%s%N) + 10000000000)) found
-  while [ "$(date +%s%N)" -lt "$end" ]; do
+  local end found
+  end=$(desk_deadline 10)
+  while desk_before "$end"; do
     found=$(desk_popups_of "$1" | head -n 1)
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.05
@@ -459,10 +474,10 @@ desk_wait_gone() { desk_wait_for 10 desk_not_viewable "$1"; }
 desk_wait_exit() {
   local pid=$1 seconds=${2:-1}
   local end
-  end=$(($(date +%s%N) + $(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000000000 }')))
+  end=$(desk_deadline "$seconds")
   DESK_STATUS=""
   while kill -0 "$pid" 2>/dev/null; do
-    if [ "$(date +%s%N)" -ge "$end" ]; then
+    if ! desk_before "$end"; then
       desk_log "process $pid still running after $seconds s"
       kill "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
@@ -499,18 +514,18 @@ desk_outer_geometry() {
 }
 
 desk_wait_settled() {
-  local wid=$1 old=${2:-} now last="" since=0
-  local end=$(($(date +%s%N) + 10000000000))
-  while [ "$(date +%s%N)" -lt "$end" ]; do
+  local wid=$1 old=${2:-} now last="" since=0 end
+  end=$(desk_deadline 10)
+  while desk_before "$end"; do
     now=$(desk_outer_geometry "$wid")
     if [ "$now" != "$old" ] && [ "$now" = "$last" ]; then
-      if [ $(($(date +%s%N) - since)) -ge 200000000 ]; then
+      if [ "$(desk_ms_since "$since")" -ge 200 ]; then
         echo "$now"
         return 0
       fi
     else
       last=$now
-      since=$(date +%s%N)
+      since=$(desk_now)
     fi
     sleep 0.05
   done
@@ -652,8 +667,9 @@ desk_wine_env() { desk_wine_prefix desktop ".kovarine-desktop-$DESK_WINE_DESKTOP
 desk_wine_start() { desk_start "$DESK_ROOT/scripts/wine-run" "$@"; }
 
 desk_wine_desktop_window() {
-  local end=$(($(date +%s%N) + 30000000000)) wid
-  while [ "$(date +%s%N)" -lt "$end" ]; do
+  local end wid
+  end=$(desk_deadline 30)
+  while desk_before "$end"; do
     wid=$(xdotool search --onlyvisible --class explorer 2>/dev/null | head -n 1)
     [ -n "$wid" ] && { echo "$wid"; return 0; }
     sleep 0.1
@@ -671,8 +687,9 @@ desk_wine_where() {
 }
 
 desk_wine_wait_where() {
-  local end=$(($(date +%s%N) + 20000000000)) line
-  while [ "$(date +%s%N)" -lt "$end" ]; do
+  local end line
+  end=$(desk_deadline 20)
+  while desk_before "$end"; do
     desk_wine_where "$1"
     line=$(grep -E "$2" "$1" | head -n 1)
     [ -n "$line" ] && { echo "$line"; return 0; }

@@ -85,7 +85,7 @@ for row in "${cases[@]}"; do
   desk_wait_drawn
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
-    start=$(date +%s%N)
+    start=$(desk_now)
     write_step "$name" "$step"
     [ -n "$hold" ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$DESK_TMP/usage.g00"

@@ -18,7 +18,7 @@ read -r _ _ w h < <(desk_client_geometry "$main")
 desk_open_menu "$pid" "$main" $((w * 3 / 4)) $((h / 2))
 xdotool key --delay 50 Up Return  # the last item: ﾊﾞｰｼﾞｮﾝ情報...
 dialog=$(desk_wait_window "$pid" 'ﾊﾞｰｼﾞｮﾝ情報') || { desk_fail "no version dialog"; desk_finish; }
-opened=$(date +%s%N)
+opened=$(desk_now)
 desk_wait_framed "$dialog"
 desk_check "the menu has gone" desk_wait_no_popup "$pid"
 
@@ -47,10 +47,10 @@ sprite_seen() {
 }
 
 # Wait for the flight in real time: the 100 ms timer's tick 261 (the sprite wholly inside).
-while [ $(($(date +%s%N) - opened)) -lt 26200000000 ]; do sleep 0.2; done
+while [ "$(desk_ms_since "$opened")" -lt 26200 ]; do sleep 0.2; done
 found=""
 n=0
-while [ -z "$found" ] && [ $(($(date +%s%N) - opened)) -lt 36000000000 ]; do
+while [ -z "$found" ] && [ "$(desk_ms_since "$opened")" -lt 36000 ]; do
   n=$((n + 1))
   desk_screenshot "$DESK_TMP/flight-$n.png" "$dialog"
   if sprite_seen "$DESK_TMP/flight-$n.png"; then found=$n; fi

@@ -86,7 +86,7 @@ for name in appended renamed continuation one-second remade linked later; do
   desk_wait_drawn
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
-    start=$(date +%s%N)
+    start=$(desk_now)
     update "$name" "$step"
     [ "$name" = one-second ] && desk_hold_time_stamp "$log" "$step"
     [ "$name" = continuation ] && desk_check "$name $step: usage.g00 written" test -s "$folder/usage.g00"

@@ -89,7 +89,7 @@ desk_wine_wait_where "$where" '^menu ' >/dev/null || desk_fail "version: no popu
 xdotool key Up
 xdotool key Return
 line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* ﾊﾞｰｼﾞｮﾝ情報$') || desk_fail "version: no dialog"
-opened=$(date +%s%N)
+opened=$(desk_now)
 read -r _ _ dl dt dr db cl ct cr cb _ <<<"$line"
 desk_expect_eq "version: client size" "265 114" "$((cr - cl)) $((cb - ct))"
 # Centred on the main window: the doubled centres of the two outer frames within 2 pixels.
@@ -108,10 +108,10 @@ sprite_seen() {
   done
   return 1
 }
-while [ $(($(date +%s%N) - opened)) -lt 26200000000 ]; do sleep 0.2; done
+while [ "$(desk_ms_since "$opened")" -lt 26200 ]; do sleep 0.2; done
 found=""
 n=0
-while [ -z "$found" ] && [ $(($(date +%s%N) - opened)) -lt 36000000000 ]; do
+while [ -z "$found" ] && [ "$(desk_ms_since "$opened")" -lt 36000 ]; do
   n=$((n + 1))
   desk_screenshot "$DESK_TMP/flight-$n.png"
   if sprite_seen "$DESK_TMP/flight-$n.png"; then found=$n; fi
