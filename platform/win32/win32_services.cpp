@@ -177,15 +177,7 @@ void Win32Services::OpenHelpDocument(std::string_view path, std::function<void()
   line += path;
   line += '"';
   if (StartProgram(line)) return;
-  openFailures_.push_back(std::move(failed));
-  if (!openFailureTimer_) {
-    openFailureTimer_ = CreateTimer([this] {
-      std::vector<std::function<void()>> due;
-      due.swap(openFailures_);
-      for (const auto& tell : due) tell();
-    });
-  }
-  openFailureTimer_->Start(0);
+  openFailures_.Add(std::move(failed));
 }
 
 std::vector<std::string> Win32Services::DataFolders() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/later_calls.h"
 #include "platform/services.h"
 #include "platform/win32/win32_notifier.h"
 #include "platform/win32/windows_api.h"
@@ -84,8 +85,7 @@ class Win32Services final : public Services {
   Win32FormWindow* mainWindow_ = nullptr;
   Win32Notifier notifier_;
   // The help viewers that did not start, told from the event loop.
-  std::vector<std::function<void()>> openFailures_;
-  std::unique_ptr<Timer> openFailureTimer_;
+  LaterCalls openFailures_{*this};
   bool ended_ = false;
   bool mainLoopRunning_ = false;
 };

@@ -132,15 +132,7 @@ void FakeServices::RunModal(platform::FormHandlers& dialog) {
 void FakeServices::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
   helpDocumentsOpened.emplace_back(path);
   if (helpOpenSucceeds) return;
-  openFailures_.push_back(std::move(failed));
-  if (!openFailureTimer_) {
-    openFailureTimer_ = timers.CreateTimer([this] {
-      std::vector<std::function<void()>> due;
-      due.swap(openFailures_);
-      for (const auto& tell : due) tell();
-    });
-  }
-  openFailureTimer_->Start(0);
+  openFailures_.Add(std::move(failed));
 }
 
 std::vector<platform::Monitor> FakeServices::Monitors() { return platform::MonitorList(monitors); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/later_calls.h"
 #include "platform/services.h"
 #include "tests/support/fake_file_watch.h"
 #include "tests/support/fake_timers.h"
@@ -151,8 +152,7 @@ class FakeServices : public platform::Services {
   std::vector<platform::Notification> notifications;  // every one handed over, in order
 
  private:
-  std::vector<std::function<void()>> openFailures_;
-  std::unique_ptr<platform::Timer> openFailureTimer_;
+  platform::LaterCalls openFailures_{timers};
 };
 
 // Moves the services' timers on in 10-millisecond steps until done() holds (true) or
