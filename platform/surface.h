@@ -54,8 +54,10 @@ class Surface {
   // The box whose opposite corners are (x1, y1) and (x2, y2), both included: filled with the
   // colour, or its outline of one design pixel (ScaleLineWidth(1, Scale()) pixels, inside the box).
   virtual void DrawBox(int x1, int y1, int x2, int y2, Rgb color, bool filled) = 0;
-  // A circle of `radius` pixels around (cx, cy): an outline of one design pixel, filled inside when
-  // a fill colour is given.
+  // A circle of `radius` pixels around (cx, cy): an outline of one design pixel (w =
+  // ScaleLineWidth(1, Scale()) pixels), filled inside when a fill colour is given. As a line's pen
+  // covers its points, the circle stands around the w × w pixels from (cx, cy) rightwards and
+  // downwards: it reaches from cx − radius to cx + radius + w − 1 across, and likewise down.
   virtual void DrawCircle(int cx, int cy, int radius, Rgb outline, std::optional<Rgb> fill) = 0;
   // UTF-8 text whose top-left corner is (x, y).
   virtual void DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) = 0;

@@ -125,11 +125,14 @@ void QImageSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::opt
     return;
   }
   QPainter& painter = Painter();
+  const int width = ScaleLineWidth(1, scale_);
   QPen qpen(ToQColor(outline));
-  qpen.setWidth(ScaleLineWidth(1, scale_));
+  qpen.setWidth(width);
   painter.setPen(qpen);
   painter.setBrush(fill ? QBrush(ToQColor(*fill)) : QBrush(Qt::NoBrush));
-  painter.drawEllipse(QPoint(cx, cy), radius, radius);
+  // Moved by w/2 as lines are, so that the outline stands around the w × w pixels of the centre.
+  const int shift = width / 2;
+  painter.drawEllipse(QPoint(cx + shift, cy + shift), radius, radius);
 }
 
 void QImageSurface::DrawText(int x, int y, std::string_view text, Rgb color, const Font& font) {

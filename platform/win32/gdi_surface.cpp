@@ -152,9 +152,12 @@ void GdiSurface::DrawCircle(int cx, int cy, int radius, Rgb outline, std::option
     SetPixel(cx, cy, outline);
     return;
   }
-  Selected pen(dc_, CreatePen(PS_SOLID, ScaleLineWidth(1, scale_), ToColorRef(outline)));
+  const int width = ScaleLineWidth(1, scale_);
+  Selected pen(dc_, CreatePen(PS_SOLID, width, ToColorRef(outline)));
   Selected brush(dc_, fill ? CreateSolidBrush(ToColorRef(*fill)) : GetStockObject(NULL_BRUSH), fill.has_value());
-  Ellipse(dc_, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1);
+  // Moved by w/2 as lines are, so that the outline stands around the w × w pixels of the centre.
+  const int shift = width / 2;
+  Ellipse(dc_, cx - radius + shift, cy - radius + shift, cx + radius + 1 + shift, cy + radius + 1 + shift);
   pending_ = true;
 }
 

@@ -103,6 +103,11 @@ TEST(QImageSurface, DottedLinesHaveGapsAndWidePensAreSolid) {
   EXPECT_EQ(thick, 2);
 }
 
+TEST(QImageSurface, CirclesStandAroundTheWidePixelsOfTheirCentre) {
+  test::ExpectCirclesOnTheBoxGrid(
+      [](int width, int height, double scale) { return std::make_unique<QImageSurface>(width, height, scale); });
+}
+
 TEST(QImageSurface, WidePensCoverTheirPointsRightwardsAndDownwardsAsBoxesDo) {
   test::ExpectWidePensOnTheBoxGrid(
       [](int width, int height, double scale) { return std::make_unique<QImageSurface>(width, height, scale); });

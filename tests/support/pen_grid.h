@@ -1,10 +1,12 @@
 // The surface contract's rule for wide pens, checked on any surface: a pen w pixels wide covers
 // the w × w pixels from each point of its line rightwards and downwards, as a box widened by
-// w − 1 does, for every scale and both pen widths.
+// w − 1 does, for every scale and both pen widths; a circle's outline stands around those pixels
+// of its centre the same way.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -62,6 +64,35 @@ inline void ExpectWidePensOnTheBoxGrid(const MakeSurface& make) {
         upright->DrawBox(6, 4, 6 + w - 1, 16 + w - 1, kPen, true);
         EXPECT_EQ(PixelsIn(*vertical, kPen), PixelsIn(*upright, kPen));
       }
+    }
+  }
+}
+
+// A circle of radius r around (c, c) with an outline w pixels wide reaches from c − r to
+// c + r + w − 1 across and down, as the w × w pixels of its centre widen it: at scale 2 the
+// circle of a doubled radius around a doubled centre spans the doubled pixels of scale 1.
+inline void ExpectCirclesOnTheBoxGrid(const MakeSurface& make) {
+  constexpr Rgb kOutline{200, 100, 50};
+  constexpr Rgb kFill{20, 140, 60};
+  for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+    for (const int radius : {2, 3, 6}) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << ", radius " << radius);
+      const int w = platform::ScaleLineWidth(1, scale);
+      const auto surface = make(32, 32, scale);
+      surface->DrawCircle(15, 15, radius, kOutline, kFill);
+      int left = 99, right = -1, top = 99, bottom = -1;
+      for (const Rgb color : {kOutline, kFill}) {
+        for (const auto& [x, y] : PixelsIn(*surface, color)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+      }
+      EXPECT_EQ(left, 15 - radius);
+      EXPECT_EQ(right, 15 + radius + w - 1);
+      EXPECT_EQ(top, 15 - radius);
+      EXPECT_EQ(bottom, 15 + radius + w - 1);
     }
   }
 }

@@ -97,6 +97,11 @@ TEST(GdiSurface, DottedLinesLeaveGapsAndWideLinesCoverTheirEnds) {
   EXPECT_EQ(PixelsOf(wideDotted, kInk), PixelsOf(wide, kInk));
 }
 
+TEST(GdiSurface, CirclesStandAroundTheWidePixelsOfTheirCentre) {
+  test::ExpectCirclesOnTheBoxGrid(
+      [](int width, int height, double scale) { return std::make_unique<GdiSurface>(width, height, scale); });
+}
+
 TEST(GdiSurface, WidePensCoverTheirPointsRightwardsAndDownwardsAsBoxesDo) {
   test::ExpectWidePensOnTheBoxGrid(
       [](int width, int height, double scale) { return std::make_unique<GdiSurface>(width, height, scale); });
