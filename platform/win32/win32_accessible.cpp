@@ -107,27 +107,19 @@ HRESULT Win32PictureAccessible::accHitTest(long left, long top, VARIANT* child) 
 }
 
 HRESULT Win32PictureAccessible::get_accName(VARIANT child, BSTR* name) {
-  const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return Standard(&IAccessible::get_accName, child, name);
-  return Text(texts->name, name);
+  return TextOrStandard(child, &AccessibleText::name, &IAccessible::get_accName, name);
 }
 
 HRESULT Win32PictureAccessible::get_accValue(VARIANT child, BSTR* value) {
-  const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return Standard(&IAccessible::get_accValue, child, value);
-  return Text(texts->value, value);
+  return TextOrStandard(child, &AccessibleText::value, &IAccessible::get_accValue, value);
 }
 
 HRESULT Win32PictureAccessible::get_accDescription(VARIANT child, BSTR* description) {
-  const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return Standard(&IAccessible::get_accDescription, child, description);
-  return Text(texts->description, description);
+  return TextOrStandard(child, &AccessibleText::description, &IAccessible::get_accDescription, description);
 }
 
 HRESULT Win32PictureAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
-  const AccessibleText* texts = Texts(child);
-  if (texts == nullptr) return Standard(&IAccessible::get_accKeyboardShortcut, child, shortcut);
-  return Text(texts->shortcut, shortcut);
+  return TextOrStandard(child, &AccessibleText::shortcut, &IAccessible::get_accKeyboardShortcut, shortcut);
 }
 
 HRESULT Win32PictureAccessible::get_accRole(VARIANT child, VARIANT* role) {

@@ -69,6 +69,12 @@ class Win32PictureAccessible final : public IAccessible {
   // The texts, or null when disconnected or asked about another child than the object itself.
   const AccessibleText* Texts(const VARIANT& child) const;
   static HRESULT Text(const std::string& text, BSTR* out);
+  // One of the texts of the object itself, or the standard object's answer for another child.
+  HRESULT TextOrStandard(const VARIANT& child, std::string AccessibleText::*text,
+                         HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*), BSTR* out) {
+    const AccessibleText* texts = Texts(child);
+    return texts != nullptr ? Text(texts->*text, out) : Standard(standard, child, out);
+  }
   // The standard object's answer to the call, for all but the texts and states of the object
   // itself; RPC_E_DISCONNECTED once the picture is gone.
   template <typename... Parameters, typename... Arguments>
