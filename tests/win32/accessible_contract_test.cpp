@@ -15,6 +15,7 @@
 #include "platform/win32/win32_services.h"
 #include "tests/support/recording_form.h"
 #include "tests/win32/accessible_read.h"
+#include "tests/win32/pump_until.h"
 
 namespace kovarine::platform {
 namespace {
@@ -37,12 +38,6 @@ void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
   }
 }
 
-// Out-of-context events arrive with the thread's messages.
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
-
 // A window with one picture, id 1.
 FormDesign OnePicture() {
   FormDesign design;
@@ -61,7 +56,7 @@ TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
   services.SetMainWindow(&window);
   ASSERT_TRUE(window.LoadForm());
   window.ShowAsPlaced();
-  Pump();
+  PumpMessages();
   const HWND picture = window.picture(1)->hwnd();
   std::vector<std::string> events;
   recorded = &events;
@@ -71,7 +66,7 @@ TEST(Win32AccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
   ASSERT_NE(hook, nullptr);
   test::AccessibleRig rig{*window.picture(1),
                           [&events] {
-                            Pump();
+                            PumpMessages();
                             return std::exchange(events, {});
                           },
                           [picture] { return ReadBack(picture); }};

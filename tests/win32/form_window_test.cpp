@@ -11,6 +11,7 @@
 #include "resources/win32/resource_ids.h"
 #include "tests/support/input_contract.h"
 #include "tests/support/recording_form.h"
+#include "tests/win32/pump_until.h"
 
 namespace kovarine::platform {
 namespace {
@@ -68,15 +69,6 @@ Size ClientOf(HWND hwnd) {
 
 LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(x)), static_cast<WORD>(static_cast<SHORT>(y))); }
 
-// Handles whatever the calls so far have posted.
-void Pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 class Win32FormWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { services.SetMainWindow(&window); }
@@ -88,7 +80,7 @@ class Win32FormWindowTest : public ::testing::Test {
   void Show() {
     ASSERT_TRUE(window.LoadForm());
     window.ShowAsPlaced();
-    Pump();
+    PumpMessages();
     form.Take();
   }
   HWND Picture(int id) const { return window.picture(id)->hwnd(); }
@@ -210,7 +202,7 @@ TEST_F(Win32FormWindowTest, AChangeOfDensityRescalesTheWindowAndItsPictures) {
   RECT suggested{outer.left, outer.top, outer.left + 2 * client.width + frameWidth,
                  outer.top + 2 * client.height + frameHeight};
   SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
-  Pump();
+  PumpMessages();
 
   EXPECT_EQ(window.Scale(), 2.0);
   // The placement stays in the window system's (physical) pixels, and round-trips.
@@ -244,7 +236,7 @@ TEST_F(Win32FormWindowTest, AChangeOfDensityRescalesTheWindowAndItsPictures) {
   GetWindowRect(window.hwnd(), &outer);
   RECT back{outer.left, outer.top, outer.left + client.width + frameWidth, outer.top + client.height + frameHeight};
   SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
-  Pump();
+  PumpMessages();
   EXPECT_EQ(window.Scale(), 1.0);
   EXPECT_EQ(window.ClientSize(), client);
   EXPECT_EQ(panel.Width(), 337);
@@ -449,7 +441,7 @@ TEST_F(Win32FormWindowTest, PicturesPaintFromTheirSurfaceAndOnRequest) {
   Win32FormWindow paintedWindow(painted, services);
   ASSERT_TRUE(paintedWindow.LoadForm());
   paintedWindow.ShowAsPlaced();
-  Pump();
+  PumpMessages();
   PictureControl& onRequest = paintedWindow.control(5);
   const HWND hwnd = paintedWindow.picture(5)->hwnd();
   painted.onPaint = [&](int) {

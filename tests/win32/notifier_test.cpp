@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/win32/pump_until.h"
+
 namespace kovarine::platform {
 namespace {
 
@@ -70,11 +72,6 @@ class TestTray {
   HWND window_ = nullptr;
   static inline TestTray* tray_ = nullptr;
 };
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
 
 const Notification kAlert{"利用時間が料金制度の80%に達しました", "2000年4月 制度：10時間コース\n現在：8時間 10分（81%）"};
 
