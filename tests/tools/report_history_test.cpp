@@ -57,14 +57,14 @@ std::map<int, std::vector<UsageRecord>> YearlyGraphs(const std::string& path, Lo
   return graphs;
 }
 
-// Checks the history of the file at path against the month loader and the year loader; returns
-// the number of month rows compared.
-int ExpectHistoryMatchesTheViews(const std::string& path, LogReader& reader) {
+// Checks the history of the file at path against its month views and yearly graphs (as
+// MonthViews and YearlyGraphs give them); returns the number of month rows compared.
+int ExpectHistoryMatchesTheViews(const std::string& path, LogReader& reader,
+                                 std::map<std::pair<int, int>, UsageRecord> views,
+                                 std::map<int, std::vector<UsageRecord>> graphs) {
   const auto history = LoadHistory(path, reader);
   EXPECT_TRUE(history);
   if (!history) return 0;
-  auto views = MonthViews(path, reader);
-  auto graphs = YearlyGraphs(path, reader);
   int rows = 0;
   int lastYear = 0;
   for (const HistoryYear& year : history->years) {
@@ -108,6 +108,10 @@ int ExpectHistoryMatchesTheViews(const std::string& path, LogReader& reader) {
     ADD_FAILURE() << "no row for " << year << ", whose yearly graph has records";
   }
   return rows;
+}
+
+int ExpectHistoryMatchesTheViews(const std::string& path, LogReader& reader) {
+  return ExpectHistoryMatchesTheViews(path, reader, MonthViews(path, reader), YearlyGraphs(path, reader));
 }
 
 class ReportHistoryTest : public ::testing::Test {
@@ -294,11 +298,12 @@ TEST(ReportHistory, OnRandomAwkwardFilesEveryMonthIsItsMonthView) {
   for (int file = 0; file < 100; ++file) {
     SCOPED_TRACE("file " + std::to_string(file));
     const std::string path = dir.Write("usage" + std::to_string(file) + ".log", AwkwardFile(random));
-    rows += ExpectHistoryMatchesTheViews(path, reader);
-    if (::testing::Test::HasFailure()) break;
     const auto views = MonthViews(path, reader);
+    const auto graphs = YearlyGraphs(path, reader);
+    rows += ExpectHistoryMatchesTheViews(path, reader, views, graphs);
+    if (::testing::Test::HasFailure()) break;
     bool differs = false;
-    for (const auto& [year, records] : YearlyGraphs(path, reader)) {
+    for (const auto& [year, records] : graphs) {
       std::size_t shown = 0;
       for (const UsageRecord& record : records) {
         const auto view = views.find({record.date.year, record.date.month});
