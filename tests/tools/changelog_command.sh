@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian change log made from a CHANGELOG.md (packaging/debian_changelog.cmake): entries,
 # weekdays, wrapping, Markdown removed, and a refusal when the file does not open with the
-# project's version. Argument: the source folder.
+# project's version. Arguments: the source folder, the project's version and release date.
 set -u
-source_dir=$1
+source_dir=$1 version=$2 day=$3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failures=0
@@ -51,8 +51,6 @@ tr -s ' \n' ' ' <"$dir/out" | grep -qF 'CHANGELOG.md opens with 2.0.0 of 2028-02
 
 # The project's own CHANGELOG.md makes a log dpkg reads.
 cp "$source_dir/CHANGELOG.md" "$dir/CHANGELOG.md"
-version=$(sed -n 's/^project(Kovarine VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
-day=$(sed -n 's/^set(KOVARINE_RELEASE_DATE \([0-9-]*\))/\1/p' "$source_dir/CMakeLists.txt")
 make_log "$version" "$day" || fail "the project's CHANGELOG.md: $(cat "$dir/out")"
 [ "$(dpkg-parsechangelog -l "$dir/changelog" -S Version)" = "$version" ] || fail "the project's log is not of $version"
 
