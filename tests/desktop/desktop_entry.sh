@@ -48,13 +48,13 @@ alive() { kill -0 "$1" 2>/dev/null; }
 launch_and_close() {
   desk_start gio launch "$prefix/share/applications/kovarine.desktop" "$files/ab123456.log"
   local wid pid
-  wid=$(desk_wait_for 10 desk_window_of_title '^Kovarine \(AB123456\)$' && desk_window_of_title '^Kovarine \(AB123456\)$') ||
+  wid=$(desk_wait_for 10 desk_window_of_title '^Kovarine \(AB123456\)$') ||
     { desk_fail "$1: no window captioned for the billing file (so no settings path)"; return 1; }
   pid=$(xprop -id "$wid" _NET_WM_PID | sed -n 's/.*= //p')
   desk_wait_framed "$wid"
   desk_screenshot "$shots/desktop-entry-$1.png"
   desk_key "$wid" Escape
-  desk_check "$1: the meter ended" desk_wait_for 5 sh -c "! kill -0 $pid 2>/dev/null"
+  desk_check "$1: the meter ended" desk_wait_for 5 eval '[ -n "$pid" ] && ! alive "$pid"'
 }
 settings_ok() {  # the twelve lines the meter writes, with the default placement
   [ "$(tr -d '\r' <"$1" | paste -sd' ')" = "[Settings] State=0 Left=339 Top=314 Width=346 Height=139 PosMode=0 AxisMode=0 AxisMins=180 AxisOver=True ViewMode=1 GrafType=0" ]

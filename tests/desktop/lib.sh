@@ -33,9 +33,9 @@
 #                              writes within one time stamp, whatever the file system's clock
 #   desk_wait_drawn            waits up to 5 s until two of the case's changed_from shots agree
 #                              (a drawing complete), the last one kept in $DESK_TMP/before.png
-#   desk_expect_redrawn WHAT START_NS [S]  waits up to S s (2) for the case's changed_from to see a change
+#   desk_expect_redrawn WHAT START [S]  waits up to S s (2) for the case's changed_from to see a change
 #                              from $DESK_TMP/before.png (its shot in $DESK_TMP/now.png), logs the
-#                              time since START_NS and keeps now.png as the next before.png
+#                              time since START (desk_now) and keeps now.png as the next before.png
 #   desk_mount_small_fs DIR    mounts a fresh ext2 image with 128-byte inodes (time stamps in
 #                              whole seconds, as on FAT and many shares) on DIR, unmounted when
 #                              the case ends; where loop mounts are refused DIR is a plain folder

@@ -24,10 +24,9 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 log="$DESK_TMP/usage.log"
 "$KOVARINE_SAMPLE" "$log" --from "$(date -d '400 days ago' +%F)" --to "$(date -d yesterday +%F)" >/dev/null
-desk_start "$KOVARINE_PROGRAM" "$log"
+desk_start_meter "$log"
 pid=$DESK_PID
-wid=$(desk_wait_window "$pid") || { desk_fail "no window"; desk_finish; }
-desk_wait_framed "$wid"
+wid=$DESK_MAIN
 
 # A reader that gets no answer gives up after 10 s (a D-Bus call would wait 25 s).
 tree() { timeout 10 "${client[@]}" tree Kovarine >"$DESK_TMP/$1.tree" 2>>"$DESK_TMP/client.log"; }

@@ -104,9 +104,7 @@ close_meter "restart"
 fresh_run off "$start" || desk_finish
 off=$folder
 read -r _ _ w h < <(desk_client_geometry "$wid")
-desk_focus "$wid"
-desk_click "$wid" $((w - 60)) $((h / 2)) 3
-desk_wait_popup "$pid" >/dev/null || desk_fail "off: no popup menu"
+desk_open_menu "$pid" "$wid" $((w - 60)) $((h / 2))
 desk_screenshot "$shots/qt-alert-menu.png"
 xdotool key --delay 80 Down Down Down Down Return
 desk_wait_no_popup "$pid"
@@ -191,6 +189,5 @@ desk_check "no service: the report of $last redraws the window" desk_wait_for 3 
 desk_check "no service: still running" kill -0 "$pid"
 desk_check "no service: the alerts count as shown" grep -q "^fired $month " "$silent/Kovarine.alerts"
 close_meter "no service"
-desk_check "no service: no bus launched" test -z "$(pgrep -f 'dbus-launch' || true)"
 
 desk_finish

@@ -23,7 +23,7 @@ xdotool key --delay 80 Up Up Return  # Kovarine のﾍﾙﾌﾟ
 desk_wait_no_popup "$pid"
 
 other_window() { desk_windows_of "$pid" | grep -vx "$main" | head -n 1 | grep .; }
-box=$(desk_wait_for 10 other_window && other_window) || box=""
+box=$(desk_wait_for 10 other_window) || box=""
 desk_check "a message box appears once xdg-open has failed" test -n "$box"
 if [ -n "$box" ]; then
   desk_wait_framed "$box"

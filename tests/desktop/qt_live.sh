@@ -22,7 +22,7 @@ mapfile -t days < <(desk_days_of_this_month)
 # Whether the window's pixels differ from the shot in $1.
 changed_from() {
   desk_screenshot "$DESK_TMP/now.png" "$wid" || return 1
-  [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
+  ! desk_same_pixels "$1" "$DESK_TMP/now.png"
 }
 
 # The small file system with whole-second time stamps (the second append's time stamp is put

@@ -28,13 +28,8 @@ close_meter() {
   desk_wait_exit "$DESK_PID" 2
   desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
 }
-# The client's top left less mutter's frame extents (left, top): where the frame's corner is.
-frame_corner() {
-  local x y l r t b
-  read -r x y _ _ < <(desk_client_geometry "$1")
-  read -r l r t b < <(desk_frame_extents "$1")
-  echo "$((x - l)) $((y - t))"
-}
+# Where the frame's corner is: the client's top left less mutter's frame extents.
+frame_corner() { desk_outer_geometry "$1" | cut -d' ' -f1-2; }
 
 for round in 1 2 3 4 5; do
   start_meter || { desk_fail "round $round: no window"; continue; }

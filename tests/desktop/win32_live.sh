@@ -58,7 +58,7 @@ update() {
 shot() { desk_screenshot "$DESK_TMP/screen.png" && convert "$DESK_TMP/screen.png" -crop "$crop" +repage "$1"; }
 changed_from() {
   shot "$DESK_TMP/now.png" || return 1
-  [ "$(compare -metric AE "$1" "$DESK_TMP/now.png" null: 2>&1)" != 0 ]
+  ! desk_same_pixels "$1" "$DESK_TMP/now.png"
 }
 
 mkdir -p "$DESK_TMP/targets"

@@ -18,7 +18,7 @@ write_settings() { desk_write_settings "$ini" 0 "$@"; }  # Left Top Width Height
 saved() { desk_saved "$ini"; }
 # Starts the nested server with ARGS and Wine on it; sets $monitors to those Windows sees.
 start_desktop() {
-  desk_wine_stop
+  [ -n "$DESK_NESTED_PID" ] && desk_wine_stop
   desk_stop_nested
   monitors=""
   desk_start_nested "$@" || return 1
