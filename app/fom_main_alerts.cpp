@@ -34,7 +34,7 @@ void fomMain::CheckAlerts() {
   if (status < 0) return;
   state_.alertsLooked = looking;
   const std::optional<PlanUsage> usage =
-      MeasurePlanUsage({table.records.data(), static_cast<std::size_t>(table.DatCount)}, table.ResultFlg,
+      MeasurePlanUsage(ValidRecords(table), table.ResultFlg,
                        MonthDays(month.year, month.month));
   if (!usage) return;
   const AlertCheck check = CheckPlanAlerts(state_.alerts, month, *usage);

@@ -16,9 +16,6 @@ namespace kovarine {
 // share of the plan, pace while the projection lies over the plan and the usage within it.
 unsigned DueAlerts(const PlanUsage& usage);
 
-// The "YYYY-MM" of a date's month, as the alert state keeps it.
-std::string AlertMonth(const Date& date);
-
 struct AlertCheck {
   std::optional<platform::Notification> notification;  // the one notification to show, if any
   bool stateChanged = false;                            // the state is to be written

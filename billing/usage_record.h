@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/date.h"
@@ -28,5 +29,11 @@ struct RecordTable {
   std::int16_t DatCount = 0;  // valid entries, 0 to 32
   bool ResultFlg = false;     // month loads only: the month's final totals are stored
 };
+
+// The valid records of the table; a DatCount outside 0 to 32 is held within the table.
+inline std::span<const UsageRecord> ValidRecords(const RecordTable& table) {
+  const std::size_t count = table.DatCount > 0 ? static_cast<std::size_t>(table.DatCount) : 0;
+  return std::span<const UsageRecord>(table.records).first(count < table.records.size() ? count : table.records.size());
+}
 
 }  // namespace kovarine

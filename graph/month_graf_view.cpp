@@ -38,11 +38,6 @@ std::string MonthTitle(const Date& date) {
   return " " + year + "年 " + std::to_string(date.month) + "月";
 }
 
-std::span<const UsageRecord> ValidRecords(const RecordTable& table) {
-  const auto count = static_cast<std::size_t>(
-      std::clamp<int>(table.DatCount, 0, static_cast<int>(kRecordTableSize)));
-  return std::span<const UsageRecord>(table.records).first(count);
-}
 
 // The origin (day 0, no minutes) followed by each record's point, in table order.
 std::vector<Point> LinePoints(std::span<const UsageRecord> records, double axisMins) {

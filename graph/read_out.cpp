@@ -15,13 +15,6 @@
 namespace kovarine {
 namespace {
 
-// The valid records of the table; a DatCount outside 0 to 32 is held within the table.
-std::span<const UsageRecord> ValidRecords(const RecordTable& table) {
-  std::size_t count = 0;
-  if (table.DatCount > 0) count = static_cast<std::size_t>(table.DatCount);
-  if (count > table.records.size()) count = table.records.size();
-  return std::span<const UsageRecord>(table.records.data(), count);
-}
 
 // The month column (yearly graph) of canvas position x: the column from m − 1 to m gives m.
 // Nothing for a position that names no integer (far outside the canvas, or not a number).

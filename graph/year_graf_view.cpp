@@ -79,10 +79,8 @@ void YearGrafView(GraphState& state, ViewPanel& panel) {
   }
   panel.picGraf.SetVisible(true);
 
-  // DatCount never exceeds the table; a larger value would read past it.
-  const std::size_t count =
-      std::min(static_cast<std::size_t>(state.table.DatCount), state.table.records.size());
-  const std::span<const UsageRecord> records(state.table.records.data(), count);
+  const std::span<const UsageRecord> records = ValidRecords(state.table);
+  const std::size_t count = records.size();
   const YearFigures figures = ComputeYearFigures(records);
   const float average = figures.total / static_cast<float>(count);
 

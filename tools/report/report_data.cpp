@@ -37,7 +37,8 @@ std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& t
   if (status != kDone) return std::nullopt;
 
   data.resultFlg = table.ResultFlg;
-  data.records.assign(table.records.begin(), table.records.begin() + table.DatCount);
+  const std::span<const UsageRecord> loaded = ValidRecords(table);
+  data.records.assign(loaded.begin(), loaded.end());
   if (data.records.empty()) return data;
 
   const std::string& plan = data.records.back().plan;

@@ -15,19 +15,15 @@ namespace {
 constexpr int kFirstYear = 1930;
 constexpr int kLastYear = 2029;
 
-std::span<const UsageRecord> Loaded(const RecordTable& table) {
-  return {table.records.data(), static_cast<std::size_t>(table.DatCount)};
-}
-
 std::optional<YearlyGraphFigures> YearlyGraph(const SearchText& text, int year) {
   RecordTable table;
   LoadYear(text, Date{year, 1, 1}, table);
   if (table.DatCount == 0) return std::nullopt;
-  const YearFigures figures = ComputeYearFigures(Loaded(table));
+  const YearFigures figures = ComputeYearFigures(ValidRecords(table));
   YearlyGraphFigures graph;
   graph.total = figures.totalMinutes;
   graph.average = figures.averageMinutes;
-  for (const UsageRecord& record : Loaded(table)) {
+  for (const UsageRecord& record : ValidRecords(table)) {
     graph.calls += record.calls;
     graph.allFinal = graph.allFinal && record.isFinal;
   }
@@ -47,7 +43,7 @@ std::optional<HistoryData> LoadHistory(std::string_view path, LogReader& reader)
     for (int month = 1; month <= 12; ++month) {
       RecordTable table;
       LoadMonth(text, Date{year, month, 1}, table);
-      if (table.DatCount > 0) entry.months.push_back(Loaded(table).back());
+      if (table.DatCount > 0) entry.months.push_back(ValidRecords(table).back());
     }
     entry.graph = YearlyGraph(text, year);
     if (!entry.months.empty() || entry.graph) history.years.push_back(std::move(entry));
