@@ -16,7 +16,6 @@ namespace {
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
-
 // A painter with every kind of antialiasing off.
 void PlainHints(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);

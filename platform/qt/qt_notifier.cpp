@@ -11,7 +11,6 @@
 namespace kovarine::platform {
 namespace {
 
-
 // Whether a session bus is there to connect to. Without one, libdbus would fall back on
 // launching a bus of its own for the X display (dbus-launch), which is no business of a meter.
 bool SessionBusNamed() {

@@ -9,7 +9,6 @@
 namespace kovarine::platform {
 namespace {
 
-
 // The pictures, and the forms' windows as windows and dialogs (a plain QWidget is a filler).
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   (void)className;

@@ -137,8 +137,7 @@ void QtPictureWidget::SetAccessible(const AccessibleText& text) {
     QAccessible::updateAccessibility(&event);
   }
   if (changes.value) {
-    QAccessibleTextUpdateEvent event(this, 0, QString::fromStdString(before.value),
-                                     QString::fromStdString(text.value));
+    QAccessibleTextUpdateEvent event(this, 0, ToQString(before.value), ToQString(text.value));
     QAccessible::updateAccessibility(&event);
   }
   if (changes.state) {

@@ -1,7 +1,7 @@
 // The window system's services on Qt Widgets: message boxes titled "Kovarine", the beep, the
-// popup menu at the pointer, modal dialogs, starting programs, the program's folder, the
-// monitors and their work areas, file attributes, file watches and timers, desktop
-// notifications, and ending the program at once.
+// popup menu at the pointer, modal dialogs, the help document in the desktop's viewer, the
+// program's and data folders, the monitors and their work areas, file watches and timers,
+// desktop notifications, and ending the program at once.
 #pragma once
 
 #include <QEventLoop>
@@ -33,7 +33,8 @@ class QtServices : public Services {
   // QWidget::move), the primary screen first.
   std::vector<Monitor> Monitors() override;
   void EndProgram() override;
-  // QFileSystemWatcher on the file and its folder (qt_file_watch.h).
+  // QFileSystemWatcher on the file, its folder and the folder above, and where a link leads
+  // (qt_file_watch.h).
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
   // A single-shot QTimer.
   std::unique_ptr<Timer> CreateTimer(std::function<void()> elapsed) override;

@@ -2,7 +2,6 @@
 // attribute (such files count as missing).
 #include <windows.h>
 
-
 #include "platform/file_system.h"
 #include "platform/win32/file_time_win32.h"
 

@@ -5,6 +5,7 @@
 #include "graph/graf_view.h"
 #include "graph/view_panel.h"
 #include "platform/qt/qimage_picture.h"
+#include "platform/qt/qt_text.h"
 #include "platform/scale.h"
 
 namespace kovarine::report {
@@ -58,7 +59,7 @@ QImage RenderViewPanel(GraphState& state, int clientWidth, int clientHeight, dou
 }
 
 Status WritePng(const QImage& image, std::string_view path) {
-  const QString name = QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+  const QString name = platform::ToQString(path);
   return image.save(name, "PNG") ? kDone : kFailed;
 }
 
