@@ -21,7 +21,6 @@ const KnownOption* Find(std::string_view name, std::span<const KnownOption> know
 
 ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::span<const KnownOption> known) {
   ToolArguments result;
-  bool request = false;  // help or version was met
   auto fail = [&](std::string error) {
     if (result.error.empty()) result.error = std::move(error);
   };
@@ -46,8 +45,10 @@ ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::spa
       if (equals != std::string_view::npos) {
         fail(std::string(name) + " takes no value");
       } else if (option == &kHelp || option == &kShortHelp || option == &kVersion) {
-        if (!request) result.request = option == &kVersion ? ToolRequest::Version : ToolRequest::Help;
-        request = true;
+        // The first of help and version wins.
+        if (result.request == ToolRequest::Run) {
+          result.request = option == &kVersion ? ToolRequest::Version : ToolRequest::Help;
+        }
       } else {
         result.options.push_back({option->name, {}});
       }
@@ -61,7 +62,7 @@ ToolArguments ReadToolArguments(std::span<const std::string_view> args, std::spa
       fail(std::string(name) + " needs a value");
     }
   }
-  if (request) result.error.clear();
+  if (result.request != ToolRequest::Run) result.error.clear();
   return result;
 }
 

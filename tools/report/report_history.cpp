@@ -57,12 +57,11 @@ std::string FormatHistoryText(const HistoryData& history) {
   for (const HistoryYear& year : history.years) {
     out += "\n 年月     日付        区分  回数      分  制度\n";
     for (const UsageRecord& record : year.months) out += TextRecordLine(" " + FormatIsoMonth(record.date) + "  ", record);
-    char line[64];
     if (!year.graph) {
-      std::snprintf(line, sizeof line, " %04d年  年間ｸﾞﾗﾌの表示情報はありません\n", year.year);
-      out += line;
+      out += " " + std::to_string(year.year) + "年  年間ｸﾞﾗﾌの表示情報はありません\n";
       continue;
     }
+    char line[64];
     std::snprintf(line, sizeof line, " %04d年  回数：%lld  合計：", year.year, static_cast<long long>(year.graph->calls));
     out += line + HoursAndMinutes(year.graph->total) + "  平均：" + HoursAndMinutes(year.graph->average) + "\n";
   }
