@@ -11,10 +11,10 @@
 
 #include "app/fom_main.h"
 #include "platform/file_system.h"
-#include "platform/random_source.h"
 #include "settings/settings_writer.h"
 #include "tests/billing/block_builder.h"
 #include "tests/support/fake_clock.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
@@ -39,21 +39,17 @@ class MeterAlertsTest : public ::testing::Test {
 
   // Starts a meter on the billing file with the settings path given (empty: none).
   void Start(const std::string& settingsPath) {
-    // The last run's window goes before the services its timers and watch belong to.
-    form.reset();
-    host.reset();
-    services = std::make_unique<test::FakeServices>();
     std::string arguments = "\"" + billing + "\"";
     if (!settingsPath.empty()) arguments += " \"" + settingsPath + "\"";
-    form = std::make_unique<fomMain>(arguments, kPresent, random, files, &clock);
-    host = std::make_unique<test::FakeFormHost>(form->Design(), *services);
-    host->fakeWindow().form = form.get();
-    ASSERT_TRUE(form->Load(*host));
+    // A window and services of its own for each run, as a program started again has.
+    meter.reset();
+    meter = std::make_unique<test::meter::MeterWindow>(arguments, kPresent, files, 1.0, &clock);
+    ASSERT_TRUE(meter->Load());
   }
   void Start() { Start(SettingsPath()); }
   void Restart() {
-    host->fakeWindow().Close();
-    const std::string settingsPath = form->state().settingsPath;
+    meter->window().Close();
+    const std::string settingsPath = meter->form.state().settingsPath;
     Start(settingsPath);
   }
 
@@ -63,37 +59,34 @@ class MeterAlertsTest : public ::testing::Test {
   // A report appended to the billing file, its notification, and the quiet period run out.
   void Append(int day, int minutes, const std::string& plan = "10時間コース") {
     std::ofstream(platform::ToFsPath(billing), std::ios::binary | std::ios::app) << AprilReport(day, minutes, plan);
-    services->fileWatch.Fire(billing);
-    services->timers.Advance(kSettled);
+    meter->services.fileWatch.Fire(billing);
+    meter->services.timers.Advance(kSettled);
   }
   std::vector<std::string> Titles() const {
     std::vector<std::string> titles;
-    for (const platform::Notification& shown : services->notifications) titles.push_back(shown.title);
+    for (const platform::Notification& shown : meter->services.notifications) titles.push_back(shown.title);
     return titles;
   }
   void ChooseAlertsItem() {
-    services->menuChoice = kMenuAlerts;
-    form->ShowPopupMenu();
+    meter->services.menuChoice = kMenuAlerts;
+    meter->form.ShowPopupMenu();
   }
   const platform::MenuItem* AlertsItem() {
-    services->menuChoice.reset();
-    form->ShowPopupMenu();
-    return test::FindMenuItem(services->menusShown.back(), "料金制度の通知");
+    meter->services.menuChoice.reset();
+    meter->form.ShowPopupMenu();
+    return test::FindMenuItem(meter->services.menusShown.back(), "料金制度の通知");
   }
 
   test::TempDir dir;
   std::string billing;
   test::RealFiles files;
   test::FakeClock clock{kPresent};
-  platform::DefaultRandomSource random{1};
-  std::unique_ptr<test::FakeServices> services;
-  std::unique_ptr<fomMain> form;
-  std::unique_ptr<test::FakeFormHost> host;
+  std::unique_ptr<test::meter::MeterWindow> meter;
 };
 
 TEST_F(MeterAlertsTest, EachThresholdOnceAsReportsArriveAndNoneAfterARestart) {
   Start();
-  EXPECT_TRUE(services->notifications.empty());
+  EXPECT_TRUE(meter->services.notifications.empty());
   // On a 10-hour plan: 80 % is 480 minutes, 90 % 540; the projection passes 600 on the 29th.
   Append(25, 490);
   Append(26, 500);
@@ -106,13 +99,13 @@ TEST_F(MeterAlertsTest, EachThresholdOnceAsReportsArriveAndNoneAfterARestart) {
       "利用時間が料金制度の80%に達しました", "利用時間が料金制度の90%に達しました",
       "このままでは料金制度の時間を超えます", "利用時間が料金制度の時間に達しました"};
   EXPECT_EQ(Titles(), expected);
-  EXPECT_NE(services->notifications.at(2).body.find("4月30日ごろ料金制度の時間を超える見込みです"), std::string::npos)
-      << services->notifications.at(2).body;
+  EXPECT_NE(meter->services.notifications.at(2).body.find("4月30日ごろ料金制度の時間を超える見込みです"), std::string::npos)
+      << meter->services.notifications.at(2).body;
   EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts on\nfired 2000-04 80,90,100,pace 10時間コース\n");
 
   Restart();
   Append(30, 620);
-  EXPECT_TRUE(services->notifications.empty());
+  EXPECT_TRUE(meter->services.notifications.empty());
   // The settings file keeps its own twelve lines.
   EXPECT_EQ(test::ReadAll(SettingsPath()).find("alert"), std::string::npos);
 }
@@ -128,7 +121,7 @@ TEST_F(MeterAlertsTest, TurnedOffByItsMenuItemShowsNothingAndStaysOff) {
   Restart();
   EXPECT_FALSE(AlertsItem()->checked);
   Append(30, 660);
-  EXPECT_TRUE(services->notifications.empty());
+  EXPECT_TRUE(meter->services.notifications.empty());
 
   // Turned on again, it looks at the month at once: one notification of the weightiest alert.
   ChooseAlertsItem();
@@ -156,12 +149,12 @@ TEST_F(MeterAlertsTest, WithoutASettingsPathTheStateLivesInMemoryOnly) {
 // The alerts follow the month of today, whichever period the window shows.
 TEST_F(MeterAlertsTest, TheRunningMonthIsWatchedWhateverTheViewShows) {
   Start();
-  form->ViewCommand(0);  // the yearly graph
+  meter->form.ViewCommand(0);  // the yearly graph
   Append(25, 490);
-  form->ViewCommand(1);
-  form->KeyDown(platform::kKeyLeft, {});  // March
-  form->KeyUp(platform::kKeyLeft, {});
-  ASSERT_EQ(form->state().graph.ViewDate.month, 3);
+  meter->form.ViewCommand(1);
+  meter->form.KeyDown(platform::kKeyLeft, {});  // March
+  meter->form.KeyUp(platform::kKeyLeft, {});
+  ASSERT_EQ(meter->form.state().graph.ViewDate.month, 3);
   Append(28, 545);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"利用時間が料金制度の80%に達しました", "利用時間が料金制度の90%に達しました"}));
 }
@@ -169,7 +162,7 @@ TEST_F(MeterAlertsTest, TheRunningMonthIsWatchedWhateverTheViewShows) {
 TEST_F(MeterAlertsTest, APlanWithoutHoursOrANewPlanDecidesAfresh) {
   Start();
   Append(25, 490, "ﾃﾚﾎｰﾀﾞｲ");
-  EXPECT_TRUE(services->notifications.empty());
+  EXPECT_TRUE(meter->services.notifications.empty());
   Append(26, 500);
   Append(27, 510, "20時間コース");  // 42 %, on pace for 567 minutes of 1200
   Append(28, 520);                  // back on the 10-hour plan: its 80 % was shown

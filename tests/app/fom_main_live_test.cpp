@@ -70,8 +70,7 @@ class LiveTest : public ::testing::Test {
     const std::string settingsPath = dir.Write("Kovarine.ini", FormatSettings(settings));
     form = std::make_unique<fomMain>("\"" + billing + "\" \"" + settingsPath + "\"", now, random, files, &clock);
     host = std::make_unique<test::FakeFormHost>(form->Design(), services);
-    host->fakeWindow().form = form.get();
-    ASSERT_TRUE(form->Load(*host));
+    ASSERT_TRUE(host->LoadForm(*form));
     files.mainReads = 0;
     ForgetDrawing();
   }

@@ -306,8 +306,7 @@ TEST_F(HelpCommandTest, ALateFailureAfterTheEndShowsNothing) {
     platform::DefaultRandomSource random{1};
     fomMain form("\"" + window.dir.File("ab123456.log") + "\"", test::kNow, random, window.files);
     test::FakeFormHost host(form.Design(), services);
-    host.fakeWindow().form = &form;
-    ASSERT_TRUE(form.Load(host));
+    ASSERT_TRUE(host.LoadForm(form));
     form.HelpCommand();
   }
   services.timers.Advance(0);

@@ -45,13 +45,15 @@ class FailingFiles final : public test::RealFiles {
 
 // fomMain with its fake host; Close on the window runs the form's Unload.
 struct MeterWindow {
-  // The window at the display's scale (display pixels per design pixel).
-  MeterWindow(std::string argumentText, Date now, platform::FileAccess& files, double scale = 1.0)
-      : form(std::move(argumentText), now, random, files), host(form.Design(), services, scale) {
+  // The window at the display's scale (display pixels per design pixel); with a clock, the
+  // present moves on while the window is open.
+  MeterWindow(std::string argumentText, Date now, platform::FileAccess& files, double scale = 1.0,
+              platform::Clock* clock = nullptr)
+      : form(std::move(argumentText), now, random, files, clock), host(form.Design(), services, scale) {
     host.fakeWindow().form = &form;
   }
 
-  bool Load() { return form.Load(host); }
+  bool Load() { return host.LoadForm(form); }
   FakeWindow& window() { return host.fakeWindow(); }
   FakePicture& picture(int id) { return host.picture(id); }
   const GraphState& graph() const { return form.state().graph; }

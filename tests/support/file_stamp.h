@@ -30,7 +30,7 @@ inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 // False when the system refuses the moment (on Windows, anything before 1601). A FILETIME of 0
 // (1601-01-01 00:00) means "leave the time as it is" to SetFileTime.
 inline bool SetModificationTime(const std::filesystem::path& path, std::int64_t unixSeconds) {
-  if (unixSeconds < -kWindowsToUnixSeconds) return false;
+  if (unixSeconds <= -kWindowsToUnixSeconds) return false;
   const HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;

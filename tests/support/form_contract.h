@@ -71,6 +71,7 @@ inline void CheckWindowContract(FormRig& rig) {
   platform::FormHost& host = rig.open(form);
   platform::Window& window = host.window();
   rig.runUntil([] { return false; }, kFormQuietFor);
+  ASSERT_FALSE(form.events.empty());
   EXPECT_EQ(form.events.front(), "Load");
   const platform::Size shown = window.ClientSize();
   const platform::Placement placed = window.GetPlacement();
