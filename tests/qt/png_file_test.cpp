@@ -82,20 +82,15 @@ TEST(PngFile, QtReadsBackEveryPixel) {
     ASSERT_TRUE(WritePng(path, picture));
     EXPECT_EQ(Differing(path, picture), 0);
 
+    // The same picture without transparency: every pixel present, as the file must read back.
     RgbPicture opaque{c.width, c.height, {}};
-    for (const auto& pixel : picture.pixels) opaque.pixels.push_back(pixel.value_or(Rgb{1, 2, 3}));
-    ASSERT_TRUE(WritePng(path, opaque));
-    const QImage image = ReadBack(path);
-    ASSERT_EQ(image.size(), QSize(c.width, c.height));
-    int differing = 0;
-    for (int y = 0; y < c.height; ++y) {
-      for (int x = 0; x < c.width; ++x) {
-        const Rgb& expected = opaque.pixels[static_cast<std::size_t>(y * c.width + x)];
-        const QRgb pixel = image.pixel(x, y);
-        differing += qRed(pixel) == expected.r && qGreen(pixel) == expected.g && qBlue(pixel) == expected.b ? 0 : 1;
-      }
+    RgbaPicture asRgba{c.width, c.height, {}};
+    for (const auto& pixel : picture.pixels) {
+      opaque.pixels.push_back(pixel.value_or(Rgb{1, 2, 3}));
+      asRgba.pixels.emplace_back(opaque.pixels.back());
     }
-    EXPECT_EQ(differing, 0);
+    ASSERT_TRUE(WritePng(path, opaque));
+    EXPECT_EQ(Differing(path, asRgba), 0);
   }
 }
 

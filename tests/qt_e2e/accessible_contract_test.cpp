@@ -42,6 +42,14 @@ TEST(QtAccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
   recorded = &events;
   watched = &picture;
   QAccessible::installUpdateHandler(&Record);
+  // The handler and what it writes to go with the test, however it ends.
+  struct Uninstall {
+    ~Uninstall() {
+      QAccessible::installUpdateHandler(nullptr);
+      recorded = nullptr;
+      watched = nullptr;
+    }
+  } uninstall;
   QAccessible::setActive(true);
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&picture);
   ASSERT_NE(face, nullptr);
@@ -73,9 +81,6 @@ TEST(QtAccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
                       return read;
                     }};
   CheckAccessibleContract(rig);
-  QAccessible::installUpdateHandler(nullptr);
-  recorded = nullptr;
-  watched = nullptr;
 }
 
 }  // namespace
