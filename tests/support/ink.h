@@ -13,6 +13,9 @@ namespace kovarine::test {
 
 using InkPoint = std::pair<int, int>;  // x, y
 
+// The display scales the meter is drawn at.
+inline constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
+
 // The pixels of the colour within columns [left, right) of the surface.
 inline std::set<InkPoint> InkOf(const platform::Surface& surface, Rgb color, int left, int right) {
   std::set<InkPoint> ink;
@@ -22,6 +25,11 @@ inline std::set<InkPoint> InkOf(const platform::Surface& surface, Rgb color, int
     }
   }
   return ink;
+}
+
+// The pixels of the colour on the whole surface.
+inline std::set<InkPoint> InkOf(const platform::Surface& surface, Rgb color) {
+  return InkOf(surface, color, 0, surface.Width());
 }
 
 // The points moved so that the smallest x and the smallest y are 0.

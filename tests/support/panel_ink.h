@@ -30,9 +30,6 @@
 
 namespace kovarine::test {
 
-// The display scales the meter is drawn at.
-inline constexpr double kScales[] = {1.0, 1.25, 1.5, 2.0};
-
 // The meter's view panel at its default client area, 338 × 112 design pixels, at the scale, over
 // pictures made from (left, top, width, height, scale).
 template <class Picture>
@@ -80,7 +77,7 @@ inline GraphState FinalYearState(std::int32_t minutes) {
 inline int TextInkRight(const platform::Surface& picView) {
   int right = -1;
   for (const Rgb color : {kCyan, kYellow}) {
-    for (const auto& point : InkOf(picView, color, 0, picView.Width())) right = std::max(right, point.first);
+    for (const auto& point : InkOf(picView, color)) right = std::max(right, point.first);
   }
   return right;
 }
@@ -151,7 +148,7 @@ void ExpectWholeHourLabel(double scale) {
 
   Picture alone(0, 0, 160, 60, scale);
   alone.surface().DrawText(20, 5, "114", kCyan, kViewFont);
-  const std::set<InkPoint> expected = Normalized(InkOf(alone.surface(), kCyan, 0, alone.surface().Width()));
+  const std::set<InkPoint> expected = Normalized(InkOf(alone.surface(), kCyan));
   ASSERT_FALSE(expected.empty());
   const std::set<InkPoint> labels = InkOf(panel.picGraf.surface(), kCyan, 0, labelColumn);
   EXPECT_TRUE(HasWholeBand(labels, expected))
@@ -180,7 +177,7 @@ void ExpectTextInsideStrip(GraphState state, double scale) {
   InkPanel<Picture> panel(scale);
   GrafView(state, panel.view);
   const platform::Surface& view = panel.picView.surface();
-  ASSERT_GT(InkOf(view, kCyan, 0, view.Width()).size(), 100u * static_cast<std::size_t>(scale * scale));
+  ASSERT_GT(InkOf(view, kCyan).size(), 100u * static_cast<std::size_t>(scale * scale));
   const int right = TextInkRight(view);
   EXPECT_LT(right, panel.layout.grafLeft) << "text ink reaches x " << right;
   EXPECT_GT(right, panel.layout.grafLeft - platform::ScalePixels(30, scale))

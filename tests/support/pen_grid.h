@@ -14,24 +14,15 @@
 
 #include "platform/scale.h"
 #include "platform/surface.h"
+#include "tests/support/ink.h"
 
 namespace kovarine::test {
 
 using MakeSurface = std::function<std::unique_ptr<platform::Surface>(int width, int height, double scale)>;
 
-inline std::set<std::pair<int, int>> PixelsIn(const platform::Surface& surface, Rgb color) {
-  std::set<std::pair<int, int>> pixels;
-  for (int y = 0; y < surface.Height(); ++y) {
-    for (int x = 0; x < surface.Width(); ++x) {
-      if (surface.GetPixel(x, y) == color) pixels.insert({x, y});
-    }
-  }
-  return pixels;
-}
-
 inline void ExpectWidePensOnTheBoxGrid(const MakeSurface& make) {
   constexpr Rgb kPen{200, 100, 50};
-  for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+  for (const double scale : kScales) {
     for (const int designWidth : {1, 2}) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << ", pen of " << designWidth << " design pixels");
       const int w = platform::ScaleLineWidth(designWidth, scale);
@@ -46,10 +37,10 @@ inline void ExpectWidePensOnTheBoxGrid(const MakeSurface& make) {
       vertical->DrawLine(6, 4, 6, 16, pen);
       std::set<int> rows;
       std::set<int> columns;
-      for (const auto& [x, y] : PixelsIn(*horizontal, kPen)) {
+      for (const auto& [x, y] : InkOf(*horizontal, kPen)) {
         if (x == 10) rows.insert(y);
       }
-      for (const auto& [x, y] : PixelsIn(*vertical, kPen)) {
+      for (const auto& [x, y] : InkOf(*vertical, kPen)) {
         if (y == 10) columns.insert(x);
       }
       EXPECT_EQ(rows, across) << "the rows of a horizontal line at 6";
@@ -59,10 +50,10 @@ inline void ExpectWidePensOnTheBoxGrid(const MakeSurface& make) {
       if (designWidth == 1) {
         const auto box = make(30, 30, scale);
         box->DrawBox(4, 6, 16 + w - 1, 6 + w - 1, kPen, true);
-        EXPECT_EQ(PixelsIn(*horizontal, kPen), PixelsIn(*box, kPen));
+        EXPECT_EQ(InkOf(*horizontal, kPen), InkOf(*box, kPen));
         const auto upright = make(30, 30, scale);
         upright->DrawBox(6, 4, 6 + w - 1, 16 + w - 1, kPen, true);
-        EXPECT_EQ(PixelsIn(*vertical, kPen), PixelsIn(*upright, kPen));
+        EXPECT_EQ(InkOf(*vertical, kPen), InkOf(*upright, kPen));
       }
     }
   }
@@ -74,7 +65,7 @@ inline void ExpectWidePensOnTheBoxGrid(const MakeSurface& make) {
 inline void ExpectCirclesOnTheBoxGrid(const MakeSurface& make) {
   constexpr Rgb kOutline{200, 100, 50};
   constexpr Rgb kFill{20, 140, 60};
-  for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+  for (const double scale : kScales) {
     for (const int radius : {2, 3, 6}) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << ", radius " << radius);
       const int w = platform::ScaleLineWidth(1, scale);
@@ -82,7 +73,7 @@ inline void ExpectCirclesOnTheBoxGrid(const MakeSurface& make) {
       surface->DrawCircle(15, 15, radius, kOutline, kFill);
       int left = 99, right = -1, top = 99, bottom = -1;
       for (const Rgb color : {kOutline, kFill}) {
-        for (const auto& [x, y] : PixelsIn(*surface, color)) {
+        for (const auto& [x, y] : InkOf(*surface, color)) {
           left = std::min(left, x);
           right = std::max(right, x);
           top = std::min(top, y);
