@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/monitor_list.h"
+
 namespace kovarine {
 namespace {
 
@@ -68,25 +70,16 @@ const platform::Monitor& MonitorOf(const platform::Placement& placement,
 
 }  // namespace
 
-const platform::Monitor* PrimaryMonitor(const std::vector<platform::Monitor>& monitors) {
-  for (const platform::Monitor& monitor : monitors) {
-    if (monitor.primary) return &monitor;
-  }
-  return monitors.empty() ? nullptr : &monitors.front();
-}
-
-ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, double placementScale) {
-  const platform::Monitor* primary = PrimaryMonitor(monitors);
-  if (primary == nullptr) return ScreenSize{1024, 768, placementScale};
-  const platform::ScreenRect& bounds = primary->bounds;
+ScreenSize DefaultScreen(const std::vector<platform::Monitor>& reported, double placementScale) {
+  const platform::ScreenRect bounds = platform::MonitorList(reported).front().bounds;
   return ScreenSize{bounds.width, bounds.height, placementScale, bounds.left, bounds.top};
 }
 
-platform::Placement PlacementFromSettings(const Settings& settings, const std::vector<platform::Monitor>& monitors,
+platform::Placement PlacementFromSettings(const Settings& settings, const std::vector<platform::Monitor>& reported,
                                           double placementScale) {
   platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
-  const platform::Monitor* primary = PrimaryMonitor(monitors);
-  if (primary == nullptr) return placement;
+  const std::vector<platform::Monitor> monitors = platform::MonitorList(reported);
+  const platform::Monitor& primary = monitors.front();
   Settings defaults{};
   RegDatInit(defaults, DefaultScreen(monitors, placementScale));
   if (!FitsIn(placement, MonitorOf(placement, monitors).workArea)) {
@@ -99,7 +92,7 @@ platform::Placement PlacementFromSettings(const Settings& settings, const std::v
   if (!shown) {
     placement.left = defaults.Left;
     placement.top = defaults.Top;
-    if (!FitsIn(placement, primary->workArea)) {
+    if (!FitsIn(placement, primary.workArea)) {
       placement.width = defaults.Width;
       placement.height = defaults.Height;
     }

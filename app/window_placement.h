@@ -10,12 +10,11 @@
 
 namespace kovarine {
 
-// The monitor the defaults are centred on: the one marked primary, else the first; nothing for
-// an empty list.
-const platform::Monitor* PrimaryMonitor(const std::vector<platform::Monitor>& monitors);
+// Both take the monitors as platform::MonitorList makes any report of them (as
+// Services::Monitors gives them): the primary first, 1024 × 768 at 0, 0 for none.
 
-// The screen the defaults are computed for: the primary monitor's bounds (1024 × 768 at 0, 0
-// without monitors), at placementScale (Window::PlacementScale).
+// The screen the defaults are computed for: the primary monitor's bounds, at placementScale
+// (Window::PlacementScale).
 ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, double placementScale);
 
 // The restored window's outer placement from the settings' Left, Top, Width and Height, on the
