@@ -4,17 +4,6 @@
 #include "base/text.h"
 
 namespace kovarine {
-namespace {
-
-platform::AccessibleText Button(std::string name, std::string shortcut) {
-  platform::AccessibleText button;
-  button.role = platform::AccessibleRole::Button;
-  button.name = std::move(name);
-  button.shortcut = std::move(shortcut);
-  return button;
-}
-
-}  // namespace
 
 std::string DescribeLines(const std::vector<std::string>& lines) {
   std::string description;
@@ -39,10 +28,10 @@ MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<st
   texts.picGraf.name = panelTexts.empty() ? std::string() : std::string(TrimBlanks(panelTexts.front()));
   texts.picGraf.value = std::string(readOut);
 
-  texts.picLeftButton = Button(yearly ? "前の年" : "前の月", "←");
-  texts.picRightButton = Button(yearly ? "次の年" : "次の月", "→");
+  texts.picLeftButton = platform::AccessibleButton(yearly ? "前の年" : "前の月", "←");
+  texts.picRightButton = platform::AccessibleButton(yearly ? "次の年" : "次の月", "→");
   // The lamp is lit for any PosMode but 0 (a PosMode of 2 from the settings shows lit).
-  texts.picPosOption = Button("ﾎﾟｲﾝﾄ表示", "スペース");
+  texts.picPosOption = platform::AccessibleButton("ﾎﾟｲﾝﾄ表示", "スペース");
   texts.picPosOption.checkable = true;
   texts.picPosOption.checked = graph.PosMode != 0;
   return texts;

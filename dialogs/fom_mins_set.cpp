@@ -245,10 +245,7 @@ void fomMinsSet::TellAccessible() {
   field.value = HoursText(Mins_);
   host_->control(kPicBack).SetAccessible(field);
   const auto button = [this](int control, std::string name, std::string shortcut) {
-    platform::AccessibleText text;
-    text.role = platform::AccessibleRole::Button;
-    text.name = std::move(name);
-    text.shortcut = std::move(shortcut);
+    platform::AccessibleText text = platform::AccessibleButton(std::move(name), std::move(shortcut));
     text.focused = control == focus_;
     host_->control(control).SetAccessible(text);
   };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace kovarine::platform {
 
@@ -38,6 +39,15 @@ struct AccessibleText {
   bool focused = false;     // the keyboard acts on this one of its form's controls
   friend bool operator==(const AccessibleText&, const AccessibleText&) = default;
 };
+
+// A push button's texts: its name and the key that does what a click does.
+inline AccessibleText AccessibleButton(std::string name, std::string shortcut) {
+  AccessibleText button;
+  button.role = AccessibleRole::Button;
+  button.name = std::move(name);
+  button.shortcut = std::move(shortcut);
+  return button;
+}
 
 // Which announcements the move from one set of texts to the next makes: one for each part that
 // differs, none when nothing does. The role and the shortcut are read when asked for and never
