@@ -34,4 +34,7 @@ inline bool WriteToStream(Stream stream, std::string_view utf8) { return WriteTo
 // "NAME: TEXT" on standard error and status 1.
 int RunTool(std::string_view name, const std::function<int()>& body);
 
+// "NAME: TEXT" and a line break on standard error (UTF-8), as every message of the tools begins.
+void SayError(std::string_view name, std::string_view text);
+
 }  // namespace kovarine::tools

@@ -13,9 +13,7 @@ namespace kovarine::report {
 inline constexpr std::string_view kProgramName = "kovarine-report";
 
 // "kovarine-report: TEXT" and a line break on standard error (UTF-8).
-inline void SayError(std::string_view text) {
-  (void)tools::WriteToStream(tools::Stream::kError, std::string(kProgramName) + ": " + std::string(text) + "\n");
-}
+inline void SayError(std::string_view text) { tools::SayError(kProgramName, text); }
 
 // Writes the output to standard output: `text` (UTF-8) to a console, `bytes` (the text in the
 // encoding chosen) to a file or a pipe; 0, or 1 after a message when it could not be written

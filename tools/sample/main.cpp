@@ -14,13 +14,16 @@ using namespace kovarine;
 using tools::Stream;
 using tools::WriteToStream;
 
+constexpr std::string_view kProgramName = "kovarine-sample";
+
 int Sample(int argc, char** argv) {
   const std::vector<std::string> arguments = tools::ProgramArguments(argc, argv);
   const std::vector<std::string_view> args(arguments.begin(), arguments.end());
   std::string error;
   const auto command = sample::ParseSampleCommand(args, platform::Now(), error);
   if (!command) {
-    (void)WriteToStream(Stream::kError, "kovarine-sample: " + error + "\n" + std::string(sample::SampleUsage()));
+    tools::SayError(kProgramName, error);
+    (void)WriteToStream(Stream::kError, sample::SampleUsage());
     return 2;
   }
   if (command->showHelp || command->showVersion) {
@@ -29,7 +32,7 @@ int Sample(int argc, char** argv) {
                : 1;
   }
   if (sample::WriteSampleFiles(command->options, command->outputPath, command->splitBytes, &error, command->mode) < 0) {
-    (void)WriteToStream(Stream::kError, "kovarine-sample: " + error + "\n");
+    tools::SayError(kProgramName, error);
     return 1;
   }
   const sample::SampleModel model(command->options);
@@ -43,5 +46,5 @@ int Sample(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return tools::RunTool("kovarine-sample", [&] { return Sample(argc, argv); });
+  return tools::RunTool(kProgramName, [&] { return Sample(argc, argv); });
 }
