@@ -116,9 +116,7 @@ BOOL CALLBACK AddPicture(HWND hwnd, LPARAM tree) {
 BOOL CALLBACK AddForm(HWND hwnd, LPARAM tree) {
   if (ClassOf(hwnd) != kovarine::platform::Win32FormWindow::kClassName || !IsWindowVisible(hwnd)) return TRUE;
   auto& out = *reinterpret_cast<Tree*>(tree);
-  wchar_t caption[128] = {};
-  GetWindowTextW(hwnd, caption, 128);
-  out.text += "window | " + ToUtf8(caption) + "\n";
+  out.text += "window | " + kovarine::tools::TextOf(hwnd) + "\n";
   EnumChildWindows(hwnd, &AddPicture, tree);
   return TRUE;
 }

@@ -30,14 +30,7 @@ namespace {
 
 using kovarine::platform::ToUtf8;
 using kovarine::tools::ClassOf;
-
-std::string TextOf(HWND hwnd) {
-  const int length = GetWindowTextLengthW(hwnd);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(hwnd, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
-  return ToUtf8(text);
-}
+using kovarine::tools::TextOf;
 
 std::string RectText(const RECT& rect) {
   return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) + " " +
