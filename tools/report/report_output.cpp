@@ -17,6 +17,13 @@ std::string Period(const ReportData& data) {
   return buffer;
 }
 
+// The day a record's totals run through: the report's day, or the month's last day when final.
+Date ThroughDate(const UsageRecord& record) {
+  Date date = record.date;
+  if (record.isFinal && date.month >= 1 && date.month <= 12) date.day = MonthDays(date.year, date.month);
+  return date;
+}
+
 }  // namespace
 
 std::string JsonNumber(const std::optional<std::int64_t>& value) {
@@ -53,12 +60,6 @@ std::string CsvField(const std::string& text) {
     out += c;
   }
   return out + "\"";
-}
-
-Date ThroughDate(const UsageRecord& record) {
-  Date date = record.date;
-  if (record.isFinal && date.month >= 1 && date.month <= 12) date.day = MonthDays(date.year, date.month);
-  return date;
 }
 
 std::string JsonOpening(std::string_view view) {

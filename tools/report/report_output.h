@@ -55,8 +55,6 @@ std::string CsvField(const std::string& text);
 std::string JsonString(const std::string& text);
 // The number, or null.
 std::string JsonNumber(const std::optional<std::int64_t>& value);
-// The day a record's totals run through: the report's day, or the month's last day when final.
-Date ThroughDate(const UsageRecord& record);
 // `{"formatVersion":…,"programVersion":…,"view":"VIEW"`, the opening of every JSON form.
 std::string JsonOpening(std::string_view view);
 // "final":…,"date":…,"plan":…,"calls":…,"minutes":… of one record, without braces.
