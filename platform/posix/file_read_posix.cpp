@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "platform/file_read.h"
-#include "platform/file_time.h"
+#include "platform/posix/stat_facts.h"
 
 namespace kovarine::platform {
 namespace {
@@ -80,8 +80,8 @@ PathProbe ProbePath(std::string_view utf8Path) {
     return PathProbe{errno == ENOENT || errno == ENOTDIR ? PathKind::kMissing : PathKind::kRejected};
   }
   if (!S_ISREG(status.st_mode)) return {};
-  return PathProbe{PathKind::kOrdinary, FileTimeFromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec), static_cast<std::uintmax_t>(status.st_size),
-                   FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)}};
+  return PathProbe{PathKind::kOrdinary, StatLastWrite(status), static_cast<std::uintmax_t>(status.st_size),
+                   StatIdentity(status)};
 }
 
 ByteBuffer AllocateBytes(std::uintmax_t size) {

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
-#include "platform/file_time.h"
+#include "platform/posix/stat_facts.h"
 
 namespace kovarine::platform {
 
@@ -19,7 +19,7 @@ bool IsOrdinaryFile(std::string_view utf8Path) {
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view utf8Path) {
   struct stat status{};
   if (utf8Path.empty() || stat(std::string(utf8Path).c_str(), &status) != 0) return std::nullopt;
-  return FileTimeFromUnix(status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+  return StatLastWrite(status);
 }
 
 }  // namespace kovarine::platform

@@ -10,12 +10,12 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include "platform/file_access.h"
+#include "platform/posix/stat_facts.h"
 #include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
@@ -36,7 +36,7 @@ QString NearestExistingFolder(QString folder) {
 std::optional<FileIdentity> IdentityOf(const QString& path) {
   struct stat status{};
   if (stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
-  return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+  return StatIdentity(status);
 }
 
 class QtWatchHandle final : public WatchHandle {
