@@ -90,6 +90,9 @@
 #                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
 #                              $DESK_STATUS "still running") when it is still running by then.
 #                              Call it in the case's own shell, not in $(...)
+#   desk_close WID PID WHAT [SECONDS]   Esc to the window, then checks that the process ends
+#                              within SECONDS (default 2) with status 0 ("WHAT: exit status")
+#   desk_outer_is WID "X Y W H"     whether the window's outer frame (desk_outer_geometry) is that
 #   desk_wait_mapped WID       waits until the window is viewable
 #   desk_windows_of PID [NAME_REGEX]    prints the ids of those shown top-level windows, one a line
 #   desk_viewable WID          succeeds while the window is viewable
@@ -394,6 +397,14 @@ desk_start_meter() {
   DESK_MAIN=$(desk_wait_window "$DESK_PID") || { desk_fail "no main window"; desk_finish; }
   desk_wait_framed "$DESK_MAIN"
 }
+
+desk_close() {
+  desk_key "$1" Escape
+  desk_wait_exit "$2" "${4:-2}"
+  desk_expect_eq "$3: exit status" 0 "$DESK_STATUS"
+}
+
+desk_outer_is() { test "$(desk_outer_geometry "$1")" = "$2"; }
 
 desk_open_menu() {
   desk_focus "$2"

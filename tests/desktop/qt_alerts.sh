@@ -52,11 +52,7 @@ start_meter() {
   wid=$(desk_wait_window "$pid") || { desk_fail "$1: no window"; return 1; }
   desk_wait_framed "$wid"
 }
-close_meter() {
-  desk_key "$wid" Escape
-  desk_wait_exit "$pid" 2
-  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
-}
+close_meter() { desk_close "$wid" "$pid" "$1"; }
 # Waits until dunst has shown $1 notifications in all, then a little longer for any more.
 expect_count() {
   desk_wait_for 5 eval '[ "$(desk_notification_count)" -ge '"$1"' ]'

@@ -23,19 +23,14 @@ start_meter() {
   wid=$(desk_wait_window "$DESK_PID") || return 1
   desk_wait_mapped "$wid" && desk_wait_framed "$wid"
 }
-outer_is() { test "$(desk_outer_geometry "$1")" = "$2"; }
-close_meter() {
-  desk_key "$wid" Escape
-  desk_wait_exit "$DESK_PID" 1
-  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
-}
+close_meter() { desk_close "$wid" "$DESK_PID" "$1" 1; }
 
 # A place on R, kept through five rounds.
 write_settings 1400 200 346 139
 cp "$ini" "$DESK_TMP/on-r.ini"
 for round in 1 2 3 4 5; do
   start_meter || { desk_fail "round $round: no window"; continue; }
-  desk_check "round $round: on R where the file says" desk_wait_for 5 outer_is "$wid" "1400 200 346 139"
+  desk_check "round $round: on R where the file says" desk_wait_for 5 desk_outer_is "$wid" "1400 200 346 139"
   [ "$round" = 1 ] && desk_screenshot "$shots/qt-monitors-on-r.png"
   close_meter "round $round"
   desk_check "round $round: settings bytes unchanged" cmp -s "$DESK_TMP/on-r.ini" "$ini"
@@ -49,21 +44,21 @@ moved=$(desk_wait_settled "$wid" "1400 200 346 139") || desk_fail "not moved"
 close_meter "moved"
 desk_expect_eq "moved: saved placement" "$moved" "$(saved)"
 start_meter || desk_fail "after the move: no window"
-desk_check "after the move: opens where it was moved" desk_wait_for 5 outer_is "$wid" "$moved"
+desk_check "after the move: opens where it was moved" desk_wait_for 5 desk_outer_is "$wid" "$moved"
 close_meter "after the move"
 
 # Only L left: the place on R comes back centred on L.
 desk_set_monitors '1024x768+0+0*'
 write_settings 1400 200 346 139
 start_meter || desk_fail "R gone: no window"
-desk_check "R gone: centred on L" desk_wait_for 5 outer_is "$wid" "339 314 346 139"
+desk_check "R gone: centred on L" desk_wait_for 5 desk_outer_is "$wid" "339 314 346 139"
 close_meter "R gone"
 
 # The primary on the right: no file, the default centred on it.
 desk_set_monitors 1280x1024+0+0 '1024x768+1280+0*'
 rm -f "$ini"
 start_meter || desk_fail "primary right: no window"
-desk_check "primary right: centred on the primary" desk_wait_for 5 outer_is "$wid" "1619 314 346 139"
+desk_check "primary right: centred on the primary" desk_wait_for 5 desk_outer_is "$wid" "1619 314 346 139"
 desk_screenshot "$shots/qt-monitors-primary-right.png"
 close_meter "primary right"
 desk_expect_eq "primary right: saved placement" "1619 314 346 139" "$(saved)"

@@ -55,11 +55,7 @@ saved_placement() { desk_saved "$ini"; }
 outer_is() { [ "$(outer_in_window_units "$1")" = "$2" ]; }
 wait_outer() { desk_wait_for 5 outer_is "$1" "$2"; }
 
-close_meter() {
-  desk_key "$wid" Escape
-  desk_wait_exit "$DESK_PID" 1
-  desk_expect_eq "round $1: exit status" 0 "$DESK_STATUS"
-}
+close_meter() { desk_close "$wid" "$DESK_PID" "round $1" 1; }
 
 # Round 1 from the defaults: the outer frame centred on the screen of 1024 × 768 window units
 # ÷ scale.

@@ -20,7 +20,6 @@ start_meter() {
   desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
   wid=$(desk_wait_window "$DESK_PID") || return 1
 }
-outer_is() { test "$(desk_outer_geometry "$1")" = "$2"; }
 maximized() { desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT && desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
 normal() { ! desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT && ! desk_has_state "$1" _NET_WM_STATE_HIDDEN; }
 minimized() { desk_has_state "$1" _NET_WM_STATE_HIDDEN; }
@@ -36,7 +35,7 @@ close_by() {  # esc | wm
 write_settings 0 200 100 346 139
 start_meter || desk_fail "no window"
 desk_wait_framed "$wid"
-desk_check "starts at its saved place" desk_wait_for 5 outer_is "$wid" "200 100 346 139"
+desk_check "starts at its saved place" desk_wait_for 5 desk_outer_is "$wid" "200 100 346 139"
 desk_wm_move "$wid" 150 90 -1 -1
 moved=$(desk_wait_settled "$wid" "200 100 346 139") || desk_fail "not moved"
 desk_wm_state "$wid" add maximized_vert,maximized_horz
@@ -54,7 +53,7 @@ desk_check "closed maximized again: the same bytes" cmp -s "$DESK_TMP/maximized.
 start_meter || desk_fail "no window for the restore"
 desk_check "restarts maximized" desk_wait_for 5 maximized "$wid"
 desk_wm_state "$wid" remove maximized_vert,maximized_horz
-desk_check "restored to its saved place" desk_wait_for 5 outer_is "$wid" "$moved"
+desk_check "restored to its saved place" desk_wait_for 5 desk_outer_is "$wid" "$moved"
 
 # Moved and sized, then minimized, then closed through the window manager.
 desk_wm_move "$wid" 60 40 400 200
@@ -77,7 +76,7 @@ desk_check "minimized: in the window manager's client list" in_client_list "$wid
 desk_screenshot "$shots/qt-states-minimized.png"
 wmctrl -i -a "$wid"
 desk_check "restored from minimized" desk_wait_for 5 normal "$wid"
-desk_check "restored at its saved place" desk_wait_for 5 outer_is "$wid" "$sized"
+desk_check "restored at its saved place" desk_wait_for 5 desk_outer_is "$wid" "$sized"
 desk_check "restored: no task-bar button" desk_wait_for 5 desk_has_state "$wid" _NET_WM_STATE_SKIP_TASKBAR
 desk_wm_minimize "$wid"
 desk_check "minimized by the user" desk_wait_for 5 minimized "$wid"

@@ -21,11 +21,7 @@ start_meter() {
   wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"
 }
 client_is() { test "$(desk_client_geometry "$1")" = "$2"; }
-close_meter() {
-  desk_key "$wid" Escape
-  desk_wait_exit "$DESK_PID" 1
-  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
-}
+close_meter() { desk_close "$wid" "$DESK_PID" "$1" 1; }
 
 for round in 1 2 3 4 5; do
   start_meter || { desk_fail "round $round: no window"; continue; }

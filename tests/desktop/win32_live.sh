@@ -35,22 +35,17 @@ desk_mount_small_fs "$small"
 update() {
   local longer="$DESK_TMP/through$2/usage.log" size
   size=$(stat -L -c %s "$log" 2>/dev/null || echo 0)
-  case "$1" in
-    appended | one-second) tail -c +$((size + 1)) "$longer" >>"$log" ;;
-    renamed) cp "$longer" "$log.new" && mv "$log.new" "$log" ;;
-    continuation)
+  case "$1-$2" in
+    renamed-*) cp "$longer" "$log.new" && mv "$log.new" "$log" ;;
+    continuation-*)
       [ -e "$folder/usage.g00" ] && size=$((size + $(stat -c %s "$folder/usage.g00")))
       tail -c +$((size + 1)) "$longer" >>"$folder/usage.g00" ;;
-    remade)
-      if [ "$2" = 1 ]; then rm -rf "$folder" && mkdir "$folder" && cp "$longer" "$log"; else tail -c +$((size + 1)) "$longer" >>"$log"; fi ;;
-    later)
-      if [ "$2" = 1 ]; then mkdir "$folder" && cp "$longer" "$log"; else tail -c +$((size + 1)) "$longer" >>"$log"; fi ;;
-    linked)
-      if [ "$2" = 1 ]; then
-        cp "$longer" "$DESK_TMP/targets/two.log" && ln -s "$DESK_TMP/targets/two.log" "$log.new" && mv -T "$log.new" "$log"
-      else
-        tail -c +$((size + 1)) "$longer" >>"$DESK_TMP/targets/two.log"
-      fi ;;
+    remade-1) rm -rf "$folder" && mkdir "$folder" && cp "$longer" "$log" ;;
+    later-1) mkdir "$folder" && cp "$longer" "$log" ;;
+    linked-1) cp "$longer" "$DESK_TMP/targets/two.log" && ln -s "$DESK_TMP/targets/two.log" "$log.new" && mv -T "$log.new" "$log" ;;
+    linked-2) tail -c +$((size + 1)) "$longer" >>"$DESK_TMP/targets/two.log" ;;
+    # Appended in place: the appended and one-second cases, and the later steps of the others.
+    *) tail -c +$((size + 1)) "$longer" >>"$log" ;;
   esac
 }
 

@@ -42,16 +42,16 @@ close_meter() {
 }
 
 start_meter || { desk_fail "no window"; desk_finish; }
-shown_at=$(date +%s)
+shown_at=$(desk_now)
 desk_check "the icon stands in the notification area" desk_wait_for 10 icon_shown
 # Wine's notification area raises the balloon a few seconds after the icon.
 balloon_up() { desk_screenshot "$DESK_TMP/now.png" && [ "$(balloon_pixels "$DESK_TMP/now.png")" -gt 5000 ]; }
 desk_check "a balloon above it" desk_wait_for 15 balloon_up
 cp "$DESK_TMP/now.png" "$shots/win-alert-balloon.png"
-desk_log "the balloon rose $(($(date +%s) - shown_at)) s after the window"
+desk_log "the balloon rose $(desk_ms_since "$shown_at") ms after the window"
 desk_expect_eq "Kovarine.alerts" "alerts on|fired $month 80,90,100 5時間コース" "$(paste -sd'|' "$DESK_TMP/Kovarine.alerts")"
 desk_check "the icon goes with the balloon" desk_wait_for 40 eval '! icon_shown'
-desk_log "the icon stood $(($(date +%s) - shown_at)) s"
+desk_log "the icon stood $(desk_ms_since "$shown_at") ms"
 desk_screenshot "$shots/win-alert-gone.png"
 desk_expect_eq "no balloon once the icon is gone" 0 "$(balloon_pixels "$shots/win-alert-gone.png")"
 close_meter "first run"
