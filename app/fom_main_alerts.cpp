@@ -2,6 +2,8 @@
 // after each read of the billing file, and the menu item that turns them off and on.
 #include "app/fom_main.h"
 
+#include <utility>
+
 #include "app/plan_alerts.h"
 #include "billing/loaders.h"
 #include "platform/services.h"
@@ -27,15 +29,15 @@ void fomMain::CheckAlerts() {
   const std::pair<FileKey, Date> looking{state_.live.shownKey, month};
   if (state_.alertsLooked == looking) return;
   RecordTable table;
-  // The text comes from the reader's cache, just read for the view.
-  readerMessages_.quiet = true;
+  // The text comes from the reader's cache, just read for the view; quiet as the caller was (a
+  // refresh is quiet already).
+  const bool wasQuiet = std::exchange(readerMessages_.quiet, true);
   const Status status = GetMonthDat(month, state_.billingPath, *reader_, table);
-  readerMessages_.quiet = false;
+  readerMessages_.quiet = wasQuiet;
   if (status < 0) return;
   state_.alertsLooked = looking;
   const std::optional<PlanUsage> usage =
-      MeasurePlanUsage(ValidRecords(table), table.ResultFlg,
-                       MonthDays(month.year, month.month));
+      MeasurePlanUsage(ValidRecords(table), table.ResultFlg, MonthDays(month.year, month.month));
   if (!usage) return;
   const AlertCheck check = CheckPlanAlerts(state_.alerts, month, *usage);
   if (check.stateChanged) SaveAlerts();
