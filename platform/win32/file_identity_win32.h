@@ -5,12 +5,18 @@
 #include <optional>
 
 #include "platform/file_access.h"
+#include "platform/win32/windows_api.h"
 
 namespace kovarine::platform {
 
+// A handle to what the path names (a file or a folder, through symbolic links) that reads only
+// its metadata and shares everything, so that no writer is ever held up; INVALID_HANDLE_VALUE
+// when it cannot be opened. The caller closes it.
+HANDLE OpenForMetadata(const std::filesystem::path& path);
+
 // The volume's serial number and the file index of what the path names (a file or a folder),
-// read from a handle opened for no access at all: it reads only the metadata and shares
-// everything. Nothing when the path cannot be opened or the system gives no identity.
+// read through OpenForMetadata. Nothing when the path cannot be opened or the system gives no
+// identity.
 std::optional<FileIdentity> Win32FileIdentity(const std::filesystem::path& path);
 
 }  // namespace kovarine::platform

@@ -65,8 +65,7 @@ struct WatchedFolder {
 
 // The folder of the file the path leads to, through any symbolic links, or nothing.
 std::optional<std::filesystem::path> TargetFolder(const std::filesystem::path& file) {
-  const HANDLE handle = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = OpenForMetadata(file);
   if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
   std::wstring name(MAX_PATH, L'\0');
   DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
