@@ -1,6 +1,5 @@
 #include "platform/qt/qt_services.h"
 
-#include <cmath>
 
 #include <QApplication>
 #include <QCursor>
@@ -64,8 +63,7 @@ std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items)
 std::optional<int> QtServices::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
   const auto* picture = dynamic_cast<QtPictureWidget*>(&control);
   if (picture == nullptr) return ExecMenu(items, QCursor::pos());
-  const int inset = static_cast<int>(std::lround(picture->border() / picture->devicePixelRatioF()));
-  return ExecMenu(items, picture->mapToGlobal(QPoint(inset, inset)));
+  return ExecMenu(items, picture->mapToGlobal(picture->InnerOrigin()));
 }
 
 std::optional<int> QtServices::ExecMenu(const std::vector<MenuItem>& items, QPoint at) {
