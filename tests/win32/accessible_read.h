@@ -6,11 +6,7 @@
 #include <string>
 
 #include "platform/accessible.h"
-#include "platform/win32/wide_text.h"
-#include "platform/win32/windows_api.h"
-
-#include <objbase.h>
-#include <oleacc.h>
+#include "tools/win32_shots/accessible_client.h"
 
 namespace kovarine::test {
 
@@ -23,29 +19,16 @@ struct Com {
   HRESULT result;
 };
 
-inline std::string Read(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
-  VARIANT self;
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR text = nullptr;
-  if ((object.*get)(self, &text) != S_OK || text == nullptr) return {};
-  std::string utf8 = platform::ToUtf8(std::wstring(text, SysStringLen(text)));
-  SysFreeString(text);
-  return utf8;
-}
-
 inline platform::AccessibleText ReadBack(HWND hwnd) {
+  using tools::ReadText;
   platform::AccessibleText read;
-  IAccessible* object = nullptr;
-  const HRESULT got = AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                 reinterpret_cast<void**>(&object));
-  if (FAILED(got) || object == nullptr) {
+  HRESULT got = S_OK;
+  IAccessible* object = tools::ClientObject(hwnd, &got);
+  if (object == nullptr) {
     ADD_FAILURE() << "no client object: " << std::hex << static_cast<unsigned long>(got);
     return read;
   }
-  VARIANT self;
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
+  const VARIANT self = tools::SelfChild();
   VARIANT role;
   VariantInit(&role);
   if (object->get_accRole(self, &role) == S_OK && role.vt == VT_I4) {
@@ -57,10 +40,10 @@ inline platform::AccessibleText ReadBack(HWND hwnd) {
       default: break;
     }
   }
-  read.name = Read(*object, &IAccessible::get_accName);
-  read.description = Read(*object, &IAccessible::get_accDescription);
-  read.value = Read(*object, &IAccessible::get_accValue);
-  read.shortcut = Read(*object, &IAccessible::get_accKeyboardShortcut);
+  read.name = ReadText(*object, &IAccessible::get_accName);
+  read.description = ReadText(*object, &IAccessible::get_accDescription);
+  read.value = ReadText(*object, &IAccessible::get_accValue);
+  read.shortcut = ReadText(*object, &IAccessible::get_accKeyboardShortcut);
   VARIANT state;
   VariantInit(&state);
   if (object->get_accState(self, &state) == S_OK && state.vt == VT_I4) {

@@ -17,6 +17,7 @@
 #include "platform/win32/win32_form_window.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
+#include "tools/win32_shots/accessible_client.h"
 #include "tools/win32_shots/class_name.h"
 #include "tools/win32_shots/whole_file.h"
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-using kovarine::platform::ToUtf8;
 using kovarine::tools::ClassOf;
 using kovarine::tools::WriteWhole;
 
@@ -36,25 +36,14 @@ std::string Escaped(std::string text) {
   return text;
 }
 
-VARIANT Self() {
-  VARIANT self;
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
 std::string Text(IAccessible& object, HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
-  BSTR text = nullptr;
-  if ((object.*get)(Self(), &text) != S_OK || text == nullptr) return {};
-  std::string utf8 = ToUtf8(std::wstring(text, SysStringLen(text)));
-  SysFreeString(text);
-  return Escaped(utf8);
+  return Escaped(kovarine::tools::ReadText(object, get));
 }
 
 std::string RoleOf(IAccessible& object) {
   VARIANT role;
   VariantInit(&role);
-  if (object.get_accRole(Self(), &role) != S_OK || role.vt != VT_I4) return "?";
+  if (object.get_accRole(kovarine::tools::SelfChild(), &role) != S_OK || role.vt != VT_I4) return "?";
   switch (role.lVal) {
     case ROLE_SYSTEM_GRAPHIC: return "graphic";
     case ROLE_SYSTEM_CHART: return "chart";
@@ -68,24 +57,15 @@ std::string RoleOf(IAccessible& object) {
 std::string StatesOf(IAccessible& object) {
   VARIANT state;
   VariantInit(&state);
-  if (object.get_accState(Self(), &state) != S_OK || state.vt != VT_I4) return "?";
+  if (object.get_accState(kovarine::tools::SelfChild(), &state) != S_OK || state.vt != VT_I4) return "?";
   std::string states;
   if ((state.lVal & STATE_SYSTEM_CHECKED) != 0) states += "checked";
   if ((state.lVal & STATE_SYSTEM_FOCUSED) != 0) states += states.empty() ? "focused" : ",focused";
   return states;
 }
 
-IAccessible* ClientOf(HWND hwnd) {
-  IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                        reinterpret_cast<void**>(&object)))) {
-    return nullptr;
-  }
-  return object;
-}
-
 std::string Describe(HWND hwnd) {
-  IAccessible* object = ClientOf(hwnd);
+  IAccessible* object = kovarine::tools::ClientObject(hwnd);
   if (object == nullptr) return "? | no client object";
   const std::string line = RoleOf(*object) + " | " + Text(*object, &IAccessible::get_accName) + " | " +
                            Text(*object, &IAccessible::get_accDescription) +
@@ -133,7 +113,7 @@ void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG chi
                      : event == EVENT_OBJECT_FOCUS             ? "focus"
                                                                : nullptr;
   if (name == nullptr) return;
-  IAccessible* client = ClientOf(hwnd);
+  IAccessible* client = kovarine::tools::ClientObject(hwnd);
   std::string line = std::string(name) + " | ";
   if (client != nullptr) {
     line += RoleOf(*client) + " | " + Text(*client, &IAccessible::get_accName);
