@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # qt_mutter.sh: the Qt program in GNOME's compositor (mutter, headless, with Xwayland). It runs on
 # the X server and says so; mutter frames its windows and tells the extents: five start and close
-# rounds from a file of the user's own leave it byte-identical with the outer frame where it
-# says, and a move by the window manager is saved and comes back.
+# rounds from a file of the user's own leave it byte-identical, and a move by the window manager
+# is saved and comes back. (Where mutter puts the frame is mutter's: its client sits a couple of
+# pixels below the place asked for, so the place itself is judged under openbox and twm.)
 source "$(dirname "$0")/lib.sh"
 desk_init qt_mutter
 desk_qt_env
