@@ -94,13 +94,14 @@ void fomMain::Refresh() {
   const Date today = Today();
   const std::optional<Date> moved = CalendarMove(graph.ViewMode, graph.ViewDate, live.today, today);
   // Files as they were when the view was loaded: nothing to reload.
-  if (!moved && CurrentFileKey(state_.billingPath, files_, *reader_) == live.shownKey) {
+  const FileKey now = CurrentFileKey(state_.billingPath, files_, *reader_);
+  if (!moved && now == live.shownKey) {
     live.today = today;
     return;
   }
   // The watch or the look asked: the cache's own key (the main file's time stamp, the number of
   // continuation files) may be unchanged although a file is not.
-  reader_->Revalidate(state_.billingPath);
+  if (now.present) reader_->Revalidate(now.stamps);
 
   const Date keptDate = graph.ViewDate;
   const RecordTable keptTable = graph.table;

@@ -83,7 +83,11 @@ void LogReader::Revalidate(std::string_view path) {
   const platform::PathProbe main = files_.Probe(path);
   // A missing file leaves the cache as GetLogText does; anything else unlike the cache reads again.
   if (main.kind == platform::PathKind::kMissing) return;
-  if (main.kind != platform::PathKind::kOrdinary || CurrentStamps(path, main) != cache_.stamps) cache_ = LogCache{};
+  Revalidate(main.kind == platform::PathKind::kOrdinary ? CurrentStamps(path, main) : std::vector<FileStamp>{});
+}
+
+void LogReader::Revalidate(const std::vector<FileStamp>& now) {
+  if (now != cache_.stamps) cache_ = LogCache{};
 }
 
 LogTextResult LogReader::GetLogText(std::string_view path) {

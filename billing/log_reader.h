@@ -104,6 +104,9 @@ class LogReader {
   // every file's time stamp, length and identity are those it was read with, so that the next
   // GetLogText reads afresh. A user's step keeps the cache's own rule and never calls this.
   void Revalidate(std::string_view path);
+  // The same for stamps the caller has just taken (CurrentStamps; empty for a path the system
+  // refuses), so that the files are not probed again.
+  void Revalidate(const std::vector<FileStamp>& now);
 
   const LogCache& cache() const { return cache_; }
 
