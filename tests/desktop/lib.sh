@@ -27,6 +27,11 @@
 #                              with these and the default view options
 #   desk_saved FILE [KEY...]   prints the values of the keys in FILE on one line (default: Left
 #                              Top Width Height)
+#   desk_today                 the programs' today (YYYY-MM-DD): $KOVARINE_TEST_TODAY when the
+#                              suite runs the programs on a fixed day (tests/clock/on_day.sh),
+#                              else the system's; every date a case writes or expects follows it
+#   desk_date OFFSET [FORMAT]  that day moved by OFFSET ("-400 days", "+1 month"), by FORMAT
+#                              (+%F)
 #   desk_days_of_this_month    prints three successive dates (YYYY-MM-DD) of the present month:
 #                              the two before today and today, or from today on early in a month
 #   desk_hold_time_stamp FILE STEP  step 1 keeps FILE's time stamp, a later step puts it back: two
@@ -168,6 +173,24 @@
 #                              virtual desktop and with UseXRandR=N (the monitors are Xinerama's
 #                              heads); made once, under a lock
 
+# Each case runs as the first process of a PID namespace of its own where the system allows it
+# (root): whatever the case started, daemons that left their parent included (dbus-daemon --fork,
+# sway under setpriv, Xwayland, at-spi-bus-launcher, Wine's server), ends with it however it
+# ends, a timeout's kill included (--kill-child: the namespace's first process gets SIGKILL when
+# unshare does). Processes of other namespaces (another case, a screen reader's single-instance
+# check) are out of sight.
+if [ -z "${DESK_NAMESPACE:-}" ] && [ "$(id -u)" -eq 0 ] &&
+  unshare --pid --fork --mount-proc --kill-child true 2>/dev/null; then
+  export DESK_NAMESPACE=1
+  exec unshare --pid --fork --mount-proc --kill-child bash "$0" "$@"
+fi
+
+# The harness's tools print and match the programs' Japanese texts as UTF-8 whatever locale the
+# case was started in (xprop writes non-ASCII titles as octal escapes in the POSIX locale).
+# Programs that need another locale set it themselves (scripts/wine-run: ja_JP.UTF-8).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 DESK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 DESK_FAILURES=0
 DESK_TMP=""
@@ -185,6 +208,27 @@ DESK_AS_USER=()
 DESK_OUTER_DISPLAY=""
 DESK_BUS_PID=""
 DESK_DUNST_PID=""
+
+# xprop and xwininfo without a window wait for a mouse click on one: a case that lost a window
+# id would hang until its timeout. Here they refuse to run without -root, -name or a non-empty
+# -id.
+desk_names_window() {
+  local previous="" argument
+  for argument in "$@"; do
+    case "$previous" in -id) [ -n "$argument" ] && return 0 || return 1 ;; -name) return 0 ;; esac
+    [ "$argument" = -root ] && return 0
+    previous=$argument
+  done
+  return 1
+}
+xprop() {
+  desk_names_window "$@" || { desk_log "xprop without a window: $*"; return 1; }
+  command xprop "$@"
+}
+xwininfo() {
+  desk_names_window "$@" || { desk_log "xwininfo without a window: $*"; return 1; }
+  command xwininfo "$@"
+}
 
 desk_log() { echo "[$(date +%H:%M:%S.%N | cut -c1-12)] $*" >&2; }
 
@@ -284,11 +328,31 @@ desk_wait_for() {
   done
 }
 
+desk_today() {
+  if [ -n "${KOVARINE_TEST_TODAY:-}" ]; then echo "$KOVARINE_TEST_TODAY"; else date +%F; fi
+}
+desk_date() { date -d "$(desk_today) $1" "${2:-+%F}"; }
+
+# What a command started with an empty environment must still carry, as VAR=VALUE words: the
+# suite's mark (KOVARINE_SUITE, by which its last case finds anything left running) and the
+# programs' clock (tests/clock/on_day.sh) when they run on a fixed day. None of the values holds
+# a blank.
+desk_passed_env() {
+  local name
+  for name in KOVARINE_SUITE LD_PRELOAD FAKETIME FAKETIME_FMT FAKETIME_ONLY_CMDS FAKETIME_DONT_FAKE_MONOTONIC \
+    KOVARINE_TEST_TODAY; do
+    [ -n "${!name:-}" ] && echo "$name=${!name}"
+  done
+  return 0
+}
+
 desk_days_of_this_month() {
-  if [ "$(date +%-d)" -ge 3 ]; then
-    date -d '2 days ago' +%F; date -d yesterday +%F; date +%F
+  local today
+  today=$(desk_today)
+  if [ "$(date -d "$today" +%-d)" -ge 3 ]; then
+    desk_date '-2 days'; desk_date '-1 day'; echo "$today"
   else
-    date +%F; date -d tomorrow +%F; date -d '2 days' +%F
+    echo "$today"; desk_date '+1 day'; desk_date '+2 days'
   fi
 }
 
@@ -849,7 +913,8 @@ desk_start_sway() {
   local size=${1:-1024x768}
   DESK_SWAY_DIR="$DESK_TMP/sway"
   mkdir -p "$DESK_SWAY_DIR/runtime" "$DESK_SWAY_DIR/home"
-  DESK_AS_USER=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$DESK_SWAY_DIR/home" XDG_RUNTIME_DIR="$DESK_SWAY_DIR/runtime")
+  DESK_AS_USER=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$DESK_SWAY_DIR/home" XDG_RUNTIME_DIR="$DESK_SWAY_DIR/runtime"
+    $(desk_passed_env))
   [ "$(id -u)" -eq 0 ] && DESK_AS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups "${DESK_AS_USER[@]}")
   chmod 700 "$DESK_SWAY_DIR/runtime"
   cat >"$DESK_SWAY_DIR/config" <<CONFIG

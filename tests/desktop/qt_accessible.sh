@@ -23,7 +23,9 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 log="$DESK_TMP/usage.log"
-"$KOVARINE_SAMPLE" "$log" --from "$(date -d '400 days ago' +%F)" --to "$(date -d yesterday +%F)" >/dev/null
+# Reports through the first of three days of the present month; the live refresh adds the second.
+mapfile -t days < <(desk_days_of_this_month)
+"$KOVARINE_SAMPLE" "$log" --from "$(desk_date '-400 days')" --to "${days[0]}" >/dev/null
 desk_start_meter "$log"
 pid=$DESK_PID
 wid=$DESK_MAIN
@@ -35,7 +37,7 @@ field() { desk_tree_field "$DESK_TMP/$1.tree" "$2" "$3" "$4"; }
 has_tree() { tree "$1" && [ -n "$(line "$1" image '月間積み上げｸﾞﾗﾌ')" ]; }
 desk_check "the registry knows the meter" desk_wait_for 10 has_tree first
 
-month=$(date +%Y年\ %-m月)
+month=$(desk_date "" +%Y年\ %-m月)
 desk_check "a frame named after the window" test -n "$(line first frame "$(xdotool getwindowname "$wid")")"
 desk_check "the graph named after its period" test -n "$(line first chart "$month")"
 described=$(field first image '月間積み上げｸﾞﾗﾌ' 3)
@@ -57,7 +59,7 @@ sleep 0.5
 count() { grep -c "$1" "$events"; }
 
 desk_key "$wid" Left
-previous=$(date -d "$(date +%Y-%m-15) -1 month" +%Y年\ %-m月)
+previous=$(date -d "$(desk_date "" +%Y-%m)-15 -1 month" +%Y年\ %-m月)
 after_step() { tree step && [ -n "$(line step chart "$previous")" ]; }
 desk_check "a step renames the graph" desk_wait_for 10 after_step
 stepped=$(field step image '月間積み上げｸﾞﾗﾌ' 3)
@@ -74,7 +76,7 @@ desk_expect_eq "the same description as at the start" "$described" "$before"
 sleep 0.5
 names=$(count 'accessible-name | chart')
 descriptions=$(count 'accessible-description | image')
-"$KOVARINE_SAMPLE" "$log" --from "$(date -d '400 days ago' +%F)" --to "$(date +%F)" --append >/dev/null
+"$KOVARINE_SAMPLE" "$log" --from "$(desk_date '-400 days')" --to "${days[1]}" --append >/dev/null
 refreshed() { tree live && [ "$(field live image '月間積み上げｸﾞﾗﾌ' 3)" != "$before" ]; }
 desk_check "a live refresh changes the description" desk_wait_for 10 refreshed
 desk_log "after the refresh: $(field live image '月間積み上げｸﾞﾗﾌ' 3)"

@@ -19,7 +19,7 @@ shots="$DESK_ROOT/build/desktop-shots"
 mkdir -p "$shots"
 report="$(dirname "$KOVARINE_SAMPLE")/../report/kovarine-report"
 
-month=$(date +%Y-%m)
+month=$(desk_date "" +%Y-%m)
 from=$(date -d "$month-01 -1 month" +%F)
 last=$(date -d "$month-01 +1 month -1 day" +%F)
 # The month's total with the sample's usage, and a plan of 80 % of it, rounded down to hours.

@@ -64,10 +64,19 @@ desk_key "$main" space
 lamp_lit() { shot now && button_at 4 >/dev/null; }
 desk_check "space lights the marks lamp" desk_wait_for 5 lamp_lit
 
-# The tool tip over the graph: the read-out of the day under the pointer.
+# The tool tip over the graph: the read-out of the day under the pointer. The month line (lime)
+# ends at the point of the last report, wherever in the month the sample's last day falls: the
+# rightmost lime pixel of the graph's half of the window, in the shot taken at the start.
 read -r _ _ w h < <(desk_client_geometry "$main")
-desk_move_pointer "$main" $((w / 2 + 40)) $((h / 2))
-desk_move_pointer "$main" $((w / 2 + 50)) $((h / 2))
+last_point() {
+  convert "$DESK_TMP/month.png" -alpha off txt:- |
+    awk -F'[,:]' -v from=$((w / 3)) '/#00FF00/ && $1 >= from && $1 > x + 0 { x = $1; y = $2 }
+      END { if (x == "") exit 1; print x, y }'
+}
+read -r px py < <(last_point) || desk_fail "no month line in the window"
+desk_log "the last report's point at ${px:-?},${py:-?}"
+desk_move_pointer "$main" $((${px:-0} - 1)) "${py:-0}"
+desk_move_pointer "$main" "${px:-0}" "${py:-0}"
 tip=$(desk_wait_popup "$pid") || desk_fail "no tool tip over the graph"
 if [ -n "$tip" ]; then
   desk_screenshot "$DESK_TMP/tip.png" "$tip"

@@ -16,7 +16,7 @@ desk_qt_env
 desk_start_x
 desk_start_wm
 
-from=$(date -d '400 days ago' +%F)
+from=$(desk_date '-400 days')
 mapfile -t days < <(desk_days_of_this_month)
 
 # Whether the window's pixels differ from the shot in $1.

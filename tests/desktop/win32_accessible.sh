@@ -15,14 +15,15 @@ line() { desk_tree_line "$DESK_TMP/$1.tree" "$2" "$3"; }
 field() { desk_tree_field "$DESK_TMP/$1.tree" "$2" "$3" "$4"; }
 
 log="$DESK_TMP/usage.log"
-desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$log")" --from "$(date -d '400 days ago' +%F)" \
-  --to "$(date -d yesterday +%F)" >/dev/null
+mapfile -t days < <(desk_days_of_this_month)
+desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$log")" --from "$(desk_date '-400 days')" \
+  --to "${days[0]}" >/dev/null
 desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
 pid=$DESK_PID
 form=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "no window"; desk_finish; }
 read -r _ _ l t _ _ <<<"$form"
 
-month=$(date +%Y年\ %-m月)
+month=$(desk_date "" +%Y年\ %-m月)
 desk_check "the reader reads the meter" desk_wait_for 10 eval 'tree first && [ -n "$(line first chart "$month")" ]'
 described=$(field first graphic '月間積み上げｸﾞﾗﾌ' 3)
 desk_check "the panel's lines as its description ($described)" \
@@ -39,7 +40,7 @@ desk_check "the listener is registered" desk_wait_for 20 grep -q '^ready$' "$eve
 
 desk_wine_activate "$l" "$t"
 xdotool key Left
-previous=$(date -d "$(date +%Y-%m-15) -1 month" +%Y年\ %-m月)
+previous=$(date -d "$(desk_date "" +%Y-%m)-15 -1 month" +%Y年\ %-m月)
 desk_check "a step renames the graph" desk_wait_for 10 eval 'tree step && [ -n "$(line step chart "$previous")" ]'
 stepped=$(field step graphic '月間積み上げｸﾞﾗﾌ' 3)
 desk_check "a finished month reads its result ($stepped)" grep -Eq "^$previous\\\\n制度：.*\\\\n結果：" <<<"$stepped"

@@ -18,7 +18,7 @@ desk_init win32_live
 desk_start_x 1024x768
 desk_wine_env
 where="$DESK_TMP/where.txt"
-from=$(date -d '400 days ago' +%F)
+from=$(desk_date '-400 days')
 mapfile -t days < <(desk_days_of_this_month)
 write_sample() { desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$1")" --from "$from" --to "$2" >/dev/null; }
 for step in 0 1 2; do

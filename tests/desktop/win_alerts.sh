@@ -11,7 +11,7 @@ desk_start_x 1024x768
 desk_wine_env
 shots="$DESK_ROOT/build/desktop-shots"
 mkdir -p "$shots"
-month=$(date +%Y-%m)
+month=$(desk_date "" +%Y-%m)
 last=$(date -d "$month-01 +1 month -1 day" +%F)
 # A 5-hour plan, which the month's reports to its last day pass.
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 1 --to "$last" \
