@@ -915,7 +915,11 @@ desk_start_sway() {
   mkdir -p "$DESK_SWAY_DIR/runtime" "$DESK_SWAY_DIR/home"
   DESK_AS_USER=(env -i PATH="$PATH" LANG=C.UTF-8 HOME="$DESK_SWAY_DIR/home" XDG_RUNTIME_DIR="$DESK_SWAY_DIR/runtime"
     $(desk_passed_env))
-  [ "$(id -u)" -eq 0 ] && DESK_AS_USER=(setpriv --reuid=65534 --regid=65534 --clear-groups "${DESK_AS_USER[@]}")
+  # Under the programs' clock, libfaketime opens the clock's shared state that its first process
+  # made (FAKETIME_SHARED), which another user may not open (and then ends the process): the
+  # change of user goes without it, and the user's programs make their own.
+  [ "$(id -u)" -eq 0 ] &&
+    DESK_AS_USER=(env -u LD_PRELOAD -u FAKETIME_SHARED setpriv --reuid=65534 --regid=65534 --clear-groups "${DESK_AS_USER[@]}")
   chmod 700 "$DESK_SWAY_DIR/runtime"
   cat >"$DESK_SWAY_DIR/config" <<CONFIG
 xwayland enable
@@ -929,7 +933,8 @@ CONFIG
   fi
   # Started as a plain command, not through desk_as_user: a function in the background runs in a
   # subshell, whose process id the clean-up would end, leaving sway behind.
-  "${DESK_AS_USER[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DESK_SWAY_DIR/config" \
+  # sway and its Xwayland are the harness: on the real clock.
+  "${DESK_AS_USER[@]}" LD_PRELOAD= WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$DESK_SWAY_DIR/config" \
     >"$DESK_TMP/sway.log" 2>&1 &
   DESK_STARTED+=("$!")
   desk_wait_for 10 desk_sway_ready || { desk_log "sway did not start"; tail -n 20 "$DESK_TMP/sway.log" >&2; return 1; }
