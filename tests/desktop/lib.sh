@@ -432,7 +432,9 @@ desk_stop_wm() {
 }
 
 desk_screenshot() {
-  local file=$1 wid=${2:-root}
+  local file=$1 wid=${2-root}
+  # import without a window waits for a click on one, as xprop does.
+  [ -n "$wid" ] || { desk_log "a screenshot of no window: $file"; return 1; }
   import -window "$wid" "$file" 2>/dev/null
 }
 
