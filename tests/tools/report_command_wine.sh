@@ -2,7 +2,8 @@
 # The Windows report and sample commands under Wine (ANSI code page 932) on the file names of
 # Japanese Windows and beyond it: 課金, 한국어 and 📈 in folders with a space. Both take the wide
 # command line, so every name arrives whole; the report's text in a file is the chosen encoding's
-# bytes, and its messages name the file as it is.
+# bytes, by default the ANSI code page's (no console here), and its messages name the file as it
+# is (a name outside cp932 whole in a UTF-8 console: report_console_wine.sh).
 # Arguments: scripts/wine-run, kovarine-report.exe, kovarine-sample.exe.
 set -u
 wine_run=$1 report=$2 sample=$3
@@ -29,6 +30,9 @@ for folder in "配布 テスト" "한국어 폴더" "📈 グラフ"; do
     expect_in "$dir/out" '"view":"month","period":"2000-02","final":true,"records":[{'
     [ -s "$dir/err" ] && fail "$folder/$name: said $(cat "$dir/err")"
     run 0 "$report" "$(winpath "$path")" --month 2000-03
+    iconv -f CP932 -t UTF-8 "$dir/out" >"$dir/out.utf8" || fail "$folder/$name: the default output is not cp932"
+    expect_in "$dir/out.utf8" ' 2000年 3月  月間積み上げｸﾞﾗﾌ'
+    run 0 "$report" "$(winpath "$path")" --month 2000-03 --encoding utf-8
     expect_in "$dir/out" ' 2000年 3月  月間積み上げｸﾞﾗﾌ'
     run 0 "$report" "$(winpath "$path")" --month 2000-03 --encoding cp932
     iconv -f CP932 -t UTF-8 "$dir/out" >"$dir/out.utf8" || fail "$folder/$name: cp932 output does not decode"
@@ -36,11 +40,12 @@ for folder in "配布 テスト" "한국어 폴더" "📈 グラフ"; do
   done
 done
 
-# A missing file is named as it is, not as "???.log".
-missing="$dir/配布 テスト/없는 파일 📈.log"
+# A missing file is named as it is, in the ANSI code page.
+missing="$dir/配布 テスト/無い ファイル.log"
 run 1 "$report" "$(winpath "$missing")"
-expect_in "$dir/err" "없는 파일 📈.log"
-grep -q '?' "$dir/err" && fail "the message has question marks: $(cat "$dir/err")"
+iconv -f CP932 -t UTF-8 "$dir/err" >"$dir/err.utf8" || fail "the message is not cp932: $(cat "$dir/err")"
+expect_in "$dir/err.utf8" "配布 テスト\無い ファイル.log"
+grep -q '?' "$dir/err.utf8" && fail "the message has question marks: $(cat "$dir/err.utf8")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "report_command_wine: every name read"

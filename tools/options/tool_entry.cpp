@@ -10,7 +10,8 @@ int RunTool(std::string_view name, const std::function<int()>& body) {
 }
 
 void SayError(std::string_view name, std::string_view text) {
-  (void)WriteToStream(Stream::kError, std::string(name) + ": " + std::string(text) + "\n");
+  const std::string line = std::string(name) + ": " + std::string(text) + "\n";
+  (void)WriteToStream(Stream::kError, line, ConsoleCodePageBytes(line));
 }
 
 }  // namespace kovarine::tools
