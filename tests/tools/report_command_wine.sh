@@ -37,8 +37,20 @@ for folder in "配布 テスト" "한국어 폴더" "📈 グラフ"; do
     run 0 "$report" "$(winpath "$path")" --month 2000-03 --encoding cp932
     iconv -f CP932 -t UTF-8 "$dir/out" >"$dir/out.utf8" || fail "$folder/$name: cp932 output does not decode"
     expect_in "$dir/out.utf8" ' 予想：'
+    # The picture beside it, under a name of the same script: a whole PNG of the asked size.
+    run 0 "$report" "$(winpath "$path")" --month 2000-03 --png "$(winpath "${path%.log} 月間.png")" --scale 1.5
+    [ "$(head -c 8 "${path%.log} 月間.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+      fail "$folder/$name: no PNG written"
+    [ "$(od -An -tu1 -j16 -N8 "${path%.log} 月間.png" 2>/dev/null | tr -s ' ')" = " 0 0 1 251 0 0 0 168" ] ||
+      fail "$folder/$name: the PNG is not 507 × 168"
   done
 done
+
+# A picture that cannot be written: status 1, the path named, nothing left behind.
+run 1 "$report" "$(winpath "$dir/配布 テスト/課金.log")" --png "$(winpath "$dir/無い フォルダ/月間.png")"
+iconv -f CP932 -t UTF-8 "$dir/err" | grep -qF "cannot write $(winpath "$dir/無い フォルダ/月間.png")" ||
+  fail "no message for an unwritable picture: $(cat "$dir/err")"
+[ -e "$dir/無い フォルダ" ] && fail "the unwritable picture left a folder"
 
 # A missing file is named as it is, in the ANSI code page.
 missing="$dir/配布 テスト/無い ファイル.log"
