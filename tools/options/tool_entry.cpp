@@ -10,8 +10,7 @@ int RunTool(std::string_view name, const std::function<int()>& body) {
 }
 
 void SayError(std::string_view name, std::string_view text) {
-  const std::string line = std::string(name) + ": " + std::string(text) + "\n";
-  (void)WriteToStream(Stream::kError, line, ConsoleCodePageBytes(line));
+  (void)WriteToStream(Stream::kError, std::string(name) + ": " + std::string(text) + "\n");
 }
 
 }  // namespace kovarine::tools

@@ -35,7 +35,10 @@ std::string ConsoleCodePageBytes(std::string_view utf8);
 // a file or a pipe `bytes` as they are (the text in the encoding chosen for files). Flushed; false
 // when it could not all be written (a full disk, a closed pipe).
 bool WriteToStream(Stream stream, std::string_view text, std::string_view bytes);
-inline bool WriteToStream(Stream stream, std::string_view utf8) { return WriteToStream(stream, utf8, utf8); }
+// The same with the text's ConsoleCodePageBytes for a file or a pipe.
+inline bool WriteToStream(Stream stream, std::string_view utf8) {
+  return WriteToStream(stream, utf8, ConsoleCodePageBytes(utf8));
+}
 
 // Runs a tool's body and returns its status; an exception that leaves the body becomes
 // "NAME: TEXT" on standard error and status 1.

@@ -23,6 +23,7 @@ inline int PrintOrFail(std::string_view text, std::string_view bytes) {
   SayError("cannot write the output");
   return 1;
 }
+// The same with the text's tools::ConsoleCodePageBytes for a file or a pipe.
 inline int PrintOrFail(std::string_view utf8) { return PrintOrFail(utf8, tools::ConsoleCodePageBytes(utf8)); }
 
 // The billing file reader's messages, on standard error.
