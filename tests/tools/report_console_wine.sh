@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows report command's output and messages in a Japanese command prompt (Wine, ANSI code
 # page 932, a console of its own): a batch file run by cmd after `chcp 932` redirects, pipes
-# through `more` and `type`s the report and its errors, which must all read as cp932 there; after
+# through `more` and `find` and `type`s the report and its errors, which must all read as cp932
+# there (Wine's findstr finds nothing in any input, so `find` stands for the searchers); after
 # `chcp 65001` they are UTF-8 and a name outside cp932 is kept whole. An explicit --encoding still
 # decides the output's bytes; JSON stays UTF-8.
 # Arguments: scripts/wine-run, kovarine-report.exe, kovarine-sample.exe. With a fourth argument,
@@ -33,6 +34,7 @@ kovarine-report.exe 課金.log --month 2000-03 > out.txt 2> out-err.txt
 kovarine-report.exe 課金.log --month 2000-03 --encoding utf-8 > utf8.txt
 kovarine-report.exe 課金.log --month 2000-03 | more > more.txt
 type out.txt > type.txt
+kovarine-report.exe 課金.log --month 2000-03 | find "予想" > find.txt
 kovarine-report.exe 課金.log --month 2000-03 --format csv > csv.txt
 kovarine-report.exe 課金.log --month 2000-03 --format json > json.txt
 kovarine-report.exe 無い.log 2> missing.txt
@@ -57,6 +59,9 @@ cmp -s "$work/out.txt" "$work/utf8.txt" && fail "out.txt is UTF-8 after chcp 932
 cmp -s "$work/type.txt" "$work/out.txt" || fail "type out.txt gave other bytes"
 expect_has "| more" ' 2000年 3月  月間積み上げｸﾞﾗﾌ' "$(cp932 "$work/more.txt")"
 expect_has "| more" ' 予想：' "$(cp932 "$work/more.txt")"
+found=$(cp932 "$work/find.txt")
+expect_has "| find" ' 予想：' "$found"
+[ "$(wc -l <<<"$found")" = 1 ] || fail "| find matched other lines: $found"
 expect_has "csv" ',10時間コース,' "$(cp932 "$work/csv.txt")"
 expect_has "json" '"plan":"10時間コース"' "$(cat "$work/json.txt")"
 # Messages are for the console's readers whatever --encoding says.
