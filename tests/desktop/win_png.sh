@@ -73,10 +73,13 @@ for row in "${views[@]}"; do
   # picture's client size, which --size gives in design pixels (larger than the default, which
   # the meter does not go below at 192 dpi).
   rm -f "$ini"
+  printf 'alerts off\n' >"$DESK_TMP/Kovarine.alerts"
   start_meter || { desk_fail "$dpi dpi: no window"; continue; }
   frame_width=$((r - l - (cr - cl))) frame_height=$((b - t - (cb - ct)))
   close_meter "$dpi dpi, first run"
   desk_write_settings "$ini" 0 "$l" "$t" $((width + frame_width)) $((height + frame_height))
+  # No plan alert: its balloon could rise over the window.
+  printf 'alerts off\n' >"$DESK_TMP/Kovarine.alerts"
   sed -i "s/^ViewMode=1/ViewMode=$view_mode/; s/^GrafType=0/GrafType=$graf_type/; s/^PosMode=0/PosMode=$pos_mode/" "$ini"
   start_meter || { desk_fail "$dpi dpi: no window on the second run"; continue; }
   desk_expect_eq "$dpi dpi: the meter's client area is the picture's" "$width $height" "$((cr - cl)) $((cb - ct))"
