@@ -31,8 +31,9 @@ for exe in "$meter" "$report"; do
     fail "$name: its icon is not the committed Kovarine.ico"
   mkdir -p "$dir/$name-icons"
   icotool -x -o "$dir/$name-icons" "$dir/$name.ico" 2>/dev/null
-  png=$(ls "$dir/$name-icons"/*256x256x32.png 2>/dev/null | head -n 1)
-  [ -n "$png" ] || fail "$name: no 256-pixel icon extracted"
+  extracted=("$dir/$name-icons"/*256x256x32.png)
+  png=${extracted[0]}
+  [ -e "$png" ] || { fail "$name: no 256-pixel icon extracted"; png=""; }
   # The 256-pixel image is stored as PNG: its icon resource begins with the PNG signature.
   wrestool -x --raw --type=icon --name=8 "$exe" 2>/dev/null | head -c 8 | od -An -tx1 | tr -d ' \n' >"$dir/sig"
   [ "$(cat "$dir/sig")" = 89504e470d0a1a0a ] || fail "$name: the 256-pixel icon is not a PNG ($(cat "$dir/sig"))"
