@@ -39,8 +39,10 @@ for exe in "$meter" "$report"; do
   [ "$(cat "$dir/sig")" = 89504e470d0a1a0a ] || fail "$name: the 256-pixel icon is not a PNG ($(cat "$dir/sig"))"
   [ -z "$keep" ] || { mkdir -p "$keep" && [ -n "$png" ] && cp "$png" "$keep/icon-256-${name%.exe}.png"; }
 
-  wrestool -x --raw --type=24 --name=1 "$exe" >"$dir/$name.manifest" 2>/dev/null || fail "$name: no manifest"
-  wrestool -x --raw --type=16 --name=1 "$exe" >"$dir/$name.version" 2>/dev/null || fail "$name: no version information"
+  wrestool -x --raw --type=24 --name=1 "$exe" >"$dir/$name.manifest" 2>/dev/null
+  wrestool -x --raw --type=16 --name=1 "$exe" >"$dir/$name.version" 2>/dev/null
+  [ -s "$dir/$name.manifest" ] || { fail "$name: no manifest"; continue; }
+  [ -s "$dir/$name.version" ] || { fail "$name: no version information"; continue; }
   python3 - "$dir/$name.manifest" "$dir/$name.version" "$name" "$version" <<'PY' || failures=$((failures + 1))
 import struct, sys
 import xml.etree.ElementTree as ET
