@@ -1,8 +1,8 @@
 #include "tools/report/report_png_gdi.h"
 
+#include "base/rounding.h"
 #include "platform/clock.h"
 #include "platform/scale.h"
-#include "base/rounding.h"
 #include "platform/win32/gdi_surface.h"
 #include "platform/win32/win32_dpi.h"
 #include "settings/file_replace.h"

@@ -13,6 +13,7 @@
 #include "graph/panel_layout.h"
 #include "graph/view_panel.h"
 #include "platform/color.h"
+#include "platform/picture_control.h"
 #include "platform/scale.h"
 #include "platform/surface.h"
 #include "resources/button_frames.h"
@@ -48,8 +49,7 @@ inline void DrawEdgeRing(platform::Surface& surface, int inset, int width, int h
 }
 
 // Copies a control of the panel's inner area onto `client` at its place, cut off by that area.
-template <class Picture>
-void CopyChild(platform::Surface& client, const Picture& child, const PanelLayout& layout) {
+inline void CopyChild(platform::Surface& client, const platform::PictureControl& child, const PanelLayout& layout) {
   if (!child.IsVisible()) return;
   const int width = std::min(child.surface().Width(), layout.innerWidth - child.Left());
   const int height = std::min(child.surface().Height(), layout.innerHeight - child.Top());
