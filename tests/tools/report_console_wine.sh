@@ -37,6 +37,7 @@ type out.txt > type.txt
 kovarine-report.exe 課金.log --month 2000-03 | find "予想" > find.txt
 kovarine-report.exe 課金.log --month 2000-03 --format csv > csv.txt
 kovarine-report.exe 課金.log --month 2000-03 --format json > json.txt
+kovarine-report.exe 課金.log --png 月間.png 2> png-err.txt
 kovarine-report.exe 無い.log 2> missing.txt
 kovarine-report.exe 無い.log --encoding utf-8 2> missing-utf8.txt
 kovarine-report.exe 課金.log --month 2000-03 --encoding cp932 --format json 2> refused.txt
@@ -64,6 +65,9 @@ expect_has "| find" ' 予想：' "$found"
 [ "$(wc -l <<<"$found")" = 1 ] || fail "| find matched other lines: $found"
 expect_has "csv" ',10時間コース,' "$(cp932 "$work/csv.txt")"
 expect_has "json" '"plan":"10時間コース"' "$(cat "$work/json.txt")"
+# The picture, to a Japanese name in the working folder, as a user types it.
+[ "$(head -c 8 "$work/月間.png" 2>/dev/null | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] ||
+  fail "--png 月間.png: no PNG written: $(cp932 "$work/png-err.txt")"
 # Messages are for the console's readers whatever --encoding says.
 expect_has "missing file" 'kovarine-report: 無い.log: ' "$(cp932 "$work/missing.txt")"
 cmp -s "$work/missing.txt" "$work/missing-utf8.txt" || fail "--encoding changed the message's bytes"
