@@ -43,6 +43,36 @@ TEST(HicolorIcons, EverySizeEnlargesTheNearerArt) {
   EXPECT_NE(HicolorIcon(16).pixels, HicolorIcon(48).pixels);
 }
 
+// The Windows sizes between the multiples sample the art nearest-neighbour: each art pixel
+// becomes one or two whole pixels, never a blend, and the picture starts and ends on the art's
+// corners.
+TEST(HicolorIcons, SizesBetweenTheMultiplesSampleTheNearerSmallerArt) {
+  struct SizeCase {
+    int size;
+    int art;
+  };
+  for (const SizeCase& c : {SizeCase{20, 16}, SizeCase{24, 16}, SizeCase{40, 32}}) {
+    SCOPED_TRACE(c.size);
+    const RgbaPicture icon = IconPicture(c.size);
+    ASSERT_EQ(icon.width, c.size);
+    ASSERT_EQ(icon.pixels.size(), static_cast<std::size_t>(c.size * c.size));
+    const Image& art = WindowIcon(c.art);
+    int differing = 0;
+    for (int y = 0; y < c.size; ++y) {
+      for (int x = 0; x < c.size; ++x) {
+        // The art pixel whose span [a × size / art, (a + 1) × size / art) holds x.
+        const int artX = x * c.art / c.size;
+        const int artY = y * c.art / c.size;
+        ASSERT_LE((artX + 1) * c.size / c.art - artX * c.size / c.art, 2);
+        if (icon.pixels[static_cast<std::size_t>(y * c.size + x)] != art.At(artX, artY)) ++differing;
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(icon.pixels.front(), art.At(0, 0));
+    EXPECT_EQ(icon.pixels.back(), art.At(c.art - 1, c.art - 1));
+  }
+}
+
 TEST(HicolorIcons, WritesAnIndexedPngPerSizeInTheThemeFolders) {
   test::TempDir dir;
   ASSERT_TRUE(WriteHicolorIcons(dir.path() / "hicolor"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/version.h"
+#include "platform/codepage.h"
 #include "tests/support/temp_dir.h"
 #include "tools/report/report_data.h"
 #include "tools/report/report_output.h"
@@ -126,6 +127,35 @@ TEST(ReportOutput, CsvNamesItsColumnsAsJsonDoesAndEncodesForASpreadsheet) {
   // 10時間コース in cp932: 時 8E 9E, 間 8A D4, コ 83 52, ー 81 5B, ス 83 58.
   EXPECT_NE(EncodeOutput(csv, OutputEncoding::Cp932).find("10\x8E\x9E\x8A\xD4\x83\x52\x81\x5B\x83\x58,3,95"),
             std::string::npos);
+}
+
+// Without --encoding the text and CSV forms take the system's bytes for a file or a pipe: on
+// Windows the console's code page, here the ANSI code page 932 of the tests' Wine prefix, which
+// has no console; elsewhere UTF-8. JSON takes no --encoding but utf-8, and needs none.
+TEST(ReportOutput, WithoutAnEncodingTheTextIsInTheSystemsBytes) {
+  struct EncodingCase {
+    std::vector<std::string> args;
+    OutputEncoding encoding;
+  };
+  const EncodingCase cases[] = {
+      {{"u.log"}, OutputEncoding::System},
+      {{"u.log", "--format", "csv"}, OutputEncoding::System},
+      {{"u.log", "--format", "json"}, OutputEncoding::System},
+      {{"u.log", "--format", "json", "--encoding", "utf-8"}, OutputEncoding::Utf8},
+      {{"u.log", "--alert", "80"}, OutputEncoding::System},
+      {{"u.log", "--encoding", "utf-8"}, OutputEncoding::Utf8},
+  };
+  for (const EncodingCase& c : cases) {
+    const auto parsed = ParseReportOptions(c.args);
+    ASSERT_TRUE(parsed.options) << testing::PrintToString(c.args) << ": " << parsed.error;
+    EXPECT_EQ(parsed.options->encoding, c.encoding) << testing::PrintToString(c.args);
+  }
+  const std::string text = " 2000年 3月  月間積み上げｸﾞﾗﾌ\n 制度：10時間コース\n";
+#ifdef _WIN32
+  EXPECT_EQ(EncodeOutput(text, OutputEncoding::System), platform::EncodeCp932(text));
+#else
+  EXPECT_EQ(EncodeOutput(text, OutputEncoding::System), text);
+#endif
 }
 
 }  // namespace

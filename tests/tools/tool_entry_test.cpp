@@ -63,6 +63,31 @@ TEST(ToolEntry, AConsoleGetsTheTextsCharacters) {
   EXPECT_TRUE(written);
   EXPECT_EQ(platform::ToUtf8(shown), text);
 }
+
+// The bytes for a file or a pipe follow the console's output code page as `chcp` sets it, and
+// the ANSI code page (932 in the tests' Wine prefix) without a console.
+TEST(ToolEntry, FilesAndPipesGetTheConsolesCodePage) {
+  const std::string text = " 2000年 2月  課金 한국어";
+  const std::string cp932 = " 2000\x94\x4E 2\x8C\x8E  \x89\xDB\x8B\xE0 ???";
+  FreeConsole();
+  EXPECT_EQ(ConsoleCodePageBytes(text), cp932) << "no console, ANSI code page " << GetACP();
+  if (!AllocConsole()) GTEST_SKIP() << "no console here";
+  struct CodePageCase {
+    UINT codePage;
+    std::string bytes;
+  };
+  const CodePageCase cases[] = {{932, cp932}, {65001, text}, {932, cp932}};
+  for (const CodePageCase& c : cases) {
+    ASSERT_TRUE(SetConsoleOutputCP(c.codePage)) << c.codePage;
+    EXPECT_EQ(ConsoleCodePageBytes(text), c.bytes) << "chcp " << c.codePage;
+  }
+  FreeConsole();
+}
+#else
+TEST(ToolEntry, FilesAndPipesGetUtf8) {
+  const std::string text = " 2000年 2月  課金 한국어";
+  EXPECT_EQ(ConsoleCodePageBytes(text), text);
+}
 #endif
 
 }  // namespace

@@ -6,29 +6,13 @@
 
 #include "platform/win32/gdi_surface.h"
 #include "tests/support/panel_ink.h"
+#include "tools/report/gdi_picture.h"
 
 namespace kovarine::platform {
 namespace {
 
-// A picture control over a GdiSurface, without a window.
-class GdiPicture final : public PictureControl {
- public:
-  GdiPicture(int left, int top, int width, int height, double scale)
-      : surface_(width, height, scale), left_(left), top_(top) {}
-  Surface& surface() override { return surface_; }
-  const Surface& surface() const override { return surface_; }
-  int Left() const override { return left_; }
-  int Top() const override { return top_; }
-  bool IsVisible() const override { return visible_; }
-  void SetVisible(bool visible) override { visible_ = visible; }
-  void Repaint() override {}
-
- private:
-  GdiSurface surface_;
-  int left_;
-  int top_;
-  bool visible_ = true;
-};
+// A picture control over a GdiSurface, without a window: the Windows report's.
+using kovarine::report::GdiPicture;
 
 TEST(GdiPanel, AHundredAndThirtyHourAxisDrawsItsThreeDigitLabelWhole) {
   for (const double scale : test::kScales) {

@@ -7,14 +7,14 @@
 
 namespace kovarine::tools {
 
-RgbaPicture HicolorIcon(int size) {
-  const int artSize = size % 32 == 0 ? 32 : 16;
+RgbaPicture IconPicture(int size) {
+  const int artSize = size % 32 == 0 || (size % 16 != 0 && size > 32) ? 32 : 16;
   const Image& art = WindowIcon(artSize);
-  const int scale = size / artSize;
   RgbaPicture picture{size, size, {}};
   picture.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  // Pixel x shows art pixel x × artSize / size: a whole enlargement where size is a multiple.
   for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) picture.pixels.push_back(art.At(x / scale, y / scale));
+    for (int x = 0; x < size; ++x) picture.pixels.push_back(art.At(x * artSize / size, y * artSize / size));
   }
   return picture;
 }

@@ -9,6 +9,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+std::string ConsoleCodePageBytes(std::string_view utf8) { return std::string(utf8); }
+
 bool WriteToStream(Stream stream, std::string_view, std::string_view bytes) {
   std::FILE* file = stream == Stream::kOutput ? stdout : stderr;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();

@@ -1,10 +1,12 @@
 // kovarine-report [options] BILLING_FILE: prints the records of a year or a month view of a
 // billing information file, exactly as the meter loads them, with the figures its graphs print,
-// or the whole usage history; with --png, hands over to the picture writer, which draws the
-// meter's view panel with Qt (this program never loads the GUI libraries).
+// or the whole usage history; with --png, the meter's view panel as a PNG file: on Windows drawn
+// here with GDI as the Windows meter draws it, elsewhere by the picture writer, which draws it
+// with Qt (so that this program never loads the GUI libraries).
 // Exit status: 0 done, 1 the billing file is missing or cannot be read, the output or the
 // picture not written, or any other failure (after a message), 2 bad arguments (also --png in a
-// build without Qt 6); with --alert 0 not reached, 3 reached, 4 no answer (report_alert.h).
+// build without Qt 6 outside Windows); with --alert 0 not reached, 3 reached, 4 no answer
+// (report_alert.h).
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +20,8 @@
 
 #ifdef KOVARINE_REPORT_PICTURE_WRITER
 #include "tools/report/picture_writer.h"
+#elif defined(_WIN32)
+#include "tools/report/report_png_gdi.h"
 #endif
 
 namespace {
@@ -63,7 +67,7 @@ int Report(int argc, char** argv) {
     ExecPictureWriter(argv, error);
     SayError(error);
     return 1;
-#else
+#elif !defined(_WIN32)
     SayError("--png needs a build with Qt 6, which this one lacks");
     return 2;
 #endif
@@ -74,6 +78,9 @@ int Report(int argc, char** argv) {
   }
   StderrMessages messages;
   kovarine::LogReader reader(messages);
+#if defined(_WIN32) && !defined(KOVARINE_REPORT_PICTURE_WRITER)
+  if (options.png) return WriteGdiPicture(options, reader);
+#endif
   if (options.alertPercent) {
     const auto data = LoadReport(options, kovarine::platform::Now(), reader);
     if (!data) return 1;

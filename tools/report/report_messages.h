@@ -12,7 +12,7 @@ namespace kovarine::report {
 
 inline constexpr std::string_view kProgramName = "kovarine-report";
 
-// "kovarine-report: TEXT" and a line break on standard error (UTF-8).
+// "kovarine-report: TEXT" and a line break on standard error (tools::SayError).
 inline void SayError(std::string_view text) { tools::SayError(kProgramName, text); }
 
 // Writes the output to standard output: `text` (UTF-8) to a console, `bytes` (the text in the
@@ -23,7 +23,8 @@ inline int PrintOrFail(std::string_view text, std::string_view bytes) {
   SayError("cannot write the output");
   return 1;
 }
-inline int PrintOrFail(std::string_view utf8) { return PrintOrFail(utf8, utf8); }
+// The same with the text's tools::ConsoleCodePageBytes for a file or a pipe.
+inline int PrintOrFail(std::string_view utf8) { return PrintOrFail(utf8, tools::ConsoleCodePageBytes(utf8)); }
 
 // The billing file reader's messages, on standard error.
 class StderrMessages final : public platform::MessageService {

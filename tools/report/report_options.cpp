@@ -167,7 +167,7 @@ std::string Finish(ParseState& state) {
     if (state.pngPath) return "--alert and --png exclude each other";
     if (state.haveFormat) return "--alert prints one line: give no --format";
   }
-  if (options.format == OutputFormat::Json && options.encoding != OutputEncoding::Utf8) {
+  if (options.format == OutputFormat::Json && state.haveEncoding && options.encoding != OutputEncoding::Utf8) {
     return "JSON is always UTF-8: --encoding applies to text and csv";
   }
   return {};
@@ -184,7 +184,8 @@ std::string ReportUsage() {
          "  --history                  every month of the file with the yearly totals\n"
          "  --format text|csv|json     output form (default text)\n"
          "  --encoding utf-8|utf-8-bom|cp932\n"
-         "                             bytes of the text and csv forms (default utf-8)\n"
+         "                             bytes of the text and csv forms in a file or a pipe\n"
+         "                             (default: the console's code page on Windows, else utf-8)\n"
          "  --axis auto|plan|fixed     time-axis mode (default auto)\n"
          "  --axis-mins N              fixed time-axis maximum in minutes (default 180)\n"
          "  --axis-over on|off         fall back to auto when the data is larger (default on)\n"

@@ -13,9 +13,11 @@ namespace kovarine::report {
 
 enum class ViewKind { Month, Year };
 enum class OutputFormat { Text, Csv, Json };
-// The bytes of the text and CSV forms: UTF-8, UTF-8 after a byte-order mark (which a Japanese
-// spreadsheet needs to read UTF-8 CSV), or cp932. JSON is always plain UTF-8.
-enum class OutputEncoding { Utf8, Utf8Bom, Cp932 };
+// The bytes of the text and CSV forms in a file or a pipe: by default the system's
+// (tools::ConsoleCodePageBytes: the console's code page on Windows, UTF-8 elsewhere), or UTF-8,
+// UTF-8 after a byte-order mark (which a Japanese spreadsheet needs to read UTF-8 CSV), or cp932.
+// JSON is always plain UTF-8.
+enum class OutputEncoding { System, Utf8, Utf8Bom, Cp932 };
 
 // The picture of the meter's view panel instead of the printed records.
 struct PngOptions {
@@ -36,7 +38,7 @@ struct ReportOptions {
   std::optional<Date> period;  // first day of the month or year; nothing: the current month
   bool history = false;        // --history: every month of the file and the yearly totals
   OutputFormat format = OutputFormat::Text;
-  OutputEncoding encoding = OutputEncoding::Utf8;
+  OutputEncoding encoding = OutputEncoding::System;  // --encoding not given
   AxisSettings axis;           // auto, 180 minutes, fall-back on
   std::optional<PngOptions> png;  // --png: write the view panel's picture and print nothing
   // --alert PERCENT: instead of the report, whether the month's usage (with --projection its

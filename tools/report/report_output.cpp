@@ -6,6 +6,7 @@
 #include "base/version.h"
 #include "graph/graph_frame.h"
 #include "platform/codepage.h"
+#include "tools/options/tool_entry.h"
 
 namespace kovarine::report {
 namespace {
@@ -87,6 +88,7 @@ std::string TextRecordLine(const std::string& lead, const UsageRecord& record) {
 
 std::string EncodeOutput(std::string utf8, OutputEncoding encoding) {
   switch (encoding) {
+    case OutputEncoding::System: return tools::ConsoleCodePageBytes(utf8);
     case OutputEncoding::Utf8: break;
     case OutputEncoding::Utf8Bom: return "\xEF\xBB\xBF" + utf8;
     case OutputEncoding::Cp932: return platform::EncodeCp932(utf8);

@@ -47,7 +47,8 @@ std::string FormatText(const ReportData& data);
 std::string FormatCsv(const ReportData& data);
 std::string FormatJson(const ReportData& data);
 
-// The output's bytes in the chosen encoding: UTF-8 as it is, after a byte-order mark, or cp932.
+// The output's bytes in the chosen encoding: the system's (tools::ConsoleCodePageBytes), UTF-8
+// as it is, after a byte-order mark, or cp932.
 std::string EncodeOutput(std::string utf8, OutputEncoding encoding);
 
 // Helpers shared with the history's forms.

@@ -42,8 +42,8 @@ void PutChunk(Bytes& out, std::string_view type, const Bytes& data) {
 
 // The PNG file of raw scanlines (each after its filter byte) of the given colour type, with the
 // palette chunks of an indexed picture.
-bool WriteScanlines(const std::filesystem::path& path, int width, int height, std::uint8_t colourType,
-                    const Bytes& raw, const Bytes& palette = {}, const Bytes& alphas = {}) {
+Bytes ScanlineFile(int width, int height, std::uint8_t colourType, const Bytes& raw, const Bytes& palette = {},
+                   const Bytes& alphas = {}) {
   Bytes file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
   PutU32(header, static_cast<std::uint32_t>(width));
@@ -54,6 +54,10 @@ bool WriteScanlines(const std::filesystem::path& path, int width, int height, st
   if (!alphas.empty()) PutChunk(file, "tRNS", alphas);
   PutChunk(file, "IDAT", ZlibCompress(raw));
   PutChunk(file, "IEND", {});
+  return file;
+}
+
+bool WriteBytes(const std::filesystem::path& path, const Bytes& file) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
   out.close();
@@ -62,7 +66,7 @@ bool WriteScanlines(const std::filesystem::path& path, int width, int height, st
 
 }  // namespace
 
-bool WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
+Bytes PngBytes(const RgbPicture& picture) {
   Bytes raw;
   raw.reserve(static_cast<std::size_t>(picture.height) * (static_cast<std::size_t>(picture.width) * 3 + 1));
   for (int y = 0; y < picture.height; ++y) {
@@ -75,10 +79,27 @@ bool WritePng(const std::filesystem::path& path, const RgbPicture& picture) {
       raw.push_back(pixel.b);
     }
   }
-  return WriteScanlines(path, picture.width, picture.height, 2, raw);
+  return ScanlineFile(picture.width, picture.height, 2, raw);
 }
 
-bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture) {
+bool WritePng(const std::filesystem::path& path, const RgbPicture& picture) { return WriteBytes(path, PngBytes(picture)); }
+
+Bytes RgbaPngBytes(const RgbaPicture& picture) {
+  Bytes raw;
+  raw.reserve(static_cast<std::size_t>(picture.height) * (static_cast<std::size_t>(picture.width) * 4 + 1));
+  for (int y = 0; y < picture.height; ++y) {
+    raw.push_back(0);  // filter: none
+    for (int x = 0; x < picture.width; ++x) {
+      const auto& pixel =
+          picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)];
+      const Rgb colour = pixel.value_or(Rgb{0, 0, 0});
+      raw.insert(raw.end(), {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(pixel ? 255 : 0)});
+    }
+  }
+  return ScanlineFile(picture.width, picture.height, 6, raw);
+}
+
+Bytes PngBytes(const RgbaPicture& picture) {
   // Up to 256 colours (transparent counting as one): an indexed picture, one byte a pixel.
   std::vector<std::optional<Rgb>> colours;
   Bytes indexed;
@@ -105,20 +126,13 @@ bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture) {
         alphas[i] = 0;
       }
     }
-    return WriteScanlines(path, picture.width, picture.height, 3, indexed, palette, alphas);
+    return ScanlineFile(picture.width, picture.height, 3, indexed, palette, alphas);
   }
-  Bytes raw;
-  raw.reserve(static_cast<std::size_t>(picture.height) * (static_cast<std::size_t>(picture.width) * 4 + 1));
-  for (int y = 0; y < picture.height; ++y) {
-    raw.push_back(0);  // filter: none
-    for (int x = 0; x < picture.width; ++x) {
-      const auto& pixel =
-          picture.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)];
-      const Rgb colour = pixel.value_or(Rgb{0, 0, 0});
-      raw.insert(raw.end(), {colour.r, colour.g, colour.b, static_cast<std::uint8_t>(pixel ? 255 : 0)});
-    }
-  }
-  return WriteScanlines(path, picture.width, picture.height, 6, raw);
+  return RgbaPngBytes(picture);
+}
+
+bool WritePng(const std::filesystem::path& path, const RgbaPicture& picture) {
+  return WriteBytes(path, PngBytes(picture));
 }
 
 }  // namespace kovarine::tools

@@ -1,11 +1,14 @@
-// Writes the program's Windows icon (32 × 32 and 16 × 16, from the window icon's pixel data):
+// Writes the program's Windows icon, drawn from the window icon's art as the desktop icons are
+// (IconPicture), at the sizes of kWindowsIconSizes:
 //   kovarine-icon OUTPUT.ico
 // resources/win32/Kovarine.ico is made with it; a test keeps the two the same.
 #include <cstdio>
 #include <fstream>
+#include <vector>
 
-#include "resources/images.h"
+#include "tools/icons/hicolor_icons.h"
 #include "tools/win32_icon/ico_file.h"
+#include "tools/win32_icon/windows_icon_sizes.h"
 
 int main(int argc, char** argv) {
   using namespace kovarine;
@@ -13,10 +16,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: kovarine-icon OUTPUT.ico\n");
     return 2;
   }
-  const Image* images[] = {&WindowIcon(32), &WindowIcon(16)};
+  std::vector<tools::RgbaPicture> images;
+  for (const int size : tools::kWindowsIconSizes) images.push_back(tools::IconPicture(size));
   const auto bytes = tools::IcoFile(images);
   if (!bytes) {
-    std::fprintf(stderr, "kovarine-icon: the window icon has a colour outside the 16-colour palette\n");
+    std::fprintf(stderr, "kovarine-icon: an image does not fit an icon file\n");
     return 1;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
