@@ -54,8 +54,8 @@ ini="$DESK_TMP/Kovarine.ini"
 views=(
   "96 1 1 0 0 --style flat"
   "120 1.25 1 1 1 --style 3d --marks"
-  "144 1.5 0 1 0 --year $(date +%Y) --style 3d"
-  "192 2 0 0 0 --year $(date +%Y)"
+  "144 1.5 0 1 0 --year $(desk_date "" +%Y) --style 3d"
+  "192 2 0 0 0 --year $(desk_date "" +%Y)"
   "192 2 1 0 1 --marks"
 )
 for row in "${views[@]}"; do
