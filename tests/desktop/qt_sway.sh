@@ -29,7 +29,18 @@ sway_shot() {
 
 saved() { desk_saved "$ini"; }
 notes() { grep -c "^kovarine: Wayland session: running on $1" "$DESK_TMP/program-$DESK_PROGRAMS.log"; }
-in_tree() { swaymsg -t get_tree | grep -q "\"pid\": $1,"; }
+# Whether the compositor gives the keyboard focus to the window of process $1: a key sent before
+# that goes elsewhere, more so on a loaded machine.
+focused() {
+  swaymsg -t get_tree | python3 -c '
+import json, sys
+def nodes(n):
+    yield n
+    for child in n.get("nodes", []) + n.get("floating_nodes", []):
+        yield from nodes(child)
+sys.exit(0 if any(n.get("pid") == int(sys.argv[1]) and n.get("focused") for n in nodes(json.load(sys.stdin))) else 1)
+' "$1"
+}
 
 # On Xwayland.
 start_x() {
@@ -71,14 +82,22 @@ desk_write_settings "$ini" 0 200 100 346 139
 desk_give "$ini"
 cp "$ini" "$DESK_TMP/own.ini"
 for round in 1 2 3 4 5; do
-  desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$program" "$dir/usage.log" "$ini"
-  desk_wait_for 10 in_tree "$DESK_PID" || { desk_fail "Wayland round $round: no window"; continue; }
+  # On the real clock even when the suite gives the programs another day: under libfaketime the
+  # Qt program on Wayland itself stops taking keys now and then (seen here in 3 of 5 rounds), and
+  # what these rounds judge, the user's own file left as it is, does not hang on the date.
+  desk_start "${DESK_AS_USER[@]}" LD_PRELOAD= WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$program" "$dir/usage.log" "$ini"
+  desk_wait_for 10 focused "$DESK_PID" || { desk_fail "Wayland round $round: no focused window"; continue; }
   if [ "$round" = 1 ]; then
     desk_expect_eq "Wayland: the note, once" 1 "$(notes 'Wayland itself')"
     sway_shot "$shots/qt-sway-wayland.png"
   fi
-  # The first key is lost until the seat has a keyboard.
-  desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" wtype -s 400 -k Escape
+  # wtype makes a virtual keyboard of its own each time, and its key is lost while the seat has
+  # not taken that keyboard yet (-s 400 waits for it, which a loaded machine can outlast): Esc
+  # again while the program runs, up to three times.
+  for _ in 1 2 3; do
+    desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" wtype -s 400 -k Escape
+    desk_wait_for 2 eval '! kill -0 "$DESK_PID" 2>/dev/null' && break
+  done
   desk_wait_exit "$DESK_PID" 2
   desk_expect_eq "Wayland round $round: exit status" 0 "$DESK_STATUS"
   desk_check "Wayland round $round: settings bytes as the user wrote them" cmp -s "$DESK_TMP/own.ini" "$ini"
