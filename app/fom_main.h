@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/live_rules.h"
 #include "app/popup_menu.h"
 #include "billing/log_reader.h"
@@ -73,12 +74,16 @@ class fomMain : public platform::FormHandlers {
   // The canvas's left edge within the view panel, pixels; never changed.
   static constexpr int kGrafLeft = kovarine::kGrafLeft;
 
-  // argumentText: the command line less the program's own name. now: the present date and time.
-  // files: where the billing reader reads (tests make files unreadable through it).
+  // arguments: what the program was started with (app/command_line.h). now: the present date and
+  // time. files: where the billing reader reads (tests make files unreadable through it).
   // clock: the present while the window is open, for the view to follow the calendar; without
   // it the present stays at `now`.
-  fomMain(std::string argumentText, Date now, platform::RandomSource& random,
+  fomMain(ProgramArguments arguments, Date now, platform::RandomSource& random,
           platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr);
+  // argumentText: the command line less the program's own name, split as ArgumentsFromText does.
+  fomMain(std::string_view argumentText, Date now, platform::RandomSource& random,
+          platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr)
+      : fomMain(ArgumentsFromText(argumentText), now, random, files, clock) {}
 
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;  // Form_Load
@@ -181,7 +186,7 @@ class fomMain : public platform::FormHandlers {
     fomMain& form_;
   };
 
-  std::string argumentText_;
+  ProgramArguments arguments_;
   Date now_;
   platform::RandomSource& random_;
   platform::FileAccess& files_;

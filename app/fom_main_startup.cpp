@@ -36,9 +36,9 @@ platform::WindowState WindowStateFromSettings(std::int32_t state) {
 
 }  // namespace
 
-fomMain::fomMain(std::string argumentText, Date now, platform::RandomSource& random,
+fomMain::fomMain(ProgramArguments arguments, Date now, platform::RandomSource& random,
                  platform::FileAccess& files, platform::Clock* clock)
-    : argumentText_(std::move(argumentText)),
+    : arguments_(std::move(arguments)),
       now_(now),
       random_(random),
       files_(files),
@@ -51,7 +51,7 @@ bool fomMain::Load(platform::FormHost& host) {
   platform::Services& services = host.services();
   platform::Window& window = host.window();
 
-  if (argumentText_.empty()) {
+  if (!arguments_.given) {
     services.ShowMessage(kNoArgumentsMessage, platform::MessageIcon::Warning);
     end_ = ProgramEnd::NoArguments;
     return false;
@@ -59,7 +59,7 @@ bool fomMain::Load(platform::FormHost& host) {
 
   state_.graph.ViewDate = now_;
 
-  const CommandLineArgs args = SplitCommandLine(argumentText_);
+  const CommandLineArgs& args = arguments_.paths;
   state_.billingPath = args.billingPath;
   state_.settingsPath = IsSettingsFileName(args.settingsPath) ? args.settingsPath : std::string();
   state_.caption = MainCaption(state_.billingPath, !state_.settingsPath.empty());

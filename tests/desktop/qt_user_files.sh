@@ -2,7 +2,10 @@
 # What users hand the Qt program, from outside, with no window manager (the window stands where
 # it is placed): a Kovarine.ini as editors save it (a UTF-8 byte order mark, LF alone, a last line
 # without its end) is read whole, so the window opens at its place and the 3-D option survives
-# the closing, which writes twelve CR LF lines.
+# the closing, which writes twelve CR LF lines. Billing files of any name, given as the system
+# hands the arguments (blanks and quotes in the name, bytes that are no UTF-8, a name that looks
+# like a Qt option, "--" before the paths): the meter shows the same picture as for a plain name,
+# writes the settings path given, and makes nothing in the working folder.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_user_files
 desk_qt_env
@@ -35,6 +38,57 @@ for row in "${editor_rows[@]}"; do
   desk_close "$wid" "$DESK_PID" "$name"
   desk_expect_eq "$name: written back whole" "$expected_saved" "$(tr -d '\r' <"$ini" | paste -sd'|')"
   desk_expect_eq "$name: twelve lines, each ended by CR LF" "12 12" "$(wc -l <"$ini") $(grep -c $'\r$' "$ini")"
+done
+
+# The meter's picture once it has drawn; $wid is its window.
+shot_of() { desk_screenshot "$1" "$wid" && [ "$(desk_count_not_black "$1")" -gt 2000 ]; }
+same_as() { desk_screenshot "$DESK_TMP/now.png" "$wid" && desk_same_pixels "$DESK_TMP/now.png" "$1"; }
+twelve_lines() { [ "$(grep -c $'\r$' "$1" 2>/dev/null)" = 12 ]; }
+
+names="$DESK_TMP/names"
+mkdir -p "$names/files" "$names/conf dir" "$names/work"
+cp "$DESK_TMP/usage.log" "$names/files/plain.log"
+desk_start "$KOVARINE_PROGRAM" "$names/files/plain.log" "$names/conf dir/plain/Kovarine.ini"
+wid=$(desk_wait_window "$DESK_PID") || { desk_fail "plain: no window"; desk_finish; }
+desk_check "plain: drawn" desk_wait_for 5 shot_of "$shots/names-plain.png"
+desk_close "$wid" "$DESK_PID" "plain"
+desk_start "$KOVARINE_PROGRAM" "$names/files/none.log"
+wid=$(desk_wait_window "$DESK_PID") || { desk_fail "no data: no window"; desk_finish; }
+desk_check "no data: drawn" desk_wait_for 5 shot_of "$shots/names-no-data.png"
+desk_close "$wid" "$DESK_PID" "no data"
+desk_check "the no-data view differs from the data" eval '! desk_same_pixels "$shots/names-plain.png" "$shots/names-no-data.png"'
+
+# name, then the arguments after the program's name, one a line (the billing file is made
+# first, a copy of the sample under the name of the second line).
+quoted=$'/files/dial "home" 2027.log'
+cp932=$'\x89\xdb\x8b\xe0.log'
+name_rows=(
+  "quotes and blanks|$names$quoted|$names/conf dir/quoted/Kovarine.ini"
+  "cp932 bytes|$names/files/$cp932|$names/conf dir/cp932/Kovarine.ini"
+  "a Qt option's name|-reverse|$names/conf dir/option/Kovarine.ini"
+  "-- before the paths|--|-style|$names/conf dir/dashes/Kovarine.ini"
+)
+for row in "${name_rows[@]}"; do
+  IFS='|' read -r -a fields <<<"$row"
+  name=${fields[0]}
+  args=("${fields[@]:1}")
+  billing=${args[0]}
+  [ "$billing" = -- ] && billing=${args[1]}
+  ini=${args[${#args[@]} - 1]}
+  (cd "$names/work" && cp "$DESK_TMP/usage.log" "./$billing" 2>/dev/null || cp "$DESK_TMP/usage.log" "$billing")
+  find "$names" | sort >"$DESK_TMP/before"
+  (cd "$names/work" && exec "$KOVARINE_PROGRAM" "${args[@]}") >"$DESK_TMP/program-names.log" 2>&1 &
+  pid=$!
+  DESK_STARTED+=("$pid")
+  wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
+  desk_check "$name: the file's picture" desk_wait_for 5 same_as "$shots/names-plain.png"
+  cp "$DESK_TMP/now.png" "$shots/names-$(echo "$name" | tr -c 'a-zA-Z0-9\n' -).png"
+  desk_close "$wid" "$pid" "$name"
+  desk_check "$name: settings written where the argument says" twelve_lines "$ini"
+  find "$names" | sort >"$DESK_TMP/after"
+  desk_expect_eq "$name: nothing made outside the settings folder" "" \
+    "$(comm -13 "$DESK_TMP/before" "$DESK_TMP/after" | grep -vF -- "$(dirname "$ini")")"
+  rm -f -- "$names/work/$billing"
 done
 
 desk_finish
