@@ -33,7 +33,7 @@ AlertState EntriesOf(std::string_view bytes) {
     const auto code = static_cast<unsigned char>(bytes[++i]);
     const unsigned month = code % 13;
     std::string monthText = month == 0 ? "2000-1" : "2000-" + std::string(month < 10 ? "0" : "") + std::to_string(month);
-    state.fired.push_back(FiredAlerts{std::move(monthText), plan, code >> 4});
+    state.fired.push_back(FiredAlerts{std::move(monthText), plan, static_cast<unsigned>(code) >> 4U});
     plan.clear();
   }
   return state;
