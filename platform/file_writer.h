@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kovarine::platform {
@@ -47,6 +49,14 @@ class FileWriter {
   virtual bool FlushFolder(std::string_view folder) = 0;
   // Removes the file (never a folder) at the path; false when it is still there afterwards.
   virtual bool Remove(std::string_view path) = 0;
+  // The file that replacing the one at path is to replace, so that a symbolic link at path
+  // stays a link and its target gets the new bytes (a dotfile manager's link into a repository):
+  // on POSIX where the link leads, the links of a chain followed, each relative target taken
+  // from its link's folder, also when the last target does not exist yet; on Windows the final
+  // path of what path opens (GetFinalPathNameByHandleW: a link's target, or the file itself),
+  // and path itself when nothing opens. The path itself when it names no link (an ordinary
+  // file, or nothing). Nothing when the chain does not end (a loop, or over 40 links).
+  virtual std::optional<std::string> ReplacedFile(std::string_view path) = 0;
 };
 
 // The platform's file system.

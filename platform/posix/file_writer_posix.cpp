@@ -1,9 +1,11 @@
 // The file replacement's steps on POSIX: open with O_EXCL, write, fsync, close, rename, fsync of
-// the folder. Every call is retried when a signal interrupts it.
+// the folder, and the links a path leads through. Every call is retried when a signal interrupts it.
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +107,26 @@ class PosixFileWriter final : public FileWriter {
     const std::string name(path);
     if (::unlink(name.c_str()) == 0) return true;
     return errno == ENOENT;
+  }
+
+  std::optional<std::string> ReplacedFile(std::string_view path) override {
+    constexpr int kMostLinks = 40;  // the kernel's own limit on a chain (ELOOP)
+    std::string current(path);
+    for (int link = 0; link <= kMostLinks; ++link) {
+      struct stat status {};
+      if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+      std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+      const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+      if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+      target.resize(static_cast<std::size_t>(length));
+      if (target.empty()) return std::nullopt;
+      if (target.front() != '/') {
+        const std::size_t slash = current.rfind('/');
+        if (slash != std::string::npos) target.insert(0, current, 0, slash + 1);
+      }
+      current = std::move(target);
+    }
+    return std::nullopt;
   }
 };
 

@@ -1,12 +1,16 @@
 // The file replacement's steps on Windows: CreateFileW with CREATE_NEW, WriteFile,
-// FlushFileBuffers, CloseHandle, and MoveFileExW writing through, which leaves no folder to flush.
+// FlushFileBuffers, CloseHandle, and MoveFileExW writing through, which leaves no folder to flush;
+// a linked file is replaced where GetFinalPathNameByHandleW says it is.
 #include <windows.h>
 
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
 #include "platform/file_writer.h"
+#include "platform/win32/file_identity_win32.h"
 
 namespace kovarine::platform {
 namespace {
@@ -61,6 +65,12 @@ class Win32FileWriter final : public FileWriter {
   }
 
   bool FlushFolder(std::string_view /*folder*/) override { return true; }
+
+  std::optional<std::string> ReplacedFile(std::string_view path) override {
+    const std::optional<std::filesystem::path> target = Win32FinalPath(ToFsPath(path));
+    if (!target) return std::string(path);
+    return PathToUtf8(*target);
+  }
 
   bool Remove(std::string_view path) override {
     const std::wstring name = ToFsPath(path).wstring();
