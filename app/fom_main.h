@@ -151,7 +151,6 @@ class fomMain : public platform::FormHandlers {
   void StartLive();
   void StopLive();
   void WatchFile();
-  void WatchParts();
   void FileChanged();
   void LookAgain();
   Date Today() const;
@@ -194,7 +193,6 @@ class fomMain : public platform::FormHandlers {
   platform::FormHost* host_ = nullptr;
   ReaderMessages readerMessages_{*this};
   std::unique_ptr<platform::WatchHandle> watch_;
-  std::vector<std::unique_ptr<platform::WatchHandle>> partWatches_;  // continuation file i at i
   std::unique_ptr<platform::Timer> settleTimer_;
   std::unique_ptr<platform::Timer> burstTimer_;
   std::unique_ptr<platform::Timer> lookTimer_;

@@ -116,7 +116,6 @@ Status fomMain::GetDat() {
                                             : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
   if (status < 0) return status;
   state_.live.shownKey = LoadedFileKey(present, reader_->cache());
-  WatchParts();
   CheckAlerts();
   return status;
 }
