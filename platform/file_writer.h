@@ -52,10 +52,11 @@ class FileWriter {
   // The file that replacing the one at path is to replace, so that a symbolic link at path
   // stays a link and its target gets the new bytes (a dotfile manager's link into a repository):
   // on POSIX where the link leads, the links of a chain followed, each relative target taken
-  // from its link's folder, also when the last target does not exist yet; on Windows the final
-  // path of what path opens (GetFinalPathNameByHandleW: a link's target, or the file itself),
-  // and path itself when nothing opens. The path itself when it names no link (an ordinary
-  // file, or nothing). Nothing when the chain does not end (a loop, or over 40 links).
+  // from its link's folder, also when the last target does not exist yet. On Windows each
+  // link's target is read from its reparse data, and an existing file at the end is taken where
+  // GetFinalPathNameByHandleW says it opens (the file itself; under Wine also where a POSIX link,
+  // which Wine shows as an ordinary file, leads). The path itself when it names nothing, and on
+  // POSIX when it names no link. Nothing when the chain does not end (a loop, or over 40 links).
   virtual std::optional<std::string> ReplacedFile(std::string_view path) = 0;
 };
 

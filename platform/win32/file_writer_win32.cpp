@@ -1,7 +1,10 @@
 // The file replacement's steps on Windows: CreateFileW with CREATE_NEW, WriteFile,
 // FlushFileBuffers, CloseHandle, and MoveFileExW writing through, which leaves no folder to flush;
-// a linked file is replaced where GetFinalPathNameByHandleW says it is.
+// a symbolic link's target is read from its reparse data, link by link.
 #include <windows.h>
+#include <winioctl.h>
+
+#include <cstddef>
 
 #include <filesystem>
 #include <limits>
@@ -49,6 +52,41 @@ class Win32NewFile final : public NewFile {
   HANDLE handle_;
 };
 
+// The reparse data of a symbolic link (REPARSE_DATA_BUFFER's symbolic-link member, which the
+// user-mode headers do not declare).
+struct SymbolicLinkReparse {
+  ULONG tag;
+  USHORT dataLength;
+  USHORT reserved;
+  USHORT substituteOffset;
+  USHORT substituteLength;
+  USHORT printOffset;
+  USHORT printLength;
+  ULONG flags;  // 1: the target is relative to the link's folder
+  WCHAR names[1];
+};
+
+// What the symbolic link at path holds (FSCTL_GET_REPARSE_POINT), relative or absolute, the
+// "\\??\\" of an absolute one taken off; nothing for another kind of reparse point.
+std::optional<std::filesystem::path> SymbolicLinkTarget(const std::filesystem::path& link) {
+  const HANDLE handle = CreateFileW(link.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+  alignas(SymbolicLinkReparse) char buffer[MAXIMUM_REPARSE_DATA_BUFFER_SIZE];
+  DWORD length = 0;
+  const bool read = DeviceIoControl(handle, FSCTL_GET_REPARSE_POINT, nullptr, 0, buffer, sizeof(buffer), &length,
+                                    nullptr) != FALSE;
+  CloseHandle(handle);
+  const auto* reparse = reinterpret_cast<const SymbolicLinkReparse*>(buffer);
+  if (!read || length < sizeof(SymbolicLinkReparse) || reparse->tag != IO_REPARSE_TAG_SYMLINK) return std::nullopt;
+  const std::size_t end = offsetof(SymbolicLinkReparse, names) + reparse->substituteOffset + reparse->substituteLength;
+  if (end > length || reparse->substituteLength == 0) return std::nullopt;
+  std::wstring target(reparse->names + reparse->substituteOffset / sizeof(WCHAR),
+                      reparse->substituteLength / sizeof(WCHAR));
+  if (target.starts_with(L"\\??\\")) target.erase(0, 4);
+  return std::filesystem::path(target);
+}
+
 class Win32FileWriter final : public FileWriter {
  public:
   std::unique_ptr<NewFile> CreateNew(std::string_view path, std::string_view /*permissionsOf*/) override {
@@ -67,9 +105,23 @@ class Win32FileWriter final : public FileWriter {
   bool FlushFolder(std::string_view /*folder*/) override { return true; }
 
   std::optional<std::string> ReplacedFile(std::string_view path) override {
-    const std::optional<std::filesystem::path> target = Win32FinalPath(ToFsPath(path));
-    if (!target) return std::string(path);
-    return PathToUtf8(*target);
+    constexpr int kMostLinks = 40;
+    std::filesystem::path current = ToFsPath(path);
+    for (int link = 0; link <= kMostLinks; ++link) {
+      const DWORD attributes = GetFileAttributesW(current.c_str());
+      if (attributes == INVALID_FILE_ATTRIBUTES) return PathToUtf8(current);
+      const std::optional<std::filesystem::path> next =
+          (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? SymbolicLinkTarget(current) : std::nullopt;
+      if (!next) {
+        // An existing file that is no Windows link, or another kind of reparse point: where the
+        // system says it opens (the file itself; under Wine, where a POSIX link leads, which
+        // Wine shows as an ordinary file), or the path itself.
+        const std::optional<std::filesystem::path> final = Win32FinalPath(current);
+        return PathToUtf8(final ? *final : current);
+      }
+      current = next->is_absolute() ? *next : (current.parent_path() / *next).lexically_normal();
+    }
+    return std::nullopt;
   }
 
   bool Remove(std::string_view path) override {

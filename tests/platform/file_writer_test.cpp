@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
 #include "tests/support/temp_dir.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -16,6 +19,38 @@ namespace kovarine::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A symbolic link to target at link, made the system's own way; false where it makes none.
+bool MakeLink(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+  constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+  // Wine answers success and makes nothing.
+  return CreateSymbolicLinkW(link.c_str(), target.c_str(), kUnprivileged) != 0 &&
+         GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+  std::error_code error;
+  fs::create_symlink(target, link, error);
+  return !error;
+#endif
+}
+
+// What a replacement of the path replaces: the file itself, or where a link leads.
+TEST(FileWriter, ReplacesTheFileALinkLeadsTo) {
+  const test::TempDir dir;
+  fs::create_directories(dir.path() / "repo");
+  const std::string file = dir.Write("repo/Kovarine.ini", "old");
+  const std::string missing = dir.File("none/Kovarine.ini");
+  const auto replaced = [](const std::string& path) { return RealFileWriter().ReplacedFile(path); };
+  ASSERT_TRUE(replaced(file));
+  EXPECT_TRUE(fs::equivalent(ToFsPath(*replaced(file)), ToFsPath(file)));
+  EXPECT_EQ(replaced(missing), missing);
+  if (!MakeLink(ToFsPath(file), dir.path() / "Kovarine.ini")) GTEST_SKIP() << "no symbolic links here";
+  const std::optional<std::string> target = replaced(dir.File("Kovarine.ini"));
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(fs::equivalent(ToFsPath(*target), ToFsPath(file))) << *target;
+  EXPECT_EQ(ToFsPath(*target).filename(), fs::path("Kovarine.ini"));
+  EXPECT_EQ(ToFsPath(*target).parent_path().filename(), fs::path("repo")) << *target;
+}
 
 TEST(FileWriter, WritesFlushesAndClosesANewFile) {
   const test::TempDir dir;

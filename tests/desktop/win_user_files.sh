@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# What users hand the Windows program, under Wine's X11 driver in a Wine virtual desktop: a
+# Kovarine.ini saved by an editor (LF alone, no end on the last line) that is a POSIX symbolic
+# link into another folder, as a dotfile manager makes it. The window opens where the file says,
+# and at closing the link stays a link and the file it leads to holds the twelve CR LF lines,
+# the 3-D option kept; nothing is left beside either.
+source "$(dirname "$0")/lib.sh"
+desk_init win_user_files
+desk_start_x 1024x768
+desk_wine_env
+where="$DESK_TMP/where.txt"
+desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 1 >/dev/null
+mkdir -p "$DESK_TMP/repo" "$DESK_TMP/conf"
+printf '[Settings]\nLeft=100\nTop=120\nViewMode=0\nGrafType=1' >"$DESK_TMP/repo/Kovarine.ini"
+# The running month may be over its plan: its notification area would take the keyboard.
+printf 'alerts off\n' >"$DESK_TMP/repo/Kovarine.alerts"
+ln -s ../repo/Kovarine.ini "$DESK_TMP/conf/Kovarine.ini"
+ln -s "$DESK_TMP/repo/Kovarine.alerts" "$DESK_TMP/conf/Kovarine.alerts"
+
+desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$DESK_TMP/conf/Kovarine.ini")"
+if line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$'); then
+  read -r _ _ l t _ <<<"$line"
+  desk_expect_eq "opens where the editor-saved file says" "100 120" "$l $t"
+  desk_wine_activate "$l" "$t"
+  xdotool key Escape
+  desk_wait_exit "$DESK_PID" 2
+  desk_expect_eq "exit status" 0 "$DESK_STATUS"
+else
+  desk_fail "no window"
+fi
+desk_expect_eq "the links stay" "../repo/Kovarine.ini $DESK_TMP/repo/Kovarine.alerts" \
+  "$(readlink "$DESK_TMP/conf/Kovarine.ini") $(readlink "$DESK_TMP/conf/Kovarine.alerts")"
+desk_expect_eq "the target written whole" "Left=100|Top=120|ViewMode=0|GrafType=1|12" \
+  "$(grep -E '^(Left|Top|ViewMode|GrafType)=' "$DESK_TMP/repo/Kovarine.ini" | tr -d '\r' | paste -sd'|')|$(grep -c $'\r$' "$DESK_TMP/repo/Kovarine.ini")"
+desk_expect_eq "nothing else in either folder" "Kovarine.alerts Kovarine.ini|Kovarine.alerts Kovarine.ini" \
+  "$(ls -A "$DESK_TMP/conf" | paste -sd' ')|$(ls -A "$DESK_TMP/repo" | paste -sd' ')"
+desk_finish
