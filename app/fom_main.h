@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,7 +161,10 @@ class fomMain : public platform::FormHandlers {
   // services' Notify and writes the state when it changed. A read that fails says nothing.
   void LoadAlerts();
   void CheckAlerts();
-  void SaveAlerts();
+  // Applies `change` (which answers whether it changed anything) to the alert file as it stands
+  // now, under the settings folder's lock, and takes the result as the state; in memory only
+  // without a file.
+  void ChangeAlerts(const std::function<bool(AlertState&)>& change);
 
   // Marks a nested event loop (a message, the popup menu, a modal dialog) for its lifetime.
   class NestedLoop {

@@ -14,7 +14,9 @@
 #include "platform/services.h"
 #include "resources/button_frames.h"
 #include "settings/closing_capture.h"
+#include "settings/paths.h"
 #include "settings/settings_reader.h"
+#include "settings/shared_settings.h"
 
 namespace kovarine {
 namespace {
@@ -152,6 +154,8 @@ void fomMain::Unload() {
 
   const GraphState& graph = state_.graph;
   Settings& settings = state_.settings;
+  // The six options as read at the start, still in settings until the lines below.
+  const Settings atStart = settings;
   settings.PosMode = graph.PosMode;
   settings.AxisMode = graph.axis.AxisMode;
   settings.AxisMins = graph.axis.AxisMins;
@@ -170,6 +174,11 @@ void fomMain::Unload() {
   const WindowPlacement captured{closingState, static_cast<double>(placement.left),
                                  static_cast<double>(placement.top), static_cast<double>(placement.width),
                                  static_cast<double>(placement.height)};
+  // Another meter on this settings file may have saved an option since this one started: it is
+  // kept unless this meter changed that option too. Read and written under the folder's lock.
+  static_cast<void>(MakeDirPath(DirPart(state_.settingsPath)));
+  const auto lock = LockSettingsFolder(state_.settingsPath, platform::RealFileWriter());
+  KeepOptionsChangedElsewhere(settings, atStart, SettingsOnDisk(atStart, state_.settingsPath, files_));
   (void)CloseCapture(settings, state_.settingsPath, captured);
   end_ = ProgramEnd::Closed;
 }

@@ -26,6 +26,13 @@ class NewFile {
   virtual bool Close() = 0;
 };
 
+// A lock file held by this process; destroying it lets the lock go (so does the process's end,
+// however it ends). The file itself stays.
+class HeldLock {
+ public:
+  virtual ~HeldLock() = default;
+};
+
 class FileWriter {
  public:
   virtual ~FileWriter() = default;
@@ -58,6 +65,11 @@ class FileWriter {
   // which Wine shows as an ordinary file, leads). The path itself when it names nothing, and on
   // POSIX when it names no link. Nothing when the chain does not end (a loop, or over 40 links).
   virtual std::optional<std::string> ReplacedFile(std::string_view path) = 0;
+  // Takes the exclusive lock of the file at the UTF-8 path, made empty when missing, waiting
+  // while another process holds it (flock on POSIX, LockFileEx on Windows; within one process a
+  // second lock of the same file waits too, each call opening the file anew). Nothing when the
+  // file cannot be made or locked (a missing or read-only folder): the caller goes on without.
+  virtual std::unique_ptr<HeldLock> Lock(std::string_view path) = 0;
 };
 
 // The platform's file system.

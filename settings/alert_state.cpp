@@ -6,6 +6,7 @@
 #include "settings/file_replace.h"
 #include "settings/file_start.h"
 #include "settings/paths.h"
+#include "settings/shared_settings.h"
 #include "settings/text_lines.h"
 
 namespace kovarine {
@@ -98,13 +99,7 @@ void AddFired(std::vector<FiredAlerts>& fired, const FiredAlerts& entry) {
 
 }  // namespace
 
-std::string AlertStatePath(std::string_view settingsPath) {
-  if (settingsPath.empty()) return {};
-  const std::size_t separator = settingsPath.find_last_of("\\/:");
-  std::string path(separator == std::string_view::npos ? std::string_view() : settingsPath.substr(0, separator + 1));
-  path += kFileName;
-  return path;
-}
+std::string AlertStatePath(std::string_view settingsPath) { return SiblingPath(settingsPath, kFileName); }
 
 std::string FormatAlertState(const AlertState& state) {
   constexpr std::string_view kLineEnd = "\r\n";

@@ -87,6 +87,21 @@ std::optional<std::filesystem::path> SymbolicLinkTarget(const std::filesystem::p
   return std::filesystem::path(target);
 }
 
+class Win32Lock final : public HeldLock {
+ public:
+  explicit Win32Lock(HANDLE handle) : handle_(handle) {}
+  ~Win32Lock() override {
+    OVERLAPPED whole{};
+    UnlockFileEx(handle_, 0, MAXDWORD, MAXDWORD, &whole);
+    CloseHandle(handle_);
+  }
+  Win32Lock(const Win32Lock&) = delete;
+  Win32Lock& operator=(const Win32Lock&) = delete;
+
+ private:
+  HANDLE handle_;
+};
+
 class Win32FileWriter final : public FileWriter {
  public:
   std::unique_ptr<NewFile> CreateNew(std::string_view path, std::string_view /*permissionsOf*/) override {
@@ -103,6 +118,20 @@ class Win32FileWriter final : public FileWriter {
   }
 
   bool FlushFolder(std::string_view /*folder*/) override { return true; }
+
+  std::unique_ptr<HeldLock> Lock(std::string_view path) override {
+    if (path.empty()) return nullptr;
+    const HANDLE handle = CreateFileW(ToFsPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return nullptr;
+    OVERLAPPED whole{};
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+      CloseHandle(handle);
+      return nullptr;
+    }
+    return std::make_unique<Win32Lock>(handle);
+  }
 
   std::optional<std::string> ReplacedFile(std::string_view path) override {
     constexpr int kMostLinks = 40;

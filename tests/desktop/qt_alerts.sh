@@ -118,7 +118,7 @@ fresh_run killed "$d80" || desk_finish
 killed=$folder
 kill -KILL "$pid"
 desk_expect_eq "killed: Kovarine.alerts" "alerts on|fired $month 80,pace $plan" "$(tr -d '\r' <"$killed/Kovarine.alerts" | paste -sd'|')"
-desk_expect_eq "killed: nothing beside it" "Kovarine.alerts usage.log" "$(ls "$killed" | paste -sd' ')"
+desk_expect_eq "killed: nothing beside it but the lock" "Kovarine.alerts Kovarine.lock usage.log" "$(ls "$killed" | paste -sd' ')"
 start_meter "killed, restarted"
 expect_count "$shown" "killed, restarted"
 close_meter "killed, restarted"

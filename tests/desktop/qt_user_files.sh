@@ -114,7 +114,7 @@ desk_expect_eq "links: both are still the links they were" "../repo/Kovarine.ini
   "$(readlink "$links/conf/Kovarine.ini") $(readlink "$links/conf/Kovarine.alerts")"
 desk_expect_eq "links: the settings target written whole" "Left=100|Top=120|GrafType=1|12" \
   "$(grep -E '^(Left|Top|GrafType)=' "$links/repo/Kovarine.ini" | tr -d '\r' | paste -sd'|')|$(grep -c $'\r$' "$links/repo/Kovarine.ini")"
-desk_expect_eq "links: nothing else in either folder" "Kovarine.alerts Kovarine.ini|Kovarine.alerts Kovarine.ini" \
+desk_expect_eq "links: nothing else in either folder but the lock" "Kovarine.alerts Kovarine.ini Kovarine.lock|Kovarine.alerts Kovarine.ini" \
   "$(ls -A "$links/conf" | paste -sd' ')|$(ls -A "$links/repo" | paste -sd' ')"
 
 desk_finish

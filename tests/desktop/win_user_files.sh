@@ -33,7 +33,7 @@ desk_expect_eq "the links stay" "../repo/Kovarine.ini $DESK_TMP/repo/Kovarine.al
   "$(readlink "$DESK_TMP/conf/Kovarine.ini") $(readlink "$DESK_TMP/conf/Kovarine.alerts")"
 desk_expect_eq "the target written whole" "Left=100|Top=120|ViewMode=0|GrafType=1|12" \
   "$(grep -E '^(Left|Top|ViewMode|GrafType)=' "$DESK_TMP/repo/Kovarine.ini" | tr -d '\r' | paste -sd'|')|$(grep -c $'\r$' "$DESK_TMP/repo/Kovarine.ini")"
-desk_expect_eq "nothing else in either folder" "Kovarine.alerts Kovarine.ini|Kovarine.alerts Kovarine.ini" \
+desk_expect_eq "nothing else in either folder but the lock" "Kovarine.alerts Kovarine.ini Kovarine.lock|Kovarine.alerts Kovarine.ini" \
   "$(ls -A "$DESK_TMP/conf" | paste -sd' ')|$(ls -A "$DESK_TMP/repo" | paste -sd' ')"
 
 # The Linux process that runs the Windows program for the billing file $1: Wine gives it the

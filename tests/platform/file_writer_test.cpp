@@ -12,7 +12,10 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace kovarine::platform {
@@ -50,6 +53,43 @@ TEST(FileWriter, ReplacesTheFileALinkLeadsTo) {
   EXPECT_TRUE(fs::equivalent(ToFsPath(*target), ToFsPath(file))) << *target;
   EXPECT_EQ(ToFsPath(*target).filename(), fs::path("Kovarine.ini"));
   EXPECT_EQ(ToFsPath(*target).parent_path().filename(), fs::path("repo")) << *target;
+}
+
+// Whether another open of the file could take its lock now, without waiting.
+bool LockableElsewhere(const std::string& path) {
+#ifdef _WIN32
+  const HANDLE handle = CreateFileW(ToFsPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  OVERLAPPED whole{};
+  const bool locked =
+      LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole) != 0;
+  if (locked) UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole);
+  CloseHandle(handle);
+  return locked;
+#else
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return locked;
+#endif
+}
+
+// The lock is held from Lock until the object goes, against every other opener of the file.
+TEST(FileWriter, HoldsALockFileUntilTheLockGoes) {
+  const test::TempDir dir;
+  const std::string path = dir.File("Kovarine.lock");
+  {
+    const auto lock = RealFileWriter().Lock(path);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(fs::is_regular_file(ToFsPath(path)));
+    EXPECT_FALSE(LockableElsewhere(path));
+  }
+  EXPECT_TRUE(LockableElsewhere(path));
+  EXPECT_EQ(RealFileWriter().Lock(dir.File("missing/Kovarine.lock")), nullptr);
+  EXPECT_EQ(RealFileWriter().Lock(""), nullptr);
 }
 
 TEST(FileWriter, WritesFlushesAndClosesANewFile) {

@@ -40,6 +40,7 @@ class FaultyFileWriter final : public platform::FileWriter {
   bool Remove(std::string_view path) override;
   // Not a step of its own: answered by the real file system, never failing, not recorded.
   std::optional<std::string> ReplacedFile(std::string_view path) override { return real_.ReplacedFile(path); }
+  std::unique_ptr<platform::HeldLock> Lock(std::string_view path) override { return real_.Lock(path); }
 
   // Records a step and answers whether it is to fail.
   bool Fails(WriterStep step, std::string_view path);
