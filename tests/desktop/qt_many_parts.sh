@@ -5,10 +5,11 @@
 # is drawn; the window closes by Esc with status 0 (the closing time is logged, not judged). The
 # clock is fixed, so that the report appended is of the month on display whatever the day.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_user_files.sh"
 desk_init qt_many_parts
 desk_qt_env
 desk_start_x
-fixed_clock=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+fixed_clock=$(desk_fixed_clock_library)
 shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
 mkdir -p "$shots"
 

@@ -7,13 +7,14 @@
 # first, are kept when the second closes later, with the second's place. The clock of both is
 # fixed in February 2027 and the plan is made from the sample's own usage, so any day will do.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_user_files.sh"
 desk_init qt_two_meters
 desk_qt_env
 desk_start_x 1024x768
 desk_start_wm
 desk_start_session_bus || { desk_fail "no session bus"; desk_finish; }
 desk_start_dunst || { desk_fail "no dunst"; desk_finish; }
-fixed_clock=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
+fixed_clock=$(desk_fixed_clock_library)
 report="$(dirname "$KOVARINE_SAMPLE")/../report/kovarine-report"
 shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
 mkdir -p "$shots"

@@ -11,6 +11,7 @@
 # left in either folder (the clock fixed, so that an alert falls due at the start and the alert
 # file is written while no notification service runs).
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_user_files.sh"
 desk_init qt_user_files
 desk_qt_env
 desk_start_x 1024x768
@@ -95,26 +96,14 @@ for row in "${name_rows[@]}"; do
   rm -f -- "$names/work/$billing"
 done
 
-# libfaketime on the program itself (env runs it in its own process, so the window's process is
-# the one started).
-fixed_clock=$(dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1)
 links="$DESK_TMP/links"
-mkdir -p "$links/repo" "$links/conf"
+desk_link_settings "$links" '[Settings]\nLeft=100\nTop=120\nGrafType=1\n' 'alerts on\n'
 "$KOVARINE_SAMPLE" "$links/usage.log" --from 2027-01-01 --to 2027-02-20 --plan 2027-02=1時間コース >/dev/null
-printf '[Settings]\nLeft=100\nTop=120\nGrafType=1\n' >"$links/repo/Kovarine.ini"
-printf 'alerts on\n' >"$links/repo/Kovarine.alerts"
-ln -s ../repo/Kovarine.ini "$links/conf/Kovarine.ini"
-ln -s "$links/repo/Kovarine.alerts" "$links/conf/Kovarine.alerts"
-desk_start env LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-20 12:00:00' "$KOVARINE_PROGRAM" "$links/usage.log" "$links/conf/Kovarine.ini"
+desk_start env LD_PRELOAD="$(desk_fixed_clock_library)" FAKETIME='@2027-02-20 12:00:00' "$KOVARINE_PROGRAM" "$links/usage.log" "$links/conf/Kovarine.ini"
 wid=$(desk_wait_window "$DESK_PID") || { desk_fail "links: no window"; desk_finish; }
 desk_check "links: the alert is written to the link's target" \
   desk_wait_for 5 grep -q '^fired 2027-02 ' "$links/repo/Kovarine.alerts"
 desk_close "$wid" "$DESK_PID" "links"
-desk_expect_eq "links: both are still the links they were" "../repo/Kovarine.ini $links/repo/Kovarine.alerts" \
-  "$(readlink "$links/conf/Kovarine.ini") $(readlink "$links/conf/Kovarine.alerts")"
-desk_expect_eq "links: the settings target written whole" "Left=100|Top=120|GrafType=1|12" \
-  "$(grep -E '^(Left|Top|GrafType)=' "$links/repo/Kovarine.ini" | tr -d '\r' | paste -sd'|')|$(grep -c $'\r$' "$links/repo/Kovarine.ini")"
-desk_expect_eq "links: nothing else in either folder but the lock" "Kovarine.alerts Kovarine.ini Kovarine.lock|Kovarine.alerts Kovarine.ini" \
-  "$(ls -A "$links/conf" | paste -sd' ')|$(ls -A "$links/repo" | paste -sd' ')"
+desk_expect_links_kept links "$links" "Left|Top|GrafType" "Left=100|Top=120|GrafType=1"
 
 desk_finish

@@ -6,17 +6,14 @@
 # the 3-D option kept; nothing is left beside either. A billing file in some 310 parts runs with
 # as many threads as one in a single part (the Wine process's tasks, counted in /proc).
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib_user_files.sh"
 desk_init win_user_files
 desk_start_x 1024x768
 desk_wine_env
 where="$DESK_TMP/where.txt"
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 1 >/dev/null
-mkdir -p "$DESK_TMP/repo" "$DESK_TMP/conf"
-printf '[Settings]\nLeft=100\nTop=120\nViewMode=0\nGrafType=1' >"$DESK_TMP/repo/Kovarine.ini"
 # The running month may be over its plan: its notification area would take the keyboard.
-printf 'alerts off\n' >"$DESK_TMP/repo/Kovarine.alerts"
-ln -s ../repo/Kovarine.ini "$DESK_TMP/conf/Kovarine.ini"
-ln -s "$DESK_TMP/repo/Kovarine.alerts" "$DESK_TMP/conf/Kovarine.alerts"
+desk_link_settings "$DESK_TMP" '[Settings]\nLeft=100\nTop=120\nViewMode=0\nGrafType=1' 'alerts off\n'
 
 desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$DESK_TMP/conf/Kovarine.ini")"
 if line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$'); then
@@ -29,12 +26,7 @@ if line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$'); then
 else
   desk_fail "no window"
 fi
-desk_expect_eq "the links stay" "../repo/Kovarine.ini $DESK_TMP/repo/Kovarine.alerts" \
-  "$(readlink "$DESK_TMP/conf/Kovarine.ini") $(readlink "$DESK_TMP/conf/Kovarine.alerts")"
-desk_expect_eq "the target written whole" "Left=100|Top=120|ViewMode=0|GrafType=1|12" \
-  "$(grep -E '^(Left|Top|ViewMode|GrafType)=' "$DESK_TMP/repo/Kovarine.ini" | tr -d '\r' | paste -sd'|')|$(grep -c $'\r$' "$DESK_TMP/repo/Kovarine.ini")"
-desk_expect_eq "nothing else in either folder but the lock" "Kovarine.alerts Kovarine.ini Kovarine.lock|Kovarine.alerts Kovarine.ini" \
-  "$(ls -A "$DESK_TMP/conf" | paste -sd' ')|$(ls -A "$DESK_TMP/repo" | paste -sd' ')"
+desk_expect_links_kept links "$DESK_TMP" "Left|Top|ViewMode|GrafType" "Left=100|Top=120|ViewMode=0|GrafType=1"
 
 # The Linux process that runs the Windows program for the billing file $1: Wine gives it the
 # program itself first (not the wine-run script or the wine loader) and the file's folder after.
