@@ -77,10 +77,13 @@ TEST_F(TwoMetersTest, AlertsTurnedOffInOneStayOffInTheOther) {
   second = StartMeter();
   first->services.menuChoice = kMenuAlerts;
   first->form.ShowPopupMenu();
+  // The second meter's menu shows them off at once, before any report.
+  second->services.menuChoice.reset();
+  second->form.ShowPopupMenu();
+  EXPECT_FALSE(test::FindMenuItem(second->services.menusShown.back(), "料金制度の通知")->checked);
   Append(30, 610);
   EXPECT_EQ(Shown(), 0U);
   EXPECT_EQ(test::ReadAll(dir.File("Kovarine.alerts")), "alerts off\r\n");
-  EXPECT_FALSE(second->menu().alertsChecked);
   // Turned on again in the second: the month passed its plan, and the alert shows once.
   second->services.menuChoice = kMenuAlerts;
   second->form.ShowPopupMenu();
