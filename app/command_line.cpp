@@ -9,11 +9,26 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kBlank = ' ';
+constexpr std::string_view kEndOfOptions = "--";
 constexpr std::string_view kLogExtension = ".log";
 constexpr std::size_t kCaptionNameLength = 12;  // "AB123456.LOG"
 constexpr std::size_t kCaptionStemLength = 8;   // "AB123456"
 
 }  // namespace
+
+ProgramArguments ArgumentsFromText(std::string_view argumentText) {
+  if (argumentText.empty()) return {};
+  return {true, SplitCommandLine(argumentText)};
+}
+
+ProgramArguments ArgumentsFromList(const std::vector<std::string>& arguments) {
+  std::size_t first = 0;
+  if (!arguments.empty() && arguments.front() == kEndOfOptions) first = 1;
+  if (arguments.size() <= first) return {};
+  ProgramArguments given{true, {arguments[first], std::string()}};
+  if (arguments.size() > first + 1) given.paths.settingsPath = arguments[first + 1];
+  return given;
+}
 
 CommandLineArgs SplitCommandLine(std::string_view argumentText) {
   const std::string_view s = TrimBlanks(argumentText);

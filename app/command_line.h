@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovarine {
 
@@ -15,6 +16,23 @@ struct CommandLineArgs {
   std::string billingPath;   // first argument, without its quotes; may be empty
   std::string settingsPath;  // all the rest of the line, without its quotes; may be empty
 };
+
+// What the program was started with: whether anything followed its name, and the two paths.
+struct ProgramArguments {
+  bool given = false;  // false: start-up says how to start the program and ends
+  CommandLineArgs paths;
+};
+
+// The one argument text a system gives (Windows: the command line less the program's name),
+// split by SplitCommandLine; nothing given when the text is empty.
+ProgramArguments ArgumentsFromText(std::string_view argumentText);
+
+// The arguments one by one, as a system that hands them so gives them (POSIX argv after the
+// program's name), each taken as it is, bytes and blanks and quotes kept: the first is the
+// billing path and the second the settings path; any more are not used. The meter has no
+// options: a first "--" only ends them (and is dropped), so "-reverse" or "--" after it is a
+// path like any other. Nothing given when no argument is left.
+ProgramArguments ArgumentsFromList(const std::vector<std::string>& arguments);
 
 // Splits the argument text (everything after the program's own name, UTF-8). Blanks are U+0020
 // only. A first argument that opens with a double quote runs to the next double quote and may hold

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/live_rules.h"
 #include "app/popup_menu.h"
 #include "billing/log_reader.h"
@@ -73,12 +75,16 @@ class fomMain : public platform::FormHandlers {
   // The canvas's left edge within the view panel, pixels; never changed.
   static constexpr int kGrafLeft = kovarine::kGrafLeft;
 
-  // argumentText: the command line less the program's own name. now: the present date and time.
-  // files: where the billing reader reads (tests make files unreadable through it).
+  // arguments: what the program was started with (app/command_line.h). now: the present date and
+  // time. files: where the billing reader reads (tests make files unreadable through it).
   // clock: the present while the window is open, for the view to follow the calendar; without
   // it the present stays at `now`.
-  fomMain(std::string argumentText, Date now, platform::RandomSource& random,
+  fomMain(ProgramArguments arguments, Date now, platform::RandomSource& random,
           platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr);
+  // argumentText: the command line less the program's own name, split as ArgumentsFromText does.
+  fomMain(std::string_view argumentText, Date now, platform::RandomSource& random,
+          platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr)
+      : fomMain(ArgumentsFromText(argumentText), now, random, files, clock) {}
 
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;  // Form_Load
@@ -146,7 +152,6 @@ class fomMain : public platform::FormHandlers {
   void StartLive();
   void StopLive();
   void WatchFile();
-  void WatchParts();
   void FileChanged();
   void LookAgain();
   Date Today() const;
@@ -156,7 +161,10 @@ class fomMain : public platform::FormHandlers {
   // services' Notify and writes the state when it changed. A read that fails says nothing.
   void LoadAlerts();
   void CheckAlerts();
-  void SaveAlerts();
+  // Applies `change` (which answers whether it changed anything) to the alert file as it stands
+  // now, under the settings folder's lock, and takes the result as the state; in memory only
+  // without a file.
+  void ChangeAlerts(const std::function<bool(AlertState&)>& change);
 
   // Marks a nested event loop (a message, the popup menu, a modal dialog) for its lifetime.
   class NestedLoop {
@@ -181,7 +189,7 @@ class fomMain : public platform::FormHandlers {
     fomMain& form_;
   };
 
-  std::string argumentText_;
+  ProgramArguments arguments_;
   Date now_;
   platform::RandomSource& random_;
   platform::FileAccess& files_;
@@ -189,7 +197,6 @@ class fomMain : public platform::FormHandlers {
   platform::FormHost* host_ = nullptr;
   ReaderMessages readerMessages_{*this};
   std::unique_ptr<platform::WatchHandle> watch_;
-  std::vector<std::unique_ptr<platform::WatchHandle>> partWatches_;  // continuation file i at i
   std::unique_ptr<platform::Timer> settleTimer_;
   std::unique_ptr<platform::Timer> burstTimer_;
   std::unique_ptr<platform::Timer> lookTimer_;

@@ -2,11 +2,14 @@
 // after each read of the billing file, and the menu item that turns them off and on.
 #include "app/fom_main.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 #include "app/plan_alerts.h"
 #include "billing/loaders.h"
 #include "platform/services.h"
+#include "settings/shared_settings.h"
 
 namespace kovarine {
 
@@ -17,14 +20,25 @@ void fomMain::LoadAlerts() {
   state_.menu.alertsChecked = state_.alerts.enabled;
 }
 
-void fomMain::SaveAlerts() {
-  // A file that cannot be written keeps the state in memory for this run: the meter goes on, and
-  // the next run may show an alert again.
-  static_cast<void>(PutAlertState(state_.alerts, state_.alertsPath, platform::RealFileWriter()));
+void fomMain::ChangeAlerts(const std::function<bool(AlertState&)>& change) {
+  if (state_.alertsPath.empty()) {
+    static_cast<void>(change(state_.alerts));
+  } else {
+    // On the file as it stands now, under the lock another meter on this folder takes too: what
+    // that meter saved (the alerts turned off, an alert shown) is this meter's from here on.
+    AlertUpdate update = UpdateAlertState(state_.alertsPath, files_, platform::RealFileWriter(), change);
+    state_.alerts = std::move(update.state);
+    // A file that cannot be written keeps the state in memory for the rest of this run: the meter
+    // goes on, and the next run may show an alert again.
+    if (update.saved == kFailed) state_.alertsPath.clear();
+  }
+  state_.menu.alertsChecked = state_.alerts.enabled;
 }
 
 void fomMain::CheckAlerts() {
-  if (host_ == nullptr || !reader_ || !state_.alerts.enabled) return;
+  if (host_ == nullptr || !reader_) return;
+  // Without a file nothing else can turn them on again.
+  if (state_.alertsPath.empty() && !state_.alerts.enabled) return;
   const Date month = FirstOfMonth(Today());
   const std::pair<FileKey, Date> looking{state_.live.shownKey, month};
   if (state_.alertsLooked == looking) return;
@@ -39,15 +53,23 @@ void fomMain::CheckAlerts() {
   const std::optional<PlanUsage> usage =
       MeasurePlanUsage(ValidRecords(table), table.ResultFlg, MonthDays(month.year, month.month));
   if (!usage) return;
-  const AlertCheck check = CheckPlanAlerts(state_.alerts, month, *usage);
-  if (check.stateChanged) SaveAlerts();
-  if (check.notification) host_->services().Notify(*check.notification);
+  std::optional<platform::Notification> notification;
+  ChangeAlerts([&](AlertState& alerts) {
+    AlertCheck check = CheckPlanAlerts(alerts, month, *usage);
+    notification = std::move(check.notification);
+    return check.stateChanged;
+  });
+  // Shown once the file says so: another meter that looks now finds it shown.
+  if (notification) host_->services().Notify(*notification);
 }
 
 void fomMain::AlertsCommand() {
-  state_.alerts.enabled = !state_.alerts.enabled;
-  state_.menu.alertsChecked = state_.alerts.enabled;
-  SaveAlerts();
+  // The opposite of what the menu showed, whatever another meter saved meanwhile.
+  const bool enable = !state_.alerts.enabled;
+  ChangeAlerts([enable](AlertState& alerts) {
+    alerts.enabled = enable;
+    return true;
+  });
   state_.alertsLooked.reset();
   CheckAlerts();
 }

@@ -31,28 +31,15 @@ void fomMain::StartLive() {
 // again to make the watch, so that a billing folder made after the start is soon followed as
 // closely as one that was there.
 void fomMain::WatchFile() {
+  // One watch of the folder serves the file and every continuation file beside it, however many
+  // (platform/file_watch.h: a write to any file of the folder is a change).
   if (!watch_ && !state_.billingPath.empty()) {
     watch_ = host_->services().Watch(state_.billingPath, [this] { FileChanged(); });
-  }
-  WatchParts();
-}
-
-// A system that watches single files beside the folder (Qt's) reports a write in place only for
-// a file it watches: each continuation file the view was loaded from is watched as well, from
-// the load that found it until the window closes.
-void fomMain::WatchParts() {
-  if (!watch_) return;
-  const std::size_t parts = state_.live.shownKey.stamps.empty() ? 0 : state_.live.shownKey.stamps.size() - 1;
-  while (partWatches_.size() < parts) {
-    const auto part = ContinuationPath(state_.billingPath, static_cast<int>(partWatches_.size()));
-    if (!part) return;
-    partWatches_.push_back(host_->services().Watch(*part, [this] { FileChanged(); }));
   }
 }
 
 void fomMain::StopLive() {
   watch_.reset();
-  partWatches_.clear();
   if (settleTimer_) settleTimer_->Stop();
   if (burstTimer_) burstTimer_->Stop();
   if (lookTimer_) lookTimer_->Stop();

@@ -25,6 +25,12 @@ std::string HelpPath(std::string folder) {
 
 void fomMain::ShowPopupMenu(platform::PictureControl* at) {
   if (host_ == nullptr) return;
+  // The check of 料金制度の通知 as the alert file says now: another meter on the folder may have
+  // turned the alerts off or on.
+  if (!state_.alertsPath.empty()) {
+    state_.alerts = GetAlertState(state_.alertsPath, files_);
+    state_.menu.alertsChecked = state_.alerts.enabled;
+  }
   std::optional<int> chosen;
   {
     const NestedLoop menuLoop(*this);

@@ -14,7 +14,9 @@
 #include "platform/services.h"
 #include "resources/button_frames.h"
 #include "settings/closing_capture.h"
+#include "settings/paths.h"
 #include "settings/settings_reader.h"
+#include "settings/shared_settings.h"
 
 namespace kovarine {
 namespace {
@@ -36,9 +38,9 @@ platform::WindowState WindowStateFromSettings(std::int32_t state) {
 
 }  // namespace
 
-fomMain::fomMain(std::string argumentText, Date now, platform::RandomSource& random,
+fomMain::fomMain(ProgramArguments arguments, Date now, platform::RandomSource& random,
                  platform::FileAccess& files, platform::Clock* clock)
-    : argumentText_(std::move(argumentText)),
+    : arguments_(std::move(arguments)),
       now_(now),
       random_(random),
       files_(files),
@@ -51,7 +53,7 @@ bool fomMain::Load(platform::FormHost& host) {
   platform::Services& services = host.services();
   platform::Window& window = host.window();
 
-  if (argumentText_.empty()) {
+  if (!arguments_.given) {
     services.ShowMessage(kNoArgumentsMessage, platform::MessageIcon::Warning);
     end_ = ProgramEnd::NoArguments;
     return false;
@@ -59,7 +61,7 @@ bool fomMain::Load(platform::FormHost& host) {
 
   state_.graph.ViewDate = now_;
 
-  const CommandLineArgs args = SplitCommandLine(argumentText_);
+  const CommandLineArgs& args = arguments_.paths;
   state_.billingPath = args.billingPath;
   state_.settingsPath = IsSettingsFileName(args.settingsPath) ? args.settingsPath : std::string();
   state_.caption = MainCaption(state_.billingPath, !state_.settingsPath.empty());
@@ -116,7 +118,6 @@ Status fomMain::GetDat() {
                                             : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
   if (status < 0) return status;
   state_.live.shownKey = LoadedFileKey(present, reader_->cache());
-  WatchParts();
   CheckAlerts();
   return status;
 }
@@ -153,6 +154,8 @@ void fomMain::Unload() {
 
   const GraphState& graph = state_.graph;
   Settings& settings = state_.settings;
+  // The six options as read at the start, still in settings until the lines below.
+  const Settings atStart = settings;
   settings.PosMode = graph.PosMode;
   settings.AxisMode = graph.axis.AxisMode;
   settings.AxisMins = graph.axis.AxisMins;
@@ -171,6 +174,11 @@ void fomMain::Unload() {
   const WindowPlacement captured{closingState, static_cast<double>(placement.left),
                                  static_cast<double>(placement.top), static_cast<double>(placement.width),
                                  static_cast<double>(placement.height)};
+  // Another meter on this settings file may have saved an option since this one started: it is
+  // kept unless this meter changed that option too. Read and written under the folder's lock.
+  static_cast<void>(MakeDirPath(DirPart(state_.settingsPath)));
+  const auto lock = LockSettingsFolder(state_.settingsPath, platform::RealFileWriter());
+  KeepOptionsChangedElsewhere(settings, atStart, SettingsOnDisk(atStart, state_.settingsPath, files_));
   (void)CloseCapture(settings, state_.settingsPath, captured);
   end_ = ProgramEnd::Closed;
 }

@@ -10,11 +10,14 @@
 int main(int argc, char** argv) {
   using namespace kovarine;
   platform::PreferJapaneseFonts();
-  QApplication app(argc, argv);
+  const ProgramArguments arguments = platform::MeterStart::ArgumentsOfProcess(argc, argv);
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
   bench::FirstPaintExit firstPaint;
   app.installEventFilter(&firstPaint);
   platform::DefaultRandomSource random;
-  platform::MeterStart meter(platform::MeterStart::ArgumentsOfProcess(), platform::Now(), random,
+  platform::MeterStart meter(arguments, platform::Now(), random,
                              platform::RealFileAccess(), &platform::SystemClock());
   if (!meter.Start()) return 1;
   return meter.Exec();

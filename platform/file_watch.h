@@ -18,9 +18,11 @@ class WatchHandle {
 class FileWatch {
  public:
   virtual ~FileWatch() = default;
-  // Watches the folder of the UTF-8 path (and, where the system watches single files, the file
-  // itself, again after it has been replaced): `changed` is called after a file in that folder
-  // was written, created, removed or renamed. UI thread only. The callback runs from the event
+  // Watches the folder of the UTF-8 path (on POSIX its bytes, whatever they are): `changed` is
+  // called after any file in that folder was written (in place too: a continuation file beside
+  // the watched one appended to), created, removed or renamed. One watch serves all the files of
+  // the folder: what it costs the system (inotify instances and watches, threads, handles) does
+  // not grow with their number. UI thread only. The callback runs from the event
   // loop, nested loops included (ShowMessage, ShowPopupMenu, RunModal), never from inside Watch
   // or the handle's destruction. A callback carries no details and may be late, repeated,
   // spurious or for another file of the folder: the callee looks at the files itself. It must

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kovarine::platform {
@@ -22,6 +24,13 @@ class NewFile {
   // Closes the file; false when closing reports an error (the bytes may be lost). After Close,
   // whatever it returned, Write and Flush return false.
   virtual bool Close() = 0;
+};
+
+// A lock file held by this process; destroying it lets the lock go (so does the process's end,
+// however it ends). The file itself stays.
+class HeldLock {
+ public:
+  virtual ~HeldLock() = default;
 };
 
 class FileWriter {
@@ -47,6 +56,20 @@ class FileWriter {
   virtual bool FlushFolder(std::string_view folder) = 0;
   // Removes the file (never a folder) at the path; false when it is still there afterwards.
   virtual bool Remove(std::string_view path) = 0;
+  // The file that replacing the one at path is to replace, so that a symbolic link at path
+  // stays a link and its target gets the new bytes (a dotfile manager's link into a repository):
+  // on POSIX where the link leads, the links of a chain followed, each relative target taken
+  // from its link's folder, also when the last target does not exist yet. On Windows each
+  // link's target is read from its reparse data, and an existing file at the end is taken where
+  // GetFinalPathNameByHandleW says it opens (the file itself; under Wine also where a POSIX link,
+  // which Wine shows as an ordinary file, leads). The path itself when it names nothing, and on
+  // POSIX when it names no link. Nothing when the chain does not end (a loop, or over 40 links).
+  virtual std::optional<std::string> ReplacedFile(std::string_view path) = 0;
+  // Takes the exclusive lock of the file at the UTF-8 path, made empty when missing, waiting
+  // while another process holds it (flock on POSIX, LockFileEx on Windows; within one process a
+  // second lock of the same file waits too, each call opening the file anew). Nothing when the
+  // file cannot be made or locked (a missing or read-only folder): the caller goes on without.
+  virtual std::unique_ptr<HeldLock> Lock(std::string_view path) = 0;
 };
 
 // The platform's file system.

@@ -6,6 +6,8 @@
 #include "settings/file_replace.h"
 #include "settings/file_start.h"
 #include "settings/paths.h"
+#include "settings/shared_settings.h"
+#include "settings/text_lines.h"
 
 namespace kovarine {
 namespace {
@@ -16,6 +18,7 @@ struct AlertName {
   unsigned bit;
   std::string_view name;
 };
+constexpr unsigned kAllAlerts = kAlert80 | kAlert90 | kAlert100 | kAlertPace;
 constexpr AlertName kAlertNames[] = {{kAlert80, "80"}, {kAlert90, "90"}, {kAlert100, "100"}, {kAlertPace, "pace"}};
 
 std::string AlertList(unsigned alerts) {
@@ -75,38 +78,54 @@ std::optional<FiredAlerts> ParseFired(std::string_view line) {
   return FiredAlerts{std::string(month), std::string(plan), *alerts};
 }
 
-}  // namespace
-
-std::string AlertStatePath(std::string_view settingsPath) {
-  if (settingsPath.empty()) return {};
-  const std::size_t separator = settingsPath.find_last_of("\\/:");
-  std::string path(separator == std::string_view::npos ? std::string_view() : settingsPath.substr(0, separator + 1));
-  path += kFileName;
-  return path;
+// Whether the entry has a line of its own that reads back as it is: a month, a plan without a
+// line end in it, and a known alert.
+bool IsWritable(const FiredAlerts& entry) {
+  return IsMonth(entry.month) && !entry.plan.empty() && entry.plan.find('\n') == std::string::npos &&
+         (entry.alerts & kAllAlerts) != 0;
 }
 
+// Adds the entry's known alerts to the list's entry of the same month and plan, or as a new one.
+void AddFired(std::vector<FiredAlerts>& fired, const FiredAlerts& entry) {
+  const unsigned alerts = entry.alerts & kAllAlerts;
+  for (FiredAlerts& existing : fired) {
+    if (existing.month == entry.month && existing.plan == entry.plan) {
+      existing.alerts |= alerts;
+      return;
+    }
+  }
+  fired.push_back(FiredAlerts{entry.month, entry.plan, alerts});
+}
+
+}  // namespace
+
+std::string AlertStatePath(std::string_view settingsPath) { return SiblingPath(settingsPath, kFileName); }
+
 std::string FormatAlertState(const AlertState& state) {
-  std::string text = state.enabled ? "alerts on\n" : "alerts off\n";
+  constexpr std::string_view kLineEnd = "\r\n";
+  std::string text = state.enabled ? "alerts on" : "alerts off";
+  text += kLineEnd;
+  std::vector<FiredAlerts> lines;
   for (const FiredAlerts& entry : state.fired) {
-    if (entry.alerts == 0 || entry.plan.empty()) continue;
-    text += "fired " + entry.month + " " + AlertList(entry.alerts) + " " + entry.plan + "\n";
+    if (!IsWritable(entry)) continue;
+    AddFired(lines, entry);
+  }
+  for (const FiredAlerts& entry : lines) {
+    text += "fired " + entry.month + " " + AlertList(entry.alerts) + " " + entry.plan;
+    text += kLineEnd;
   }
   return text;
 }
 
-AlertState ParseAlertState(std::string_view bytes) {
+AlertState ParseAlertState(std::string_view bytes, bool whole) {
   AlertState state;
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find('\n');
-    std::string_view line = bytes.substr(0, end);
-    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+  for (const std::string_view line : TextLines(bytes, whole)) {
     if (line == "alerts on") {
       state.enabled = true;
     } else if (line == "alerts off") {
       state.enabled = false;
     } else if (std::optional<FiredAlerts> fired = ParseFired(line)) {
-      state.fired.push_back(std::move(*fired));
+      AddFired(state.fired, *fired);
     }
   }
   return state;
@@ -114,14 +133,9 @@ AlertState ParseAlertState(std::string_view bytes) {
 
 AlertState GetAlertState(std::string_view path, platform::FileAccess& files) {
   try {
-    std::optional<std::string> bytes = ReadFileStart(files, path, kAlertStateReadLimit + 1);
-    if (!bytes) return {};
-    // Past the limit only the whole lines within it count.
-    if (bytes->size() > kAlertStateReadLimit) {
-      const std::size_t lastEnd = bytes->find_last_of('\n', kAlertStateReadLimit - 1);
-      bytes->resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
-    }
-    return ParseAlertState(*bytes);
+    const std::optional<FileStart> start = ReadFileStart(files, path, kAlertStateReadLimit);
+    if (!start) return {};
+    return ParseAlertState(start->bytes, start->whole);
   } catch (...) {
     return {};
   }

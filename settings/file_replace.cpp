@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <random>
 #include <system_error>
 
@@ -46,7 +48,11 @@ void RemoveLeftovers(platform::FileWriter& files, const fs::path& folder, std::s
   }
 }
 
-Status WriteAndReplace(platform::FileWriter& files, std::string_view path, std::string_view bytes) {
+Status WriteAndReplace(platform::FileWriter& files, std::string_view linkOrFile, std::string_view bytes) {
+  // A symbolic link stays: the file it leads to is the one replaced, beside itself.
+  const std::optional<std::string> replaced = files.ReplacedFile(linkOrFile);
+  if (!replaced) return kFailed;
+  const std::string_view path = *replaced;
   const fs::path target = platform::ToFsPath(path);
   const fs::path folder = target.parent_path();
   const std::string targetName = platform::PathToUtf8(target.filename());

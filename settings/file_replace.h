@@ -18,7 +18,9 @@ std::string TemporaryName(std::string_view targetName, std::uint64_t tag);
 // case aside, as the settings file's name is; the digits in either case).
 bool IsTemporaryName(std::string_view entryName, std::string_view targetName);
 
-// Makes the file at path (UTF-8) hold exactly bytes, in these steps:
+// Makes the file at path (UTF-8) hold exactly bytes, in these steps, on the file that path
+// leads to (FileWriter::ReplacedFile): a symbolic link at path stays the link it was, and its
+// target is replaced in the target's own folder; a link chain that does not end is kFailed.
 // 1. removes the temporary files of this target that an earlier, interrupted replacement left
 //    in its folder (ordinary files with a temporary name; nothing else is touched);
 // 2. creates a temporary file with a random tag, exclusively, so that no other file is ever

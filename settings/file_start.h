@@ -11,9 +11,14 @@
 
 namespace kovarine {
 
+struct FileStart {
+  std::string bytes;
+  bool whole = false;  // the bytes are the whole file; false when the limit cut it
+};
+
 // The first bytes of the file at path (UTF-8), no more than `limit`, in one read; nothing when
 // the path is empty, or the file is missing, empty, a folder or cannot be read. What the file
 // access throws passes through.
-std::optional<std::string> ReadFileStart(platform::FileAccess& files, std::string_view path, std::size_t limit);
+std::optional<FileStart> ReadFileStart(platform::FileAccess& files, std::string_view path, std::size_t limit);
 
 }  // namespace kovarine

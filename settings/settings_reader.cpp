@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "settings/file_start.h"
 #include "settings/setting_values.h"
+#include "settings/text_lines.h"
 
 namespace kovarine {
 namespace {
@@ -49,17 +50,10 @@ void ApplySettingLine(std::string_view line, Settings& settings) {
 
 }  // namespace
 
-void ParseSettingsBytes(std::string_view bytes, Settings& settings) {
-  constexpr std::string_view kLineEnd = "\r\n";
+void ParseSettingsBytes(std::string_view bytes, Settings& settings, bool whole) {
   bool inSettings = false;
-  std::size_t position = 0;
-  // The line ends are searched in the raw bytes: in cp932 neither CR nor LF is ever the second
-  // byte of a double-byte character, so a line end never splits a character.
-  while (true) {
-    const std::size_t end = bytes.find(kLineEnd, position);
-    if (end == std::string_view::npos) break;
-    const std::string line = platform::DecodeCp932(bytes.substr(position, end - position));
-    position = end + kLineEnd.size();
+  for (const std::string_view bytesOfLine : TextLines(bytes, whole)) {
+    const std::string line = platform::DecodeCp932(bytesOfLine);
     if (!line.empty() && line.front() == '[') {
       inSettings = EqualsIgnoreCase(line, "[Settings]");
     } else if (inSettings) {
@@ -76,8 +70,8 @@ void GetPara(Settings& settings, std::string_view settingsPath, ScreenSize scree
              platform::FileAccess& files) {
   RegDatInit(settings, screen);
   try {
-    const std::optional<std::string> bytes = ReadFileStart(files, settingsPath, kSettingsReadLimit);
-    if (bytes) ParseSettingsBytes(*bytes, settings);
+    const std::optional<FileStart> start = ReadFileStart(files, settingsPath, kSettingsReadLimit);
+    if (start) ParseSettingsBytes(start->bytes, settings, start->whole);
   } catch (...) {
     // Reading the settings must never stop the start-up: fall back to the defaults.
     RegDatInit(settings, screen);

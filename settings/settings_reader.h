@@ -9,14 +9,16 @@
 
 namespace kovarine {
 
-// Applies the settings found in the bytes of a settings file (cp932, CR LF lines) onto the
-// fields; fields the bytes do not give, or give a value that does not convert, keep their value.
-// Only lines ended by CR LF count; the [Settings] section header is compared case-blind on the
-// whole line; a key counts only at the very start of a line and immediately followed by "=".
-void ParseSettingsBytes(std::string_view bytes, Settings& settings);
+// Applies the settings found in the bytes of a settings file (cp932) onto the fields; fields the
+// bytes do not give, or give a value that does not convert, keep their value. The lines are
+// those of TextLines (settings/text_lines.h): CR LF or LF alone, a UTF-8 byte order mark in front
+// skipped, a last line without an end read when `whole` (the bytes are the whole file). The
+// [Settings] section header is compared case-blind on the whole line; a key counts only at the
+// very start of a line and immediately followed by "=".
+void ParseSettingsBytes(std::string_view bytes, Settings& settings, bool whole = true);
 
 // GetPara reads no more than this many bytes from the start of the file, once: the lines that end
-// beyond them are not there. The program writes about 150 bytes; a file of any size costs the
+// beyond them, and a line the limit cuts, are not there. The program writes about 150 bytes; a file of any size costs the
 // start-up no more than this.
 inline constexpr std::size_t kSettingsReadLimit = 64 * 1024;
 

@@ -1,9 +1,12 @@
 // The file replacement's steps on POSIX: open with O_EXCL, write, fsync, close, rename, fsync of
-// the folder. Every call is retried when a signal interrupts it.
+// the folder, the links a path leads through, and flock. Every call is retried when a signal interrupts it.
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <utility>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +52,17 @@ class PosixNewFile final : public NewFile {
     // another thread's file, so EINTR counts as closed.
     return ::close(fd) == 0 || errno == EINTR;
   }
+
+ private:
+  int fd_;
+};
+
+class PosixLock final : public HeldLock {
+ public:
+  explicit PosixLock(int fd) : fd_(fd) {}
+  ~PosixLock() override { ::close(fd_); }
+  PosixLock(const PosixLock&) = delete;
+  PosixLock& operator=(const PosixLock&) = delete;
 
  private:
   int fd_;
@@ -105,6 +119,42 @@ class PosixFileWriter final : public FileWriter {
     const std::string name(path);
     if (::unlink(name.c_str()) == 0) return true;
     return errno == ENOENT;
+  }
+
+  std::unique_ptr<HeldLock> Lock(std::string_view path) override {
+    const std::string name(path);
+    if (name.empty()) return nullptr;
+    const int fd = OpenRetrying(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return nullptr;
+    int result = 0;
+    do {
+      result = ::flock(fd, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+      ::close(fd);
+      return nullptr;
+    }
+    return std::make_unique<PosixLock>(fd);
+  }
+
+  std::optional<std::string> ReplacedFile(std::string_view path) override {
+    constexpr int kMostLinks = 40;  // the kernel's own limit on a chain (ELOOP)
+    std::string current(path);
+    for (int link = 0; link <= kMostLinks; ++link) {
+      struct stat status {};
+      if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+      std::string target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1, '\0');
+      const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+      if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return std::nullopt;
+      target.resize(static_cast<std::size_t>(length));
+      if (target.empty()) return std::nullopt;
+      if (target.front() != '/') {
+        const std::size_t slash = current.rfind('/');
+        if (slash != std::string::npos) target.insert(0, current, 0, slash + 1);
+      }
+      current = std::move(target);
+    }
+    return std::nullopt;
   }
 };
 

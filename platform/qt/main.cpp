@@ -19,7 +19,11 @@ int main(int argc, char** argv) {
   if (const std::string chosen = platform::ChosenPlatform(session); !chosen.empty()) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
   }
-  QApplication app(argc, argv);
+  // Qt is given the program's name only: every argument is the user's (MeterStart).
+  const ProgramArguments arguments = platform::MeterStart::ArgumentsOfProcess(argc, argv);
+  int qtArgc = 1;
+  char* qtArgv[] = {argv[0], nullptr};
+  QApplication app(qtArgc, qtArgv);
   if (const std::string note = platform::WindowSystemNote(session, QGuiApplication::platformName().toStdString());
       !note.empty()) {
     std::fprintf(stderr, "kovarine: %s\n", note.c_str());
@@ -27,9 +31,9 @@ int main(int argc, char** argv) {
   // An exception that leaves the meter is told on standard error and in a message box; the
   // status is then 1.
   return RunGuarded(
-      [] {
+      [&arguments] {
         platform::DefaultRandomSource random;
-        platform::MeterStart meter(platform::MeterStart::ArgumentsOfProcess(), platform::Now(), random,
+        platform::MeterStart meter(arguments, platform::Now(), random,
                                    platform::RealFileAccess(), &platform::SystemClock());
         if (!meter.Start()) return meter.FailedStartStatus();
         return meter.Exec();

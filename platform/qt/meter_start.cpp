@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-#include "platform/qt/argument_text.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/ui_font.h"
 #include "resources/images.h"
@@ -26,16 +25,15 @@ void SetUpApplication() {
 
 }  // namespace
 
-MeterStart::MeterStart(std::string argumentText, Date now, RandomSource& random, FileAccess& files, Clock* clock)
-    : form_((SetUpApplication(), std::move(argumentText)), now, random, files, clock), window_(form_, services_) {
+MeterStart::MeterStart(ProgramArguments arguments, Date now, RandomSource& random, FileAccess& files, Clock* clock)
+    : form_((SetUpApplication(), std::move(arguments)), now, random, files, clock), window_(form_, services_) {
   services_.SetMainWindow(&window_);
 }
 
-std::string MeterStart::ArgumentsOfProcess() {
+ProgramArguments MeterStart::ArgumentsOfProcess(int argc, const char* const* argv) {
   std::vector<std::string> arguments;
-  const QStringList all = QCoreApplication::arguments();
-  for (qsizetype i = 1; i < all.size(); ++i) arguments.push_back(all[i].toStdString());
-  return ArgumentText(arguments);
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return ArgumentsFromList(arguments);
 }
 
 bool MeterStart::Start() {

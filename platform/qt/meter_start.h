@@ -23,12 +23,17 @@ class MeterStart {
   // message boxes the meter's face (saying on standard error, once, when that face is missing)
   // and its windows the program's icon; then makes the form, its services and its window,
   // hidden. clock: the present while the window is open; without it the present stays at `now`.
-  MeterStart(std::string argumentText, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
+  MeterStart(ProgramArguments arguments, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
              Clock* clock = nullptr);
+  // The same from one argument text, split as on Windows (the tests' and tools' form).
+  MeterStart(std::string_view argumentText, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
+             Clock* clock = nullptr)
+      : MeterStart(ArgumentsFromText(argumentText), now, random, files, clock) {}
 
-  // The arguments after the program's name as Qt has them (QCoreApplication::arguments), in the
-  // form fomMain reads.
-  static std::string ArgumentsOfProcess();
+  // The arguments after the program's name as the system handed them to main, bytes kept
+  // (ArgumentsFromList). Qt is given none of them: its own options (-reverse, -style, ...) would
+  // take a billing file of that name away; they are set through the environment.
+  static ProgramArguments ArgumentsOfProcess(int argc, const char* const* argv);
 
   // Runs the form's Load and, when it succeeds, shows the window as placed; false when the form
   // ends without showing it.

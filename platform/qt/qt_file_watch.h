@@ -1,5 +1,5 @@
-// File watches and timers on Qt: a QFileSystemWatcher on the file and its folder, and
-// single-shot QTimers, both delivered by Qt's event loop on the user-interface thread.
+// File watches and timers on Qt: an inotify instance per watch, read through a QSocketNotifier,
+// and single-shot QTimers, both delivered by Qt's event loop on the user-interface thread.
 #pragma once
 
 #include <functional>
@@ -11,11 +11,14 @@
 
 namespace kovarine::platform {
 
-// Watches the folder of the path, the folder above it and the file itself, and where the path is a
-// symbolic link, the file it leads to and that file's folder. QFileSystemWatcher drops a path
-// whose file or folder was removed, keeps one that was renamed away and resolves a link once:
-// every notice renews what no longer names the file or folder watched. Nothing when the folder
-// does not exist or cannot be watched.
+// Watches the folder of the path (every file in it, written in place, made, removed or renamed:
+// the continuation files beside the billing file too), the folder above it, and where the path
+// is a symbolic link into another folder, that folder: one inotify instance and at most three
+// inotify watches, whatever the number of files (QFileSystemWatcher makes an instance per
+// object and sees a write in place only of a file it watches by name, which the per-user limit
+// of instances, often 128, cannot bear for hundreds of parts). Every notice renews what no
+// longer names the folder watched. The path's bytes are used as they are (no UTF-8 needed).
+// Nothing when the folder does not exist or cannot be watched.
 std::unique_ptr<WatchHandle> QtWatch(std::string_view path, std::function<void()> changed);
 
 // A stopped single-shot QTimer that calls `elapsed` when it runs out.

@@ -33,7 +33,7 @@ class QtServices : public Services {
   // QWidget::move), the primary screen first.
   std::vector<Monitor> Monitors() override;
   void EndProgram() override;
-  // QFileSystemWatcher on the file, its folder and the folder above, and where a link leads
+  // One inotify instance on the file's folder, the folder above and where a link leads
   // (qt_file_watch.h).
   std::unique_ptr<WatchHandle> Watch(std::string_view path, std::function<void()> changed) override;
   // A single-shot QTimer.

@@ -5,7 +5,7 @@ if(TARGET Qt6::Widgets)
     ${CMAKE_CURRENT_LIST_DIR}/qt_picture_accessible.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_form_window.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_window_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_services.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/qt_image.cpp ${CMAKE_CURRENT_LIST_DIR}/argument_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_image.cpp
     ${CMAKE_CURRENT_LIST_DIR}/x11_window_state.cpp ${CMAKE_CURRENT_LIST_DIR}/window_system_choice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_file_watch.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_notifier.cpp)
   target_link_libraries(kovarine_qt_widgets PUBLIC kovarine_qt_surface kovarine_platform Qt6::Widgets Qt6::DBus)

@@ -1,4 +1,5 @@
-// Which file or folder a path names on Windows, for the reader's file key and the folder watch.
+// Which file or folder a path names on Windows, for the reader's file key, the folder watch and
+// the replacement of a linked file.
 #pragma once
 
 #include <filesystem>
@@ -18,5 +19,10 @@ HANDLE OpenForMetadata(const std::filesystem::path& path);
 // read through OpenForMetadata. Nothing when the path cannot be opened or the system gives no
 // identity.
 std::optional<FileIdentity> Win32FileIdentity(const std::filesystem::path& path);
+
+// The path of what the path opens through symbolic links (GetFinalPathNameByHandleW, without
+// its \\?\ prefix; \\?\UNC\ back to \\), read through OpenForMetadata. Nothing when the path
+// cannot be opened or the system gives no name.
+std::optional<std::filesystem::path> Win32FinalPath(const std::filesystem::path& path);
 
 }  // namespace kovarine::platform

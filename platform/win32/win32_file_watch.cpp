@@ -65,23 +65,9 @@ struct WatchedFolder {
 
 // The folder of the file the path leads to, through any symbolic links, or nothing.
 std::optional<std::filesystem::path> TargetFolder(const std::filesystem::path& file) {
-  const HANDLE handle = OpenForMetadata(file);
-  if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-  std::wstring name(MAX_PATH, L'\0');
-  DWORD length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
-  if (length >= name.size()) {
-    name.resize(length + 1);
-    length = GetFinalPathNameByHandleW(handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
-  }
-  CloseHandle(handle);
-  if (length == 0 || length >= name.size()) return std::nullopt;
-  name.resize(length);
-  if (name.starts_with(L"\\\\?\\UNC\\")) {
-    name = L"\\\\" + name.substr(8);
-  } else if (name.starts_with(L"\\\\?\\")) {
-    name = name.substr(4);
-  }
-  return std::filesystem::path(name).parent_path();
+  const std::optional<std::filesystem::path> target = Win32FinalPath(file);
+  if (!target) return std::nullopt;
+  return target->parent_path();
 }
 
 // The nearest folder on the way to `folder` that exists, `folder` itself when it does.

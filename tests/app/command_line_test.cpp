@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kovarine {
 namespace {
@@ -176,6 +177,49 @@ TEST(CommandLineStartupTest, SettingsNameDecidesPathAndCaption) {
     EXPECT_EQ(settings, c.settingsPath) << "text: [" << c.text << "]";
     EXPECT_EQ(MainCaption(args.billingPath, kept), c.caption) << "text: [" << c.text << "]";
   }
+}
+
+// The arguments one by one (POSIX): each as it is; a first "--" ends the options.
+TEST(ArgumentsFromList, TakesEachArgumentAsItIs) {
+  struct Case {
+    std::string_view name;
+    std::vector<std::string> arguments;
+    bool given;
+    std::string billing;
+    std::string settings;
+  };
+  const Case cases[] = {
+      {"none", {}, false, "", ""},
+      {"only the end of options", {"--"}, false, "", ""},
+      {"blanks and quotes in a name", {R"(/files/dial "home" 2027.log)", "/home/u/.config/kovarine/Kovarine.ini"},
+       true, R"(/files/dial "home" 2027.log)", "/home/u/.config/kovarine/Kovarine.ini"},
+      {"a name that looks like an option", {"-reverse", "Kovarine.ini"}, true, "-reverse", "Kovarine.ini"},
+      {"the end of options, then a dash name", {"--", "-style", "Kovarine.ini"}, true, "-style", "Kovarine.ini"},
+      {"a second end of options is a path", {"--", "--"}, true, "--", ""},
+      {"an end of options after the billing path is the settings path", {"a.log", "--"}, true, "a.log", "--"},
+      {"bytes that are no UTF-8", {"/d/\x89\xDB\x8B\xE0.log"}, true, "/d/\x89\xDB\x8B\xE0.log", ""},
+      {"an empty first argument", {""}, true, "", ""},
+      {"blanks around kept", {" a.log ", " Kovarine.ini"}, true, " a.log ", " Kovarine.ini"},
+      {"a third argument is not used", {"a.log", "Kovarine.ini", "b"}, true, "a.log", "Kovarine.ini"},
+  };
+  for (const Case& c : cases) {
+    const ProgramArguments given = ArgumentsFromList(c.arguments);
+    EXPECT_EQ(given.given, c.given) << c.name;
+    EXPECT_EQ(given.paths.billingPath, c.billing) << c.name;
+    EXPECT_EQ(given.paths.settingsPath, c.settings) << c.name;
+  }
+}
+
+// One text (Windows): split; given whenever the text is not empty.
+TEST(ArgumentsFromText, SplitsTheTextAndGivesNothingOnlyForAnEmptyOne) {
+  EXPECT_FALSE(ArgumentsFromText("").given);
+  const ProgramArguments blanks = ArgumentsFromText("   ");
+  EXPECT_TRUE(blanks.given);
+  EXPECT_EQ(blanks.paths.billingPath, "");
+  const ProgramArguments both = ArgumentsFromText(R"("D:\my dial\a.log" D:\k\Kovarine.ini)");
+  EXPECT_TRUE(both.given);
+  EXPECT_EQ(both.paths.billingPath, R"(D:\my dial\a.log)");
+  EXPECT_EQ(both.paths.settingsPath, R"(D:\k\Kovarine.ini)");
 }
 
 }  // namespace

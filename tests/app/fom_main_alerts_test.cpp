@@ -101,7 +101,7 @@ TEST_F(MeterAlertsTest, EachThresholdOnceAsReportsArriveAndNoneAfterARestart) {
   EXPECT_EQ(Titles(), expected);
   EXPECT_NE(meter->services.notifications.at(2).body.find("4月30日ごろ料金制度の時間を超える見込みです"), std::string::npos)
       << meter->services.notifications.at(2).body;
-  EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts on\nfired 2000-04 80,90,100,pace 10時間コース\n");
+  EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts on\r\nfired 2000-04 80,90,100,pace 10時間コース\r\n");
 
   Restart();
   Append(30, 620);
@@ -115,7 +115,7 @@ TEST_F(MeterAlertsTest, TurnedOffByItsMenuItemShowsNothingAndStaysOff) {
   EXPECT_TRUE(AlertsItem()->checked);
   ChooseAlertsItem();
   EXPECT_FALSE(AlertsItem()->checked);
-  EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts off\n");
+  EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts off\r\n");
   Append(25, 490);
   Append(30, 650);
   Restart();
@@ -127,7 +127,7 @@ TEST_F(MeterAlertsTest, TurnedOffByItsMenuItemShowsNothingAndStaysOff) {
   ChooseAlertsItem();
   EXPECT_TRUE(AlertsItem()->checked);
   EXPECT_EQ(Titles(), std::vector<std::string>{"利用時間が料金制度の時間に達しました"});
-  EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts on\nfired 2000-04 80,90,100 10時間コース\n");
+  EXPECT_EQ(test::ReadAll(AlertsPath()), "alerts on\r\nfired 2000-04 80,90,100 10時間コース\r\n");
 }
 
 TEST_F(MeterAlertsTest, WithoutASettingsPathTheStateLivesInMemoryOnly) {

@@ -199,8 +199,8 @@ TEST_F(LiveTest, AContinuationFileThatAppearsIsRead) {
   services.timers.Advance(kSettled);
   EXPECT_EQ(Records(), 7);
   EXPECT_TRUE(Redrawn());
-  // Watched from now on as well, for systems that report writes in place only for watched files.
-  EXPECT_EQ(services.fileWatch.Watched(), (std::vector<std::string>{billing, part}));
+  // The folder's one watch serves the new part too: no watch of its own.
+  EXPECT_EQ(services.fileWatch.Watched(), (std::vector<std::string>{billing}));
   host->fakeWindow().Close();
   EXPECT_TRUE(services.fileWatch.Watched().empty());
 }

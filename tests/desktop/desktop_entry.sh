@@ -2,7 +2,8 @@
 # desktop_entry.sh: the installed desktop entry and MIME type, as a desktop uses them. The build
 # tree is installed into a private prefix; with a fresh HOME the desktop's tools (xdg-mime, gio)
 # type billing files named *.log, *.txt and without an extension by their content, and text files
-# of those names as text; the entry, launched on a billing file (gio launch), starts the meter with
+# of those names as text, and files that are no billing reports (UTF-16, binary, NUL bytes) as
+# they are typed without Kovarine, installed in the prefix and per user; the entry, launched on a billing file (gio launch), starts the meter with
 # the settings file in the user's configuration folder, which closing writes there
 # (~/.config/kovarine/, or $XDG_CONFIG_HOME/kovarine/).
 source "$(dirname "$0")/lib.sh"
@@ -34,6 +35,34 @@ for case in "ab123456.log application/x-kovarine-billing" "usage.txt application
   read -r name type <<<"$case"
   desk_expect_eq "xdg-mime: $name" "$type" "$(xdg-mime query filetype "$files/$name")"
 done
+
+# Files that are no billing reports keep the type they have without Kovarine, installed in the
+# prefix as in a user's own data folder (a database of its own there): UTF-16 text, binary
+# bytes, text with NUL bytes, under either name.
+others=$DESK_TMP/others
+mkdir -p "$others"
+for ext in log txt; do
+  { printf '\xff\xfe'; printf 'connected to the provider\r\n' | iconv -t UTF-16LE; } >"$others/utf16.$ext"
+  head -c 3000 /dev/urandom >"$others/binary.$ext"
+  printf 'connected\0\r\ndisconnected\0\r\n' >"$others/nul.$ext"
+done
+types_of() {  # the type of each file of $others, as gio and xdg-mime give it, one a line
+  local file
+  for file in "$others"/*; do
+    echo "$(basename "$file") $(gio info -a standard::content-type "$file" | sed -n 's/.*content-type: //p') $(xdg-mime query filetype "$file")"
+  done
+}
+without=$(XDG_DATA_DIRS=/usr/share types_of)
+desk_log "without Kovarine: $(echo "$without" | paste -sd, -)"
+desk_expect_eq "installed in the prefix: the types of other files" "$without" "$(types_of)"
+user_data=$DESK_TMP/user-data
+mkdir -p "$user_data/mime/packages"
+cp "$prefix/share/mime/packages/kovarine-billing.xml" "$user_data/mime/packages/"
+update-mime-database "$user_data/mime"
+desk_expect_eq "installed per user: the types of other files" "$without" \
+  "$(XDG_DATA_HOME=$user_data XDG_DATA_DIRS=/usr/share types_of)"
+desk_expect_eq "installed per user: a billing file" "application/x-kovarine-billing" \
+  "$(XDG_DATA_HOME=$user_data XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$files/ab123456.log")"
 gio mime application/x-kovarine-billing >"$DESK_TMP/billing-apps" 2>&1
 desk_check "the meter is offered for billing files" grep -q kovarine.desktop "$DESK_TMP/billing-apps"
 for type in text/x-log text/plain; do

@@ -88,7 +88,7 @@ done
 close_meter "first run"
 desk_expect_eq "the titles, oldest first" "$title_pace,$title80,$title90,$title100" \
   "$(desk_notification_titles | paste -sd, -)"
-desk_expect_eq "Kovarine.alerts" "alerts on|fired $month 80,90,100,pace $plan" "$(paste -sd'|' "$DESK_TMP/Kovarine.alerts")"
+desk_expect_eq "Kovarine.alerts" "alerts on|fired $month 80,90,100,pace $plan" "$(tr -d '\r' <"$DESK_TMP/Kovarine.alerts" | paste -sd'|')"
 desk_check "Kovarine.ini keeps its twelve lines" test "$(wc -l <"$DESK_TMP/Kovarine.ini")" = 12
 
 start_meter "restart"
@@ -104,7 +104,7 @@ desk_open_menu "$pid" "$wid" $((w - 60)) $((h / 2))
 desk_screenshot "$shots/qt-alert-menu.png"
 xdotool key --delay 80 Down Down Down Down Return
 desk_wait_no_popup "$pid"
-desk_check "off: Kovarine.alerts says so" desk_wait_for 3 grep -qx 'alerts off' "$off/Kovarine.alerts"
+desk_check "off: Kovarine.alerts says so" desk_wait_for 3 grep -qx $'alerts off\r' "$off/Kovarine.alerts"
 sample "$off/usage.log" "$d100" --append
 expect_count "$shown" "off, past 100 %"
 close_meter "off"
@@ -117,8 +117,8 @@ close_meter "off, restarted"
 fresh_run killed "$d80" || desk_finish
 killed=$folder
 kill -KILL "$pid"
-desk_expect_eq "killed: Kovarine.alerts" "alerts on|fired $month 80,pace $plan" "$(paste -sd'|' "$killed/Kovarine.alerts")"
-desk_expect_eq "killed: nothing beside it" "Kovarine.alerts usage.log" "$(ls "$killed" | paste -sd' ')"
+desk_expect_eq "killed: Kovarine.alerts" "alerts on|fired $month 80,pace $plan" "$(tr -d '\r' <"$killed/Kovarine.alerts" | paste -sd'|')"
+desk_expect_eq "killed: nothing beside it but the lock" "Kovarine.alerts Kovarine.lock usage.log" "$(ls "$killed" | paste -sd' ')"
 start_meter "killed, restarted"
 expect_count "$shown" "killed, restarted"
 close_meter "killed, restarted"

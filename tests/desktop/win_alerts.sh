@@ -49,7 +49,7 @@ balloon_up() { desk_screenshot "$DESK_TMP/now.png" && [ "$(balloon_pixels "$DESK
 desk_check "a balloon above it" desk_wait_for 15 balloon_up
 cp "$DESK_TMP/now.png" "$shots/win-alert-balloon.png"
 desk_log "the balloon rose $(desk_ms_since "$shown_at") ms after the window"
-desk_expect_eq "Kovarine.alerts" "alerts on|fired $month 80,90,100 5時間コース" "$(paste -sd'|' "$DESK_TMP/Kovarine.alerts")"
+desk_expect_eq "Kovarine.alerts" "alerts on|fired $month 80,90,100 5時間コース" "$(tr -d '\r' <"$DESK_TMP/Kovarine.alerts" | paste -sd'|')"
 desk_check "the icon goes with the balloon" desk_wait_for 40 eval '! icon_shown'
 desk_log "the icon stood $(desk_ms_since "$shown_at") ms"
 desk_screenshot "$shots/win-alert-gone.png"

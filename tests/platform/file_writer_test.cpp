@@ -3,19 +3,94 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/file_system.h"
 #include "tests/support/temp_dir.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace kovarine::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A symbolic link to target at link, made the system's own way; false where it makes none.
+bool MakeLink(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+  constexpr DWORD kUnprivileged = 0x2;  // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+  // Wine answers success and makes nothing.
+  return CreateSymbolicLinkW(link.c_str(), target.c_str(), kUnprivileged) != 0 &&
+         GetFileAttributesW(link.c_str()) != INVALID_FILE_ATTRIBUTES;
+#else
+  std::error_code error;
+  fs::create_symlink(target, link, error);
+  return !error;
+#endif
+}
+
+// What a replacement of the path replaces: the file itself, or where a link leads.
+TEST(FileWriter, ReplacesTheFileALinkLeadsTo) {
+  const test::TempDir dir;
+  fs::create_directories(dir.path() / "repo");
+  const std::string file = dir.Write("repo/Kovarine.ini", "old");
+  const std::string missing = dir.File("none/Kovarine.ini");
+  const auto replaced = [](const std::string& path) { return RealFileWriter().ReplacedFile(path); };
+  ASSERT_TRUE(replaced(file));
+  EXPECT_TRUE(fs::equivalent(ToFsPath(*replaced(file)), ToFsPath(file)));
+  EXPECT_EQ(replaced(missing), missing);
+  if (!MakeLink(ToFsPath(file), dir.path() / "Kovarine.ini")) GTEST_SKIP() << "no symbolic links here";
+  const std::optional<std::string> target = replaced(dir.File("Kovarine.ini"));
+  ASSERT_TRUE(target);
+  EXPECT_TRUE(fs::equivalent(ToFsPath(*target), ToFsPath(file))) << *target;
+  EXPECT_EQ(ToFsPath(*target).filename(), fs::path("Kovarine.ini"));
+  EXPECT_EQ(ToFsPath(*target).parent_path().filename(), fs::path("repo")) << *target;
+}
+
+// Whether another open of the file could take its lock now, without waiting.
+bool LockableElsewhere(const std::string& path) {
+#ifdef _WIN32
+  const HANDLE handle = CreateFileW(ToFsPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  OVERLAPPED whole{};
+  const bool locked =
+      LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole) != 0;
+  if (locked) UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole);
+  CloseHandle(handle);
+  return locked;
+#else
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return locked;
+#endif
+}
+
+// The lock is held from Lock until the object goes, against every other opener of the file.
+TEST(FileWriter, HoldsALockFileUntilTheLockGoes) {
+  const test::TempDir dir;
+  const std::string path = dir.File("Kovarine.lock");
+  {
+    const auto lock = RealFileWriter().Lock(path);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(fs::is_regular_file(ToFsPath(path)));
+    EXPECT_FALSE(LockableElsewhere(path));
+  }
+  EXPECT_TRUE(LockableElsewhere(path));
+  EXPECT_EQ(RealFileWriter().Lock(dir.File("missing/Kovarine.lock")), nullptr);
+  EXPECT_EQ(RealFileWriter().Lock(""), nullptr);
+}
 
 TEST(FileWriter, WritesFlushesAndClosesANewFile) {
   const test::TempDir dir;

@@ -39,9 +39,40 @@ TEST(AlertStateTest, TextRoundTripsAndNamesEachAlert) {
   state.fired = {{"2000-04", "10時間コース", kAlert80 | kAlert90 | kAlert100 | kAlertPace},
                  {"2000-04", "ﾃﾚﾎｰﾀﾞｲ 20時間コース", kAlertPace}};
   const std::string text = FormatAlertState(state);
-  EXPECT_EQ(text, "alerts off\nfired 2000-04 80,90,100,pace 10時間コース\nfired 2000-04 pace ﾃﾚﾎｰﾀﾞｲ 20時間コース\n");
+  EXPECT_EQ(text,
+            "alerts off\r\nfired 2000-04 80,90,100,pace 10時間コース\r\nfired 2000-04 pace ﾃﾚﾎｰﾀﾞｲ 20時間コース\r\n");
   EXPECT_EQ(ParseAlertState(text), state);
-  EXPECT_EQ(FormatAlertState(AlertState{}), "alerts on\n");
+  EXPECT_EQ(FormatAlertState(AlertState{}), "alerts on\r\n");
+}
+
+// What is written reads back as it was; entries that could not are not written, and the entries
+// of one month and plan become one line.
+TEST(AlertStateTest, WritesOneLineThatReadsBackPerMonthAndPlan) {
+  struct Case {
+    const char* name;
+    std::vector<FiredAlerts> written;
+    std::vector<FiredAlerts> readBack;
+  };
+  const std::vector<Case> cases = {
+      {"a plan of a lone CR", {{"2000-04", "\r", kAlert80}}, {{"2000-04", "\r", kAlert80}}},
+      {"a plan ending in CR", {{"2000-04", "10時間\r", kAlert90}}, {{"2000-04", "10時間\r", kAlert90}}},
+      {"a CR inside and blanks around", {{"2000-04", " a\rb ", kAlert90}}, {{"2000-04", " a\rb ", kAlert90}}},
+      {"a plan holding an LF", {{"2000-04", "a\nb", kAlert80}, {"2000-04", "c", kAlert80}}, {{"2000-04", "c", kAlert80}}},
+      {"an empty plan", {{"2000-04", "", kAlert80}}, {}},
+      {"no month", {{"2000-4", "a", kAlert80}}, {}},
+      {"only unknown alerts", {{"2000-04", "a", 16U}}, {}},
+      {"unknown alerts beside known", {{"2000-04", "a", 16U | kAlert90}}, {{"2000-04", "a", kAlert90}}},
+      {"the same month and plan thrice",
+       {{"2000-04", "a", kAlert80}, {"2000-05", "a", kAlert80}, {"2000-04", "a", kAlert100}, {"2000-04", "a", kAlert80}},
+       {{"2000-04", "a", kAlert80 | kAlert100}, {"2000-05", "a", kAlert80}}},
+  };
+  for (const Case& c : cases) {
+    AlertState state;
+    state.fired = c.written;
+    const std::string text = FormatAlertState(state);
+    EXPECT_EQ(ParseAlertState(text).fired, c.readBack) << c.name;
+    EXPECT_EQ(FormatAlertState(ParseAlertState(text)), text) << c.name;
+  }
 }
 
 TEST(AlertStateTest, LinesOfAnotherFormAreSkipped) {
@@ -56,6 +87,9 @@ TEST(AlertStateTest, LinesOfAnotherFormAreSkipped) {
       {"alerts off\nalerts on\n", true, {}},  // the last word counts
       {"Alerts off\nalerts  off\nalerts off \n", true, {}},
       {"fired 2000-04 90 10時間コース", true, {{"2000-04", "10時間コース", kAlert90}}},  // no line end
+      {"\xEF\xBB\xBF" "alerts off\r\n", false, {}},                                // a byte order mark
+      {"alerts off\n\xEF\xBB\xBF" "alerts on\n", false, {}},  // a byte order mark is nothing only in front
+      {"fired 2000-04 80 x\nfired 2000-04 90 x\r\nfired 2000-04 80 x\n", true, {{"2000-04", "x", kAlert80 | kAlert90}}},
       {"fired 2000-13 90 10時間コース\nfired 2000-4 90 x\nfired 2000-04 95 x\nfired 2000-04 90,,80 x\n"
        "fired 2000-04 90, x\nfired 2000-04 90 \nfired 2000-04 90\n fired 2000-04 90 x\n",
        true, {}},
@@ -112,7 +146,7 @@ TEST_F(AlertFileTest, ReadsOnlyTheFirstBytesOfAHugeFileOnce) {
     expected.fired = {{"2000-04", "10時間コース", kAlert80}};
     EXPECT_EQ(GetAlertState(path, files), expected);
     EXPECT_EQ(files.reads, 1);
-    EXPECT_LE(files.asked, kAlertStateReadLimit + 1);
+    EXPECT_LE(files.asked, kAlertStateReadLimit);
   }
 }
 

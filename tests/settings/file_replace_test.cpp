@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -204,6 +205,63 @@ TEST_F(ReplaceTest, ANewFileGetsTheDefaultPermissionBits) {
   ::umask(mask);
   ASSERT_EQ(status, kDone);
   EXPECT_EQ(ModeOf(dir_.File("Kovarine.ini")), 0640U);
+}
+
+// A settings file that is a symbolic link (a dotfile manager's, into a repository) stays that
+// link: the file it leads to gets the new bytes, its permission bits kept, and no temporary is
+// left in either folder. A loop of links is a failure that changes nothing.
+TEST_F(ReplaceTest, ALinkStaysALinkAndItsTargetIsReplaced) {
+  struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link (in the folder), what it holds
+    std::string target;                                      // the file that gets the bytes
+  };
+  const std::string repo = (dir_.path() / "repo").string();
+  const LinkCase cases[] = {
+      {"absolute", {{"conf/Kovarine.ini", repo + "/Kovarine.ini"}}, "repo/Kovarine.ini"},
+      {"relative", {{"conf/Kovarine.ini", "../repo/Kovarine.ini"}}, "repo/Kovarine.ini"},
+      {"a chain through another folder",
+       {{"conf/Kovarine.ini", "../mid/settings"}, {"mid/settings", "../repo/Kovarine.ini"}}, "repo/Kovarine.ini"},
+      {"to a sibling", {{"conf/Kovarine.ini", "kept.ini"}}, "conf/kept.ini"},
+      {"dangling", {{"conf/Kovarine.ini", "../repo/new.ini"}}, "repo/new.ini"},
+  };
+  for (const LinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_.path());
+    for (const char* folder : {"conf", "mid", "repo"}) fs::create_directories(dir_.path() / folder);
+    const bool targetThere = c.target != "repo/new.ini";
+    if (targetThere) dir_.Write(c.target, kOldFile);
+    if (targetThere) {
+      ASSERT_EQ(::chmod(dir_.File(c.target).c_str(), 0640), 0);
+    }
+    std::error_code error;
+    for (const auto& [link, holds] : c.links) fs::create_symlink(holds, dir_.path() / link, error);
+    if (error) GTEST_SKIP() << "no symbolic links here";
+
+    ASSERT_EQ(PutPara(Other(), dir_.File("conf/Kovarine.ini"), files_), kDone);
+    EXPECT_EQ(test::ReadAll(dir_.File(c.target)), FormatSettings(Other()));
+    for (const auto& [link, holds] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(dir_.path() / link)) << link;
+      EXPECT_EQ(fs::read_symlink(dir_.path() / link, error).string(), holds) << link;
+    }
+    if (targetThere) {
+      EXPECT_EQ(ModeOf(dir_.File(c.target)), 0640U);
+    }
+    for (const auto& [name, content] : test::Snapshot(dir_.path())) {
+      EXPECT_EQ(name.find(".new-"), std::string::npos) << name;
+    }
+  }
+}
+
+TEST_F(ReplaceTest, ALoopOfLinksIsAFailureThatChangesNothing) {
+  std::error_code error;
+  fs::create_symlink("b.ini", dir_.path() / "Kovarine.ini", error);
+  fs::create_symlink("Kovarine.ini", dir_.path() / "b.ini", error);
+  if (error) GTEST_SKIP() << "no symbolic links here";
+  EXPECT_EQ(PutPara(Other(), dir_.File("Kovarine.ini"), files_), kFailed);
+  EXPECT_EQ(fs::read_symlink(dir_.path() / "Kovarine.ini").string(), "b.ini");
+  EXPECT_EQ(fs::read_symlink(dir_.path() / "b.ini").string(), "Kovarine.ini");
+  EXPECT_TRUE(files_.steps.empty());
 }
 
 // A child process that saves for ever, version (saves + 1) % 2 on save number `saves`; killed

@@ -38,6 +38,9 @@ class FaultyFileWriter final : public platform::FileWriter {
   bool Replace(std::string_view from, std::string_view to) override;
   bool FlushFolder(std::string_view folder) override;
   bool Remove(std::string_view path) override;
+  // Not a step of its own: answered by the real file system, never failing, not recorded.
+  std::optional<std::string> ReplacedFile(std::string_view path) override { return real_.ReplacedFile(path); }
+  std::unique_ptr<platform::HeldLock> Lock(std::string_view path) override { return real_.Lock(path); }
 
   // Records a step and answers whether it is to fail.
   bool Fails(WriterStep step, std::string_view path);

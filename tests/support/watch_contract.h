@@ -78,6 +78,10 @@ inline void CheckWatchContract(WatchRig& rig) {
   const Change changes[] = {
       {"appended in place", [&] { AppendTo(path, "more"); return path; }},
       {"a continuation file appears", [&] { return dir.Write("billing/usage.g00", "part"); }},
+      {"a continuation file appended in place", [&] {
+         AppendTo(dir.File("billing/usage.g00"), "more");
+         return dir.File("billing/usage.g00");
+       }},
       {"renamed over", [&] {
          const std::string fresh = dir.Write("billing/usage.log.new", "replaced");
          std::filesystem::rename(platform::ToFsPath(fresh), platform::ToFsPath(path));
