@@ -83,7 +83,17 @@ void Win32FormWindow::RegisterWindowClasses(HINSTANCE instance) {
 }
 
 Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Win32FormWindow* owner)
-    : form_(form), services_(services), owner_(owner), design_(form.Design()) {
+    : form_(form),
+      services_(services),
+      owner_(owner),
+      design_(form.Design()),
+      life_(form_, *this, services.life(), design_.timerMilliseconds,
+            {[this](int milliseconds) {
+               return hwnd_ != nullptr && SetTimer(hwnd_, kTimerId, static_cast<UINT>(milliseconds), nullptr) != 0;
+             },
+             [this] {
+               if (hwnd_ != nullptr) KillTimer(hwnd_, kTimerId);
+             }}) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
   const Styles styles = StylesOf(design_);
@@ -129,21 +139,13 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
 }
 
 Win32FormWindow::~Win32FormWindow() {
-  if (timerRunning_ && hwnd_ != nullptr) KillTimer(hwnd_, kTimerId);
-  timerRunning_ = false;
   built_ = false;  // no more handlers: the form may be going too
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
   pictures_.clear();
   if (hiddenOwner_ != nullptr) DestroyWindow(hiddenOwner_);
 }
 
-bool Win32FormWindow::LoadForm() {
-  if (hwnd_ == nullptr || !form_.Load(*this)) return false;
-  if (design_.timerMilliseconds > 0 && hwnd_ != nullptr) {
-    timerRunning_ = SetTimer(hwnd_, kTimerId, static_cast<UINT>(design_.timerMilliseconds), nullptr) != 0;
-  }
-  return true;
-}
+bool Win32FormWindow::LoadForm() { return hwnd_ != nullptr && life_.Load(*this); }
 
 void Win32FormWindow::ShowAsPlaced() {
   if (hwnd_ == nullptr) return;
@@ -261,13 +263,7 @@ Win32Picture* Win32FormWindow::picture(int id) const {
 Services& Win32FormWindow::services() { return services_; }
 
 void Win32FormWindow::Unload() {
-  if (!unloaded_ && !services_.ended()) {
-    unloaded_ = true;
-    if (timerRunning_) KillTimer(hwnd_, kTimerId);
-    timerRunning_ = false;
-    form_.Unload();
-  }
-  unloaded_ = true;
+  life_.Unload();
   // The owner is enabled again before the dialog goes, so that it takes the activation.
   if (owner_ != nullptr && owner_->hwnd() != nullptr) EnableWindow(owner_->hwnd(), TRUE);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
@@ -304,7 +300,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       // Also sent while the window is created, before its controls exist.
-      if (built_) form_.Resize();
+      if (built_) life_.Resize();
       return 0;
     case WM_DPICHANGED:
       // Moved to a monitor of another density (per-monitor awareness): the new dots per inch in
@@ -329,14 +325,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_TIMER:
-      if (wParam == kTimerId && timerRunning_ && built_) form_.Timer();
+      if (wParam == kTimerId && built_) life_.Tick();
       return 0;
     case WM_CLOSE: Unload(); return 0;
-    case WM_DESTROY:
-      if (timerRunning_) KillTimer(hwnd, kTimerId);
-      timerRunning_ = false;
-      services_.FormClosed(*this);
-      return 0;
+    case WM_DESTROY: life_.Closed(); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }

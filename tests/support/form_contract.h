@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,10 @@ struct FormRig {
   std::function<platform::FormHost&(RecordingForm& form)> open;
   // Runs events until done() or until `milliseconds` of the event loop's time have passed.
   std::function<bool(const std::function<bool()>& done, int milliseconds)> runUntil;
+  // Makes the window of `main` the program's main window and runs the program's event loop, as
+  // the program's main does, until it ends: its status, or nothing when it still ran after
+  // `milliseconds`.
+  std::function<std::optional<int>(platform::FormHost& main, int milliseconds)> runProgram;
 };
 
 inline constexpr int kFormArrivesWithin = 2000;
@@ -182,6 +188,87 @@ inline void CheckEndProgramContract(FormRig& rig) {
   host.window().Close();
   rig.runUntil([] { return false; }, kFormQuietFor);
   EXPECT_EQ(CountOf(form.Take(), "Unload"), 0);
+}
+
+// What a form's closing step may do to its window without any handler following: the Unload
+// runs once and is the last event, whatever it changes (fomMain restores a maximized window to
+// take its placement, then hides it).
+inline void CheckClosingContract(FormRig& rig) {
+  const struct {
+    const char* name;
+    std::function<void(platform::FormHost&)> unload;
+  } cases[] = {
+      {"restores a maximized window and hides it",
+       [](platform::FormHost& h) {
+         h.window().SetState(platform::WindowState::Normal);
+         h.window().Hide();
+       }},
+      {"sizes the window", [](platform::FormHost& h) {
+         const platform::Placement at = h.window().GetPlacement();
+         h.window().SetPlacement({at.left, at.top, at.width + 30, at.height + 30});
+       }},
+      {"closes it again", [](platform::FormHost& h) { h.window().Close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingForm form(ContractDesign());
+    platform::FormHost& host = rig.open(form);
+    host.window().SetState(platform::WindowState::Maximized);
+    rig.runUntil([&] { return host.window().State() == platform::WindowState::Maximized; }, kFormArrivesWithin);
+    rig.runUntil([] { return false; }, kFormQuietFor);
+    form.onUnload = [&] { c.unload(host); };
+    form.Take();
+    host.window().Close();
+    rig.runUntil([] { return false; }, kFormQuietFor);
+    EXPECT_EQ(form.Take(), std::vector<std::string>{"Unload"});
+  }
+}
+
+// How the program's event loop ends: with status 0 when the main window closes (after its one
+// Unload), with 1 after EndProgram (no Unload, not even from a later Close), and not when another
+// window closes. Each case ends its services' program, so each runs on a rig of its own.
+struct ProgramRun {
+  platform::FormHost& main;
+  FormRig& rig;
+  RecordingForm other{ContractDesign()};     // a second form the step may open
+  std::unique_ptr<platform::Timer> later;  // a timer the step may start
+};
+
+struct ProgramEndCase {
+  const char* name;
+  std::function<void(ProgramRun& run)> act;  // from the program's event loop
+  int status;
+  int unloads;  // of the main window's form
+};
+
+inline const std::vector<ProgramEndCase>& ProgramEndCases() {
+  static const std::vector<ProgramEndCase> cases = {
+      {"the main window closes", [](ProgramRun& run) { run.main.window().Close(); }, 0, 1},
+      {"EndProgram, then the main window closes",
+       [](ProgramRun& run) {
+         run.main.services().EndProgram();
+         run.main.window().Close();
+       },
+       1, 0},
+      {"another window closes, EndProgram later",
+       [](ProgramRun& run) {
+         run.rig.open(run.other).window().Close();
+         run.later = run.main.services().CreateTimer([&run] { run.main.services().EndProgram(); });
+         run.later->Start(kFormQuietFor);
+       },
+       1, 0},
+  };
+  return cases;
+}
+
+inline void CheckProgramEndContract(FormRig& rig, const ProgramEndCase& c) {
+  RecordingForm form(ContractDesign());
+  ProgramRun run{rig.open(form), rig, RecordingForm(ContractDesign()), nullptr};
+  rig.runUntil([] { return false; }, kFormQuietFor);
+  const std::unique_ptr<platform::Timer> step = run.main.services().CreateTimer([&] { c.act(run); });
+  step->Start(0);
+  EXPECT_EQ(rig.runProgram(run.main, kFormArrivesWithin), std::optional<int>(c.status));
+  EXPECT_EQ(CountOf(form.Take(), "Unload"), c.unloads);
 }
 
 }  // namespace kovarine::test
