@@ -67,9 +67,9 @@ bool fomMain::Load(platform::FormHost& host) {
 
   const std::vector<platform::Monitor> monitors = services.Monitors();
   Settings& settings = state_.settings;
-  // The default size is the design's, in the window system's coordinates.
-  const double placementScale = window.PlacementScale();
-  GetPara(settings, state_.settingsPath, DefaultScreen(monitors, placementScale));
+  // The default size is the design's client area in the window's frame.
+  const platform::Size defaultWindow = window.FramedSize({kMainClientWidth, kMainClientHeight});
+  GetPara(settings, state_.settingsPath, DefaultScreen(monitors, defaultWindow));
   GraphState& graph = state_.graph;
   graph.PosMode = settings.PosMode;
   graph.axis.AxisMode = settings.AxisMode;
@@ -78,7 +78,7 @@ bool fomMain::Load(platform::FormHost& host) {
   graph.ViewMode = settings.ViewMode;
   graph.GrafType = settings.GrafType;
 
-  window.SetPlacement(PlacementFromSettings(settings, monitors, placementScale));
+  window.SetPlacement(PlacementFromSettings(settings, monitors, defaultWindow));
   window.SetState(WindowStateFromSettings(settings.State));
 
   PutMinButton(host.control(kPicLeftButton), 0);

@@ -70,9 +70,8 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
     pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, scale_, form_, parent);
   }
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { life_.Tick(); });
-  const QMargins frame = FrameMargins();
-  restored_ = Placement{0, 0, design_.clientWidth + frame.left() + frame.right(),
-                        design_.clientHeight + frame.top() + frame.bottom()};
+  const Size outer = FramedSize({design_.clientWidth, design_.clientHeight});
+  restored_ = Placement{0, 0, outer.width, outer.height};
 }
 
 QtFormWindow::~QtFormWindow() {
@@ -92,6 +91,11 @@ WindowState QtFormWindow::State() const {
   if (isMinimized()) return WindowState::Minimized;
   if (isMaximized()) return WindowState::Maximized;
   return WindowState::Normal;
+}
+
+Size QtFormWindow::FramedSize(Size client) const {
+  const QMargins frame = FrameMargins();
+  return {client.width + frame.left() + frame.right(), client.height + frame.top() + frame.bottom()};
 }
 
 Size QtFormWindow::ClientSize() const {

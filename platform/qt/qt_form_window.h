@@ -39,6 +39,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   Size ClientSize() const override;
   // The device pixel ratio of the window's screen (with QT_SCALE_FACTOR in it).
   double Scale() const override { return scale_; }
+  // The client in Qt's device-independent pixels (the design's) plus FrameMargins.
+  Size FramedSize(Size client) const override;
   void Hide() override { hide(); }
   void Close() override { close(); }
   void SetTopMost() override;

@@ -110,14 +110,13 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
   // manifest), so it is made for the system's density and adjusted to the monitor's once the
   // window exists.
   dpi_ = SystemDpi();
-  RECT outer{0, 0, ScalePixels(design_.clientWidth, Scale()), ScalePixels(design_.clientHeight, Scale())};
-  AdjustWindowRectForDpi(outer, styles.style, styles.exStyle, dpi_);
+  const Size outer = FramedSize({design_.clientWidth, design_.clientHeight});
   const bool overlapped = (styles.style & WS_POPUP) == 0;
   const int x = overlapped ? CW_USEDEFAULT : 0;
   const int y = overlapped ? CW_USEDEFAULT : 0;
   const std::wstring caption = ToWide(design_.caption);
-  CreateWindowExW(styles.exStyle, kClassName, caption.c_str(), styles.style | WS_CLIPCHILDREN, x, y,
-                  outer.right - outer.left, outer.bottom - outer.top, ownerWindow, nullptr, instance, this);
+  CreateWindowExW(styles.exStyle, kClassName, caption.c_str(), styles.style | WS_CLIPCHILDREN, x, y, outer.width,
+                  outer.height, ownerWindow, nullptr, instance, this);
   if (hwnd_ == nullptr) return;
   if (design_.systemMenu && !design_.closeBox) RemoveMenu(GetSystemMenu(hwnd_, FALSE), SC_CLOSE, MF_BYCOMMAND);
   if (design_.frame == FrameKind::Sizable) {
@@ -225,6 +224,13 @@ WindowState Win32FormWindow::State() const {
   if (IsIconic(hwnd_)) return WindowState::Minimized;
   if (IsZoomed(hwnd_)) return WindowState::Maximized;
   return WindowState::Normal;
+}
+
+Size Win32FormWindow::FramedSize(Size client) const {
+  const Styles styles = StylesOf(design_);
+  RECT outer{0, 0, ScalePixels(client.width, Scale()), ScalePixels(client.height, Scale())};
+  AdjustWindowRectForDpi(outer, styles.style, styles.exStyle, dpi_);
+  return Size{outer.right - outer.left, outer.bottom - outer.top};
 }
 
 Size Win32FormWindow::ClientSize() const {

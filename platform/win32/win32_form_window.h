@@ -55,6 +55,9 @@ class Win32FormWindow final : public Window, public FormHost {
   double Scale() const override { return ScaleOfDpi(dpi_); }
   // The placement is in physical pixels.
   double PlacementScale() const override { return Scale(); }
+  // The client scaled to the window's density in the frame of its styles there
+  // (AdjustWindowRectExForDpi).
+  Size FramedSize(Size client) const override;
   void Hide() override;
   void Close() override;
   void SetTopMost() override;

@@ -16,6 +16,7 @@
 #include "platform/file_access.h"
 #include "platform/file_system.h"
 #include "settings/settings.h"
+#include "tests/support/design_window.h"
 #include "tests/support/folders.h"
 #include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
@@ -31,7 +32,7 @@ inline void PrintTo(const Settings& s, std::ostream* out) {
 
 namespace test {
 
-inline constexpr ScreenSize kScreen{1024, 768};
+inline constexpr ScreenSize kScreen{1024, 768, kDesignWindow};
 
 inline Settings Defaults(ScreenSize screen = kScreen) {
   Settings settings{};

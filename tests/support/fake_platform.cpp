@@ -32,6 +32,11 @@ void FakeWindow::Close() {
   life->Closed();
 }
 
+platform::Size FakeWindow::FramedSize(platform::Size client) const {
+  return {platform::ScalePixels(client.width + frame.left + frame.right, placementScale),
+          platform::ScalePixels(client.height + frame.top + frame.bottom, placementScale)};
+}
+
 platform::Size FakeWindow::NormalClientSize() const {
   const auto client = [&](int outer, int frameSides) {
     return std::max(0, platform::ScalePixels(static_cast<int>(std::lround(outer / placementScale)) - frameSides, scale));

@@ -41,6 +41,8 @@ class FakeWindow : public platform::Window {
   platform::Size ClientSize() const override { return clientSize; }
   double Scale() const override { return scale; }
   double PlacementScale() const override { return placementScale; }
+  // The client in the design frame, at the placement scale.
+  platform::Size FramedSize(platform::Size client) const override;
   void Hide() override { hidden = true; }
   // Unloads once (FormLife): the form's Unload runs from inside, unless the program has ended.
   void Close() override;

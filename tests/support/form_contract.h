@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/scale.h"
 #include "platform/services.h"
 #include "tests/support/recording_form.h"
 
@@ -119,6 +120,14 @@ inline void CheckWindowContract(FormRig& rig) {
   }
   EXPECT_EQ(window.GetPlacement().width, placed.width + 40);
   EXPECT_EQ(window.GetPlacement().height, placed.height + 20);
+
+  // A placement of the outer size FramedSize gives has the client area asked for.
+  const platform::Size framed = window.FramedSize({150, 80});
+  window.SetPlacement({placed.left, placed.top, framed.width, framed.height});
+  EXPECT_TRUE(rig.runUntil(
+      [&] { return clientIs(platform::ScalePixels(150, window.Scale()), platform::ScalePixels(80, window.Scale())); },
+      kFormArrivesWithin))
+      << "client " << window.ClientSize().width << " x " << window.ClientSize().height;
 
   // Close unloads from inside the call, once; no handler runs afterwards.
   form.Take();
