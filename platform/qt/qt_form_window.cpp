@@ -65,7 +65,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
     if (control.parent >= 0) {
       QtPictureWidget* container = pictures_.at(control.parent).get();
       parent = container;
-      parentBorder = container->border();
+      parentBorder = container->Border();
     }
     pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, scale_, form_, parent);
   }
@@ -109,7 +109,7 @@ void QtFormWindow::FollowScreenScale() {
   scale_ = scale;
   // Parents come before their children in a design.
   for (const ControlDesign& control : design_.controls) {
-    const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->border() : 0;
+    const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->Border() : 0;
     pictures_.at(control.id)->ChangeScale(scale_, parentBorder);
   }
   form_.ScaleChanged();

@@ -150,6 +150,11 @@ inline void CheckPictureContract(FormRig& rig) {
   const int innerWidth = picture.surface().Width();
   const int innerHeight = picture.surface().Height();
   const int left = picture.Left();
+  // The surface is the outer size less the border the control tells, on each side.
+  EXPECT_GT(picture.Border(), 0);
+  EXPECT_EQ(innerWidth, width - 2 * picture.Border());
+  EXPECT_EQ(innerHeight, height - 2 * picture.Border());
+  EXPECT_EQ(host.control(kContractHidden).Border(), 0);
   picture.surface().Clear(red);
 
   // Repaint shows the surface as it stands: no Paint, for a control painted on request too.

@@ -4,6 +4,7 @@
 
 #include "graph/graf_view.h"
 #include "graph/view_panel.h"
+#include "platform/qt/picture_border.h"
 #include "platform/qt/qimage_picture.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scale.h"
@@ -33,7 +34,7 @@ void DrawEdgeRing(QImageSurface& surface, int inset, int width, int height, Rgb 
 QImage RenderViewPanel(GraphState& state, int clientWidth, int clientHeight, double scale) {
   const int width = platform::ScalePixels(clientWidth, scale);
   const int height = platform::ScalePixels(clientHeight, scale);
-  const PanelLayout layout = DefaultPanelLayout(width, height, scale);
+  const PanelLayout layout = DefaultPanelLayout(width, height, scale, platform::PictureBorder(scale));
   platform::QImagePicture picView(0, 0, layout.innerWidth, layout.innerHeight, scale);
   platform::QImagePicture picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale);
   platform::QImagePicture picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize,
