@@ -7,14 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/this_system.h"
+
 namespace kovarine {
 namespace {
 
-#ifdef _WIN32
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
+using test::kWindows;
 
 struct SplitCase {
   std::string_view name;

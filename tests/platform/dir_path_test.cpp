@@ -10,17 +10,14 @@
 #include "platform/file_system.h"
 #include "tests/support/folders.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/this_system.h"
 
 namespace kovarine::platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
-constexpr bool kWindows = true;
-#else
-constexpr bool kWindows = false;
-#endif
+using test::kWindows;
 
 // A path's folder and name on each system.
 struct SplitCase {

@@ -46,13 +46,7 @@ TEST(FakeFormContract, Closing) {
   CheckClosingContract(fake.rig);
 }
 
-TEST(FakeFormContract, ProgramEnd) {
-  for (const ProgramEndCase& c : ProgramEndCases()) {
-    SCOPED_TRACE(c.name);
-    FakeFormRig fake;
-    CheckProgramEndContract(fake.rig, c);
-  }
-}
+TEST(FakeFormContract, ProgramEnd) { CheckProgramEndContracts<FakeFormRig>(); }
 
 TEST(FakeFormContract, EndProgram) {
   FakeFormRig fake;

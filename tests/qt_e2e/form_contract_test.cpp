@@ -62,13 +62,7 @@ TEST(QtFormContract, Closing) {
   CheckClosingContract(qt.rig);
 }
 
-TEST(QtFormContract, ProgramEnd) {
-  for (const ProgramEndCase& c : ProgramEndCases()) {
-    SCOPED_TRACE(c.name);
-    QtFormRig qt;
-    CheckProgramEndContract(qt.rig, c);
-  }
-}
+TEST(QtFormContract, ProgramEnd) { CheckProgramEndContracts<QtFormRig>(); }
 
 TEST(QtFormContract, EndProgram) {
   QtFormRig qt;

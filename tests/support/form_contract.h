@@ -285,4 +285,14 @@ inline void CheckProgramEndContract(FormRig& rig, const ProgramEndCase& c) {
   EXPECT_EQ(CountOf(form.Take(), "Unload"), c.unloads);
 }
 
+// Every case of ProgramEndCases on a fresh Rig (a struct whose `rig` is its FormRig) each.
+template <class Rig>
+void CheckProgramEndContracts() {
+  for (const ProgramEndCase& c : ProgramEndCases()) {
+    SCOPED_TRACE(c.name);
+    Rig fresh;
+    CheckProgramEndContract(fresh.rig, c);
+  }
+}
+
 }  // namespace kovarine::test

@@ -59,13 +59,7 @@ TEST(Win32FormContract, Closing) {
   test::CheckClosingContract(win32.rig);
 }
 
-TEST(Win32FormContract, ProgramEnd) {
-  for (const test::ProgramEndCase& c : test::ProgramEndCases()) {
-    SCOPED_TRACE(c.name);
-    Win32FormRig win32;
-    test::CheckProgramEndContract(win32.rig, c);
-  }
-}
+TEST(Win32FormContract, ProgramEnd) { test::CheckProgramEndContracts<Win32FormRig>(); }
 
 TEST(Win32FormContract, EndProgram) {
   Win32FormRig win32;
