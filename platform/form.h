@@ -135,7 +135,8 @@ class Window {
   // Unloads the window: the form's Unload runs from inside Close, once (a handler may call Close;
   // fomMain closes from KeyDown), and not at all after Services::EndProgram. Then the main
   // window's program ends when control returns to its event loop, and a dialog's modal run
-  // returns. No handler of the form runs after Close returns; a second Close runs none.
+  // returns. No handler of the form runs after Close returns; a second Close runs none. The
+  // adapters keep these rules through FormLife and ProgramLife (platform/form_life.h).
   virtual void Close() = 0;
   // Keeps the window above all windows that are not themselves kept on top (on Windows one
   // SetWindowPos with HWND_TOPMOST, SWP_NOMOVE and SWP_NOSIZE); no handler follows, and the
