@@ -20,6 +20,11 @@ class QtFormWindow;
 
 class QtServices : public Services {
  public:
+  QtServices() = default;
+  // Its ProgramLife's hooks hold the object's address.
+  QtServices(const QtServices&) = delete;
+  QtServices& operator=(const QtServices&) = delete;
+
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   void Beep() override;
   std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;

@@ -106,6 +106,11 @@ class FakeFormHost : public platform::FormHost {
 
 class FakeServices : public platform::Services {
  public:
+  FakeServices() = default;
+  // Its ProgramLife's hooks hold the object's address.
+  FakeServices(const FakeServices&) = delete;
+  FakeServices& operator=(const FakeServices&) = delete;
+
   void ShowMessage(std::string_view text, platform::MessageIcon icon) override;
   void Beep() override { ++beeps; }
   std::optional<int> ShowPopupMenu(const std::vector<platform::MenuItem>& items) override;
