@@ -64,7 +64,11 @@ desk_key "$main" space
 lamp_lit() { shot now && button_at 4 >/dev/null; }
 desk_check "space lights the marks lamp" desk_wait_for 5 lamp_lit
 
-# The tool tip over the graph: the read-out of the day under the pointer.
+# The tool tip over the graph: the read-out of the day under the pointer, in the month before
+# this one, whose every day has its report whatever the day of the month today is.
+shot marks
+desk_key "$main" Left
+desk_check "Left steps to the month before, for the tool tip" desk_wait_for 5 looks_unlike marks
 read -r _ _ w h < <(desk_client_geometry "$main")
 desk_move_pointer "$main" $((w / 2 + 40)) $((h / 2))
 desk_move_pointer "$main" $((w / 2 + 50)) $((h / 2))
