@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "base/text.h"
+#include "platform/file_system.h"
 
 namespace kovarine {
 namespace {
@@ -54,11 +55,7 @@ std::string StripQuotes(std::string_view path) {
   return std::string(path);
 }
 
-std::string FileNamePart(std::string_view path) {
-  const std::size_t last = path.find_last_of("\\/:");
-  if (last == std::string_view::npos) return std::string(path);
-  return std::string(path.substr(last + 1));
-}
+std::string FileNamePart(std::string_view path) { return std::string(path.substr(platform::NameStart(path))); }
 
 bool IsSettingsFileName(std::string_view settingsPath) {
   return EqualsIgnoreCase(FileNamePart(settingsPath), kSettingsFileName);

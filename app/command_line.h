@@ -45,9 +45,9 @@ CommandLineArgs SplitCommandLine(std::string_view argumentText);
 // and both starts and ends with one; otherwise the path unchanged. Nothing else is trimmed.
 std::string StripQuotes(std::string_view path);
 
-// The part of a path after its last "\", "/" or ":"; the whole path when it holds none of them.
-// "/" counts like "\" so that POSIX paths work too. Empty for an empty path and for a path that
-// ends in a separator. UTF-8 safe: these bytes never occur inside a multi-byte character.
+// The part of a path after its last separator or drive mark, by the system's rule
+// (platform::NameStart: on Windows "\", "/" and ":", elsewhere "/" alone); the whole path when
+// it holds none. Empty for an empty path and for a path that ends in a separator.
 std::string FileNamePart(std::string_view path);
 
 // Whether the settings path names "Kovarine.ini" (ASCII letter case aside). Start-up keeps the

@@ -65,6 +65,10 @@ enum class ProgramEnd {
   Closed,         // the window was unloaded; the settings were written when a path was known
 };
 
+// The program's exit status after a Load that returned false: 0 when it was started without
+// arguments (it said how to start it), 1 otherwise.
+inline int FailedStartStatus(ProgramEnd end) { return end == ProgramEnd::NoArguments ? 0 : 1; }
+
 class fomMain : public platform::FormHandlers {
  public:
   static constexpr int kPicView = 1;

@@ -16,7 +16,7 @@ constexpr std::string_view kHelpMissing = "付属の Kovarine.txt を読んで�
 // The help text's path in the program's folder. A folder that already ends in a separator (the
 // root of a drive) gets no second one.
 std::string HelpPath(std::string folder) {
-  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += platform::kPathSeparator;
+  if (!folder.empty() && !platform::IsPathSeparator(folder.back())) folder += platform::kPathSeparator;
   folder += kHelpFileName;
   return folder;
 }

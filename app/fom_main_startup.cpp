@@ -11,10 +11,10 @@
 #include "app/window_placement.h"
 #include "billing/loaders.h"
 #include "graph/graf_view.h"
+#include "platform/file_system.h"
 #include "platform/services.h"
 #include "resources/button_frames.h"
 #include "settings/closing_capture.h"
-#include "settings/paths.h"
 #include "settings/settings_reader.h"
 #include "settings/shared_settings.h"
 
@@ -69,9 +69,9 @@ bool fomMain::Load(platform::FormHost& host) {
 
   const std::vector<platform::Monitor> monitors = services.Monitors();
   Settings& settings = state_.settings;
-  // The default size is the design's, in the window system's coordinates.
-  const double placementScale = window.PlacementScale();
-  GetPara(settings, state_.settingsPath, DefaultScreen(monitors, placementScale));
+  // The default size is the design's client area in the window's frame.
+  const platform::Size defaultWindow = window.FramedSize({kMainClientWidth, kMainClientHeight});
+  GetPara(settings, state_.settingsPath, DefaultScreen(monitors, defaultWindow));
   GraphState& graph = state_.graph;
   graph.PosMode = settings.PosMode;
   graph.axis.AxisMode = settings.AxisMode;
@@ -80,7 +80,7 @@ bool fomMain::Load(platform::FormHost& host) {
   graph.ViewMode = settings.ViewMode;
   graph.GrafType = settings.GrafType;
 
-  window.SetPlacement(PlacementFromSettings(settings, monitors, placementScale));
+  window.SetPlacement(PlacementFromSettings(settings, monitors, defaultWindow));
   window.SetState(WindowStateFromSettings(settings.State));
 
   PutMinButton(host.control(kPicLeftButton), 0);
@@ -176,7 +176,7 @@ void fomMain::Unload() {
                                  static_cast<double>(placement.height)};
   // Another meter on this settings file may have saved an option since this one started: it is
   // kept unless this meter changed that option too. Read and written under the folder's lock.
-  static_cast<void>(MakeDirPath(DirPart(state_.settingsPath)));
+  static_cast<void>(platform::MakeDirPath(platform::DirPart(state_.settingsPath)));
   const auto lock = LockSettingsFolder(state_.settingsPath, platform::RealFileWriter());
   KeepOptionsChangedElsewhere(settings, atStart, SettingsOnDisk(atStart, state_.settingsPath, files_));
   (void)CloseCapture(settings, state_.settingsPath, captured);

@@ -70,18 +70,18 @@ const platform::Monitor& MonitorOf(const platform::Placement& placement,
 
 }  // namespace
 
-ScreenSize DefaultScreen(const std::vector<platform::Monitor>& reported, double placementScale) {
+ScreenSize DefaultScreen(const std::vector<platform::Monitor>& reported, platform::Size defaultWindow) {
   const platform::ScreenRect bounds = platform::MonitorList(reported).front().bounds;
-  return ScreenSize{bounds.width, bounds.height, placementScale, bounds.left, bounds.top};
+  return ScreenSize{bounds.width, bounds.height, defaultWindow, bounds.left, bounds.top};
 }
 
 platform::Placement PlacementFromSettings(const Settings& settings, const std::vector<platform::Monitor>& reported,
-                                          double placementScale) {
+                                          platform::Size defaultWindow) {
   platform::Placement placement{settings.Left, settings.Top, settings.Width, settings.Height};
   const std::vector<platform::Monitor> monitors = platform::MonitorList(reported);
   const platform::Monitor& primary = monitors.front();
   Settings defaults{};
-  RegDatInit(defaults, DefaultScreen(monitors, placementScale));
+  RegDatInit(defaults, DefaultScreen(monitors, defaultWindow));
   if (!FitsIn(placement, MonitorOf(placement, monitors).workArea)) {
     placement.width = defaults.Width;
     placement.height = defaults.Height;

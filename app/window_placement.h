@@ -13,9 +13,9 @@ namespace kovarine {
 // Both take the monitors as platform::MonitorList makes any report of them (as
 // Services::Monitors gives them): the primary first, 1024 × 768 at 0, 0 for none.
 
-// The screen the defaults are computed for: the primary monitor's bounds, at placementScale
-// (Window::PlacementScale).
-ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, double placementScale);
+// The screen the defaults are computed for: the primary monitor's bounds, with the default
+// window's outer size (Window::FramedSize of the main window's client area).
+ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, platform::Size defaultWindow);
 
 // The restored window's outer placement from the settings' Left, Top, Width and Height, on the
 // monitors as they are now. The settings file is not range-checked, so:
@@ -27,9 +27,8 @@ ScreenSize DefaultScreen(const std::vector<platform::Monitor>& monitors, double 
 //   hand-edited file) takes the default place, centred on the primary monitor, and there the
 //   default size when it does not fit the primary's work area.
 // Anything else, a window partly outside the work areas or across two monitors included, stays
-// where the file puts it. placementScale: the window's Placement coordinates per design pixel
-// (Window::PlacementScale), in which the default size is the design's.
+// where the file puts it. defaultWindow: the default window's outer size, as DefaultScreen takes it.
 platform::Placement PlacementFromSettings(const Settings& settings, const std::vector<platform::Monitor>& monitors,
-                                          double placementScale = 1.0);
+                                          platform::Size defaultWindow);
 
 }  // namespace kovarine

@@ -11,11 +11,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/fom_main.h"
 #include "platform/file_system.h"
 #include "platform/qt/gui_session.h"
-#include "platform/qt/qt_form_window.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/meter_start.h"
 #include "tools/sample/sample_writer.h"
 
 namespace {
@@ -42,15 +40,12 @@ void ChangeToRedraw(benchmark::State& state) {
     return;
   }
   platform::DefaultRandomSource random{3};
-  fomMain form{"\"" + path + "\"", kNow, random};
-  platform::QtServices services;
-  platform::QtFormWindow window{form, services};
-  services.SetMainWindow(&window);
-  if (!window.LoadForm()) {
+  platform::MeterStart meter{"\"" + path + "\"", kNow, random};
+  platform::QtFormWindow& window = meter.window();
+  if (!meter.Start()) {
     state.SkipWithError("the window did not start");
     return;
   }
-  window.ShowAsPlaced();
   if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("the window was not exposed");
   bool longer = false;
   for (auto _ : state) {

@@ -18,6 +18,7 @@
 #include "graph/panel_layout.h"
 #include "platform/file_system.h"
 #include "platform/qt/gui_session.h"
+#include "platform/qt/picture_border.h"
 #include "platform/qt/qimage_picture.h"
 #include "platform/scale.h"
 #include "bench/bench_files.h"
@@ -35,7 +36,8 @@ constexpr int kYears = 30;
 // scale.
 struct Meter {
   explicit Meter(double scale = 1.0)
-      : layout(DefaultPanelLayout(platform::ScalePixels(338, scale), platform::ScalePixels(112, scale), scale)),
+      : layout(DefaultPanelLayout(platform::ScalePixels(338, scale), platform::ScalePixels(112, scale), scale,
+                                  platform::PictureBorder(scale))),
         picView(0, 0, layout.innerWidth, layout.innerHeight, scale),
         picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale),
         picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale) {

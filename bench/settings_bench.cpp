@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "settings/file_replace.h"
 #include "settings/settings_writer.h"
+#include "tests/support/design_window.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct Folder {
 
 Settings SomeSettings() {
   Settings settings{};
-  RegDatInit(settings, ScreenSize{1024, 768});
+  RegDatInit(settings, ScreenSize{1024, 768, kovarine::test::kDesignWindow});
   return settings;
 }
 

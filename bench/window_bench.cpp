@@ -16,12 +16,10 @@
 #include <memory>
 #include <string>
 
-#include "app/fom_main.h"
 #include "billing/log_reader.h"
 #include "platform/file_system.h"
 #include "platform/qt/gui_session.h"
-#include "platform/qt/qt_form_window.h"
-#include "platform/qt/qt_services.h"
+#include "platform/qt/meter_start.h"
 #include "bench/bench_files.h"
 #include "bench/scan_ratios.h"
 
@@ -36,17 +34,14 @@ constexpr Date kNow{bench::kLastDay.year, bench::kLastDay.month, bench::kLastDay
 
 const std::string& BillingFile() { return bench::GeneratedBillingFile(30); }
 
-// One run of the meter, as the program makes it.
+// One run of the meter, as the program makes it (MeterStart).
 struct Run {
   platform::DefaultRandomSource random{3};
-  fomMain form{"\"" + BillingFile() + "\"", kNow, random};
-  platform::QtServices services;
-  platform::QtFormWindow window{form, services};
+  platform::MeterStart meter{"\"" + BillingFile() + "\"", kNow, random};
+  platform::QtFormWindow& window = meter.window();
 
   bool StartAndPaint() {
-    services.SetMainWindow(&window);
-    if (!window.LoadForm()) return false;
-    window.ShowAsPlaced();
+    if (!meter.Start()) return false;
     if (!QTest::qWaitForWindowExposed(&window)) return false;
     window.repaint();
     return true;

@@ -25,9 +25,8 @@ class fomMinsSet : public platform::FormHandlers {
   std::int32_t Edit(platform::Services& services, std::int32_t mins);
 
   std::int32_t Mins() const { return Mins_; }
-  // The button the keyboard's focus is on, and whether the focus is drawn.
+  // The button the keyboard's focus is on.
   int Focus() const { return focus_; }
-  bool FocusShown() const { return focusShown_; }
 
   platform::FormDesign Design() const override;
   bool Load(platform::FormHost& host) override;
@@ -61,7 +60,7 @@ class fomMinsSet : public platform::FormHandlers {
   std::int32_t Mins_ = 0;
   platform::Font font_{12.0, false};     // the value's font
   int focus_ = kPicReturnButton;
-  bool focusShown_ = false;
+  bool focusShown_ = false;  // the focus is drawn, from the first Tab on
   int spacePressed_ = 0;  // the button Space pressed, released by Space's release; 0 for none
 };
 

@@ -28,7 +28,9 @@ class Canvas {
   void SetFont(const platform::Font& font) { font_ = font; }
   const platform::Font& font() const { return font_; }
   void SetLineStyle(platform::LineStyle style) { lineStyle_ = style; }
-  void SetLineWidth(int pixels) { lineWidth_ = pixels; }
+  // Design pixels (1 or 2), which the surface draws as whole display pixels at its scale
+  // (platform::Pen::width).
+  void SetLineWidth(int designPixels) { lineWidth_ = designPixels; }
   // The fill of the circles drawn next: nothing for hollow circles.
   void SetFill(std::optional<Rgb> fill) { fill_ = fill; }
 
@@ -62,7 +64,7 @@ class Canvas {
   Rgb foreColor_ = kWhite;
   platform::Font font_;
   platform::LineStyle lineStyle_ = platform::LineStyle::Solid;
-  int lineWidth_ = 1;
+  int lineWidth_ = 1;  // design pixels
   std::optional<Rgb> fill_;
   double penX_ = 0.0;
   double penY_ = 0.0;

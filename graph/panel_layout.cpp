@@ -4,10 +4,10 @@
 
 namespace kovarine {
 
-PanelLayout DesignPanelLayout(double scale) {
+PanelLayout DesignPanelLayout(double scale, int border) {
   using platform::ScalePixels;
   PanelLayout layout;
-  layout.border = ScalePixels(kViewBorder, scale);
+  layout.border = border;
   layout.viewWidth = ScalePixels(kDesignViewWidth, scale);
   layout.viewHeight = ScalePixels(kDesignViewHeight, scale);
   layout.innerWidth = layout.viewWidth - 2 * layout.border;
@@ -21,8 +21,8 @@ PanelLayout DesignPanelLayout(double scale) {
   return layout;
 }
 
-PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale) {
-  PanelLayout layout = DesignPanelLayout(scale);
+PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale, int border) {
+  PanelLayout layout = DesignPanelLayout(scale, border);
   if (WidthRuleApplies(clientWidth, scale)) {
     layout.viewWidth = clientWidth;
     layout.innerWidth = clientWidth - 2 * layout.border;

@@ -1,5 +1,6 @@
 // Where the main window's resize step puts the view panel and the graph canvas for a client
-// area, starting from the window's design layout, at the window's scale (platform/scale.h).
+// area, starting from the window's design layout, at the window's scale (platform/scale.h) and
+// with the panel's border as the window system draws it (PictureControl::Border).
 #pragma once
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace kovarine {
 
 // The design, in design pixels (96 dots per inch).
-// The view panel's standard sunken border, pixels on each side.
-inline constexpr int kViewBorder = 2;
 // The canvas's left edge within the panel's inner area, pixels; it never moves.
 inline constexpr int kGrafLeft = 112;
 // The design sizes, pixels, which a rule that does not apply leaves as they are.
@@ -48,25 +47,26 @@ inline int ButtonTop(int innerHeight, int buttonHeight, int margin, double scale
 struct PanelLayout {
   int viewWidth = kDesignViewWidth;    // the panel's outer size, pixels
   int viewHeight = kDesignViewHeight;
-  int innerWidth = kDesignViewWidth - 2 * kViewBorder;  // the panel's inner area, pixels
-  int innerHeight = kDesignViewHeight - 2 * kViewBorder;
+  int innerWidth = kDesignViewWidth;   // the panel's inner area, pixels: the outer less the border
+  int innerHeight = kDesignViewHeight;
   int grafLeft = kGrafLeft;            // the canvas within the inner area, pixels
   int grafWidth = kDesignGrafWidth;
   int grafHeight = kDesignGrafHeight;
   int buttonTop = kDesignButtonTop;    // the image buttons' top edge within the inner area
-  int border = kViewBorder;            // the panel's border, pixels on each side
+  int border = 0;                      // the panel's border, pixels on each side
   int buttonSize = kButtonSize;        // the image buttons' width and height
   int posOptionLeft = kPosOptionLeft;  // the position-option button's left edge
   friend bool operator==(const PanelLayout&, const PanelLayout&) = default;
 };
 
-// The design layout in display pixels at the scale.
-PanelLayout DesignPanelLayout(double scale);
+// The design layout in display pixels at the scale, with a panel border of `border` display
+// pixels on each side.
+PanelLayout DesignPanelLayout(double scale, int border);
 
 // The layout after one resize step from the design layout for a client area of
-// clientWidth × clientHeight display pixels at the scale: the width rule applies when
-// 2 × grafLeft < clientWidth, the height rule when clientHeight > 68 design pixels. A panel larger
-// than the client area is cut off by it.
-PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale = 1.0);
+// clientWidth × clientHeight display pixels at the scale, with a panel border of `border` display
+// pixels: the width rule applies when 2 × grafLeft < clientWidth, the height rule when
+// clientHeight > 68 design pixels. A panel larger than the client area is cut off by it.
+PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale, int border);
 
 }  // namespace kovarine

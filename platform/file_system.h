@@ -1,10 +1,15 @@
 // The file-system questions the core asks of the platform beyond std::filesystem: how a UTF-8
-// path becomes a native path, whether a path names an ordinary file, and a file's time stamp.
+// path becomes a native path, how a path text splits into its folder and its name, creating a
+// folder chain, whether a path names an ordinary file, and a file's time stamp.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+
+#include "base/status.h"
 
 namespace kovarine::platform {
 
@@ -22,6 +27,28 @@ bool IsOrdinaryFile(std::string_view utf8Path);
 // it (on Windows the 100-ns ticks within the second too, which the runtime's stat drops), on
 // std::filesystem's clock; nothing when it cannot be taken.
 std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view utf8Path);
+
+// How the system splits a path text (UTF-8; these bytes never occur inside a multi-byte
+// character). Windows: "\" and "/" both separate elements, and the ":" of a drive ("C:") ends
+// one. Elsewhere only "/" separates, and ":" and "\" are characters of a name like any other.
+bool IsPathSeparator(char c);
+bool IsDriveMark(char c);
+
+// Where a path's file name begins: just after its last separator or drive mark; 0 when it has
+// neither.
+std::size_t NameStart(std::string_view path);
+
+// The directory part of a path: scanning from the end, at the first separator the text before it
+// (the separator dropped), at a drive mark first the text up to and including it; with neither,
+// the empty text. Windows: "C:\a\b.ini" -> "C:\a", "C:b.ini" -> "C:". Elsewhere:
+// "/home/u/C:notes.ini" -> "/home/u", "a\b.ini" -> "".
+std::string DirPart(std::string_view path);
+
+// Creates every missing directory along a directory path: empty elements are dropped, a leading
+// separator makes it absolute, and on Windows a drive element such as "C:" counts as existing.
+// kDone when the path exists as directories afterwards and for the empty text; kFailed when an
+// element exists and is not a directory or anything else fails. Never throws.
+Status MakeDirPath(std::string_view directory);
 
 // The separator the platform puts between the elements of a path it builds.
 #ifdef _WIN32

@@ -56,8 +56,8 @@ struct Margins {
 };
 
 // The frame of a Windows window of that kind at 96 dpi, design pixels: what the designs' outer
-// sizes assume (the main window's default size is its client area inside the sizable frame),
-// and what an adapter counts with until the window system has framed a window.
+// sizes assume, and what an adapter counts with until the window system has framed a window
+// (Window::FramedSize). The core never counts with it.
 constexpr Margins DesignFrame(FrameKind kind) {
   switch (kind) {
     case FrameKind::Sizable: return {4, 23, 4, 4};  // 4-pixel borders, a 19-pixel caption
@@ -122,14 +122,21 @@ class Window {
   // 96 dots per inch, 2 at 192. It changes only before a ScaleChanged.
   virtual double Scale() const { return 1.0; }
   // Placement's coordinates per design pixel: 1 where they are device-independent (Qt), Scale()
-  // where they are the display's pixels (Win32), so that a default size can be the design's.
+  // where they are the display's pixels (Win32).
   virtual double PlacementScale() const { return 1.0; }
+  // The outer size, in Placement's coordinates, of this window in its normal state around a
+  // client area of `client` design pixels: the frame the window system puts around it as the
+  // adapter knows it now (Win32: the frame of the window's styles at its density; Qt: the real
+  // extents once the window manager has framed the window, the design frame before). A placement
+  // of that size gives the client that size, as long as the frame stays. No handler follows.
+  virtual Size FramedSize(Size client) const = 0;
   // No handler follows; the window stays loaded (its Timer goes on) until Close.
   virtual void Hide() = 0;
   // Unloads the window: the form's Unload runs from inside Close, once (a handler may call Close;
   // fomMain closes from KeyDown), and not at all after Services::EndProgram. Then the main
   // window's program ends when control returns to its event loop, and a dialog's modal run
-  // returns. No handler of the form runs after Close returns; a second Close runs none.
+  // returns. No handler of the form runs after Close returns; a second Close runs none. The
+  // adapters keep these rules through FormLife and ProgramLife (platform/form_life.h).
   virtual void Close() = 0;
   // Keeps the window above all windows that are not themselves kept on top (on Windows one
   // SetWindowPos with HWND_TOPMOST, SWP_NOMOVE and SWP_NOSIZE); no handler follows, and the

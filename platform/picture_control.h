@@ -31,6 +31,9 @@ class PictureControl {
   // Outer width and height, border included, pixels.
   virtual int Width() const { return surface().Width(); }
   virtual int Height() const { return surface().Height(); }
+  // The width of the control's border on each side, display pixels: the window system's own
+  // (Win32's client edge, SM_CXEDGE at the control's density), 0 for a control without one.
+  virtual int Border() const { return 0; }
   // Moves and sizes the control (outer pixels; a negative width or height is 0); the surface takes
   // the new inner size exactly (a window system of coarser coordinates, Qt at a fractional scale,
   // may size the native control a pixel larger, which shows black). What was drawn stays where it

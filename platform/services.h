@@ -82,6 +82,7 @@ class Services : public MessageService, public FileWatch, public TimerService, p
   // Close): the main window is hidden, a modal run returns, and the program's event loop ends
   // with status 1 once control is back in it. The call itself returns to its caller, which
   // should return at once too; during start-up, before the loop runs, main ends the program.
+  // The adapters keep this through ProgramLife (platform/form_life.h).
   virtual void EndProgram() = 0;
 };
 

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <optional>
 
+#include "platform/file_system.h"
 #include "settings/file_replace.h"
 #include "settings/file_start.h"
-#include "settings/paths.h"
 #include "settings/shared_settings.h"
 #include "settings/text_lines.h"
 
@@ -145,7 +145,7 @@ Status PutAlertState(const AlertState& state, std::string_view path, platform::F
   if (path.empty()) return kDone;
   try {
     // A folder that cannot be created shows up as a failure to write the file.
-    static_cast<void>(MakeDirPath(DirPart(path)));
+    static_cast<void>(platform::MakeDirPath(platform::DirPart(path)));
     return ReplaceFileBytes(files, path, FormatAlertState(state));
   } catch (...) {
     return kFailed;

@@ -1,7 +1,5 @@
 #include "settings/settings.h"
 
-#include "platform/scale.h"
-
 #include "base/rounding.h"
 
 namespace kovarine {
@@ -17,8 +15,8 @@ std::int32_t CentredEdge(int screenEdge, int screenExtent, std::int32_t windowEx
 
 void RegDatInit(Settings& settings, ScreenSize screen) {
   settings.State = 0;
-  settings.Width = platform::ScalePixels(kDefaultWidth, screen.scale);
-  settings.Height = platform::ScalePixels(kDefaultHeight, screen.scale);
+  settings.Width = screen.window.width;
+  settings.Height = screen.window.height;
   settings.Left = CentredEdge(screen.left, screen.width, settings.Width);
   settings.Top = CentredEdge(screen.top, screen.height, settings.Height);
   settings.PosMode = 0;

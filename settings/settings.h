@@ -11,9 +11,10 @@ namespace kovarine {
 struct ScreenSize {
   int width;
   int height;
-  // Window coordinates per design pixel (platform::Window::PlacementScale): the default size is
-  // the design's outer size in them.
-  double scale = 1.0;
+  // The default window's outer size in window coordinates: fomMain's client area (kMainClientWidth
+  // × kMainClientHeight design pixels) in the frame the window puts around it
+  // (platform::Window::FramedSize).
+  platform::Size window;
   // The screen's top left corner on the desktop: the default place is centred on the screen.
   int left = 0;
   int top = 0;
@@ -37,17 +38,15 @@ struct Settings {
   bool operator==(const Settings&) const = default;
 };
 
-// fomMain's client area, design pixels. The default outer size is that area in a sizable
-// Windows frame: 346 × 139 design pixels.
+// fomMain's client area, design pixels. The default window is that area in the window's frame
+// (ScreenSize::window): 346 × 139 in a Windows sizable frame at 96 dpi.
 inline constexpr std::int32_t kMainClientWidth = 338;
 inline constexpr std::int32_t kMainClientHeight = 112;
-inline constexpr platform::Margins kMainDesignFrame = platform::DesignFrame(platform::FrameKind::Sizable);
-inline constexpr std::int32_t kDefaultWidth = kMainClientWidth + kMainDesignFrame.left + kMainDesignFrame.right;
-inline constexpr std::int32_t kDefaultHeight = kMainClientHeight + kMainDesignFrame.top + kMainDesignFrame.bottom;
 inline constexpr std::int32_t kDefaultAxisMins = 180;  // minutes
 
-// Sets all eleven fields to their defaults. The window is centred on the screen: Left and Top
-// are (screen size - window size) / 2, an exact half rounded to the even neighbour.
+// Sets all eleven fields to their defaults. The window has the screen's default window size and
+// is centred on the screen: Left and Top are (screen size - window size) / 2, an exact half
+// rounded to the even neighbour.
 void RegDatInit(Settings& settings, ScreenSize screen);
 
 }  // namespace kovarine

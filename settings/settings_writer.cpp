@@ -1,8 +1,8 @@
 #include "settings/settings_writer.h"
 
 #include "platform/codepage.h"
+#include "platform/file_system.h"
 #include "settings/file_replace.h"
-#include "settings/paths.h"
 
 namespace kovarine {
 namespace {
@@ -42,7 +42,7 @@ Status PutPara(const Settings& settings, std::string_view settingsPath, platform
     // The text is ASCII, so its cp932 bytes are the same; the conversion keeps that explicit.
     const std::string bytes = platform::EncodeCp932(FormatSettings(settings));
     // A folder that cannot be created shows up as a failure to write the file.
-    static_cast<void>(MakeDirPath(DirPart(settingsPath)));
+    static_cast<void>(platform::MakeDirPath(platform::DirPart(settingsPath)));
     return ReplaceFileBytes(files, settingsPath, bytes);
   } catch (...) {
     return kFailed;

@@ -2,16 +2,16 @@
 
 #include <optional>
 
+#include "platform/file_system.h"
 #include "settings/file_start.h"
-#include "settings/paths.h"
 #include "settings/settings_reader.h"
 
 namespace kovarine {
 
 std::string SiblingPath(std::string_view path, std::string_view name) {
   if (path.empty()) return {};
-  const std::size_t separator = path.find_last_of("\\/:");
-  std::string sibling(separator == std::string_view::npos ? std::string_view() : path.substr(0, separator + 1));
+  // The folder part by the system's own rule, separator included.
+  std::string sibling(path.substr(0, platform::NameStart(path)));
   sibling += name;
   return sibling;
 }

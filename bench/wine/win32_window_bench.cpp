@@ -25,8 +25,7 @@
 #include "platform/file_system.h"
 #include "platform/random_source.h"
 
-#include "platform/win32/win32_form_window.h"
-#include "platform/win32/win32_services.h"
+#include "platform/win32/meter_start.h"
 #include "platform/win32/windows_api.h"
 #include "tests/win32_e2e/window_pixels.h"
 
@@ -97,21 +96,18 @@ class PaintCounter {
   int paints_ = 0;
 };
 
-// One run of the meter, as Kovarine.exe makes it. Its view starts on the month of kNow, the last
-// of the file; as in window_bench the steps go right and left by turns, into the month after the
-// file (no reports: the no-data view) and back.
+// One run of the meter, as Kovarine.exe makes it (MeterStart). Its view starts on the month of
+// kNow, the last of the file; as in window_bench the steps go right and left by turns, into the
+// month after the file (no reports: the no-data view) and back.
 struct Run {
   platform::DefaultRandomSource random{3};
-  fomMain form{"\"" + BillingFile() + "\"", kNow, random};
-  platform::Win32Services services;
-  platform::Win32FormWindow window{form, services};
+  platform::MeterStart meter{"\"" + BillingFile() + "\"", kNow, random};
+  platform::Win32FormWindow& window = meter.window();
   PaintCounter canvasPaints{window.picture(fomMain::kPicGraf)->hwnd()};
 
   // True once the canvas's first WM_PAINT has been handled.
   bool StartAndPaint() {
-    services.SetMainWindow(&window);
-    if (!window.LoadForm()) return false;
-    window.ShowAsPlaced();  // ShowWindow, then UpdateWindow of the window and its children
+    if (!meter.Start()) return false;  // ShowWindow, then UpdateWindow of the window and its children
     if (canvasPaints.paints() == 0) UpdateWindow(window.picture(fomMain::kPicGraf)->hwnd());
     return canvasPaints.paints() > 0;
   }
@@ -224,10 +220,6 @@ int wmain(int argc, wchar_t** argv) {
   const int startRepetitions = Repetitions(argc, argv, 1, 30);
   const int stepRepetitions = Repetitions(argc, argv, 2, 200);
   years = Repetitions(argc, argv, 3, 30);
-  INITCOMMONCONTROLSEX controls{};
-  controls.dwSize = sizeof(controls);
-  controls.dwICC = ICC_WIN95_CLASSES;
-  InitCommonControlsEx(&controls);
 
   std::printf("Win32 window benchmark: %s\n", BillingFile().c_str());
   std::printf("File size: %.1f MiB\n",

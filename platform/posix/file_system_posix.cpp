@@ -1,4 +1,5 @@
-// POSIX has no hidden or system attribute: an ordinary file is a regular file (or a link to one).
+// POSIX paths: "/" alone separates their elements, and there are no drives; no hidden or system
+// attribute either: an ordinary file is a regular file (or a link to one).
 #include <sys/stat.h>
 
 #include <string>
@@ -8,6 +9,13 @@
 #include "platform/posix/stat_facts.h"
 
 namespace kovarine::platform {
+
+bool IsPathSeparator(char c) { return c == '/'; }
+
+bool IsDriveMark(char c) {
+  (void)c;
+  return false;
+}
 
 bool IsOrdinaryFile(std::string_view utf8Path) {
   if (utf8Path.empty()) return false;

@@ -42,7 +42,7 @@ bool MeterStart::Start() {
   return true;
 }
 
-int MeterStart::FailedStartStatus() const { return form_.programEnd() == ProgramEnd::NoArguments ? 0 : 1; }
+int MeterStart::FailedStartStatus() const { return kovarine::FailedStartStatus(form_.programEnd()); }
 
 int MeterStart::Exec() {
   services_.SetMainLoopRunning(true);

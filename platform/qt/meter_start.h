@@ -38,8 +38,7 @@ class MeterStart {
   // Runs the form's Load and, when it succeeds, shows the window as placed; false when the form
   // ends without showing it.
   bool Start();
-  // The program's exit status after a Start that returned false: 0 when it was started without
-  // arguments (it said how to start it), 1 otherwise.
+  // The program's exit status after a Start that returned false (kovarine::FailedStartStatus).
   int FailedStartStatus() const;
   // Runs the program's event loop until the main window has closed or EndProgram; its status.
   int Exec();

@@ -35,7 +35,17 @@ Qt::WindowFlags FlagsOf(const FormDesign& design, bool owned) {
 }  // namespace
 
 QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* owner)
-    : QWidget(owner), form_(form), services_(services), design_(form.Design()), owner_(owner) {
+    : QWidget(owner),
+      form_(form),
+      services_(services),
+      design_(form.Design()),
+      life_(form_, *this, services.life(), design_.timerMilliseconds,
+            {[this](int milliseconds) {
+               timer_.start(milliseconds);
+               return true;
+             },
+             [this] { timer_.stop(); }}),
+      owner_(owner) {
   setWindowFlags(FlagsOf(design_, owner != nullptr));
   setWindowTitle(QString::fromStdString(design_.caption));
   setFocusPolicy(Qt::StrongFocus);
@@ -55,17 +65,13 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
     if (control.parent >= 0) {
       QtPictureWidget* container = pictures_.at(control.parent).get();
       parent = container;
-      parentBorder = container->border();
+      parentBorder = container->Border();
     }
     pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, scale_, form_, parent);
   }
-  if (design_.timerMilliseconds > 0) {
-    timer_.setInterval(design_.timerMilliseconds);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { form_.Timer(); });
-  }
-  const QMargins frame = FrameMargins();
-  restored_ = Placement{0, 0, design_.clientWidth + frame.left() + frame.right(),
-                        design_.clientHeight + frame.top() + frame.bottom()};
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { life_.Tick(); });
+  const Size outer = FramedSize({design_.clientWidth, design_.clientHeight});
+  restored_ = Placement{0, 0, outer.width, outer.height};
 }
 
 QtFormWindow::~QtFormWindow() {
@@ -74,11 +80,7 @@ QtFormWindow::~QtFormWindow() {
   pictures_.clear();
 }
 
-bool QtFormWindow::LoadForm() {
-  if (!form_.Load(*this)) return false;
-  if (design_.timerMilliseconds > 0) timer_.start();
-  return true;
-}
+bool QtFormWindow::LoadForm() { return life_.Load(*this); }
 
 void QtFormWindow::SetCaption(std::string_view caption) {
   setWindowTitle(ToQString(caption));
@@ -89,6 +91,11 @@ WindowState QtFormWindow::State() const {
   if (isMinimized()) return WindowState::Minimized;
   if (isMaximized()) return WindowState::Maximized;
   return WindowState::Normal;
+}
+
+Size QtFormWindow::FramedSize(Size client) const {
+  const QMargins frame = FrameMargins();
+  return {client.width + frame.left() + frame.right(), client.height + frame.top() + frame.bottom()};
 }
 
 Size QtFormWindow::ClientSize() const {
@@ -102,11 +109,11 @@ void QtFormWindow::FollowScreenScale() {
   scale_ = scale;
   // Parents come before their children in a design.
   for (const ControlDesign& control : design_.controls) {
-    const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->border() : 0;
+    const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->Border() : 0;
     pictures_.at(control.id)->ChangeScale(scale_, parentBorder);
   }
   form_.ScaleChanged();
-  form_.Resize();
+  life_.Resize();
 }
 
 void QtFormWindow::ShowAsPlaced() {
@@ -170,9 +177,9 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (unloaded_) return;  // closing hides the window, which may still be resized or restored
+  if (life_.unloaded()) return;  // closing hides the window, which may still be resized or restored
   if (isVisible()) ScheduleSettle();
-  form_.Resize();
+  life_.Resize();
 }
 
 void QtFormWindow::moveEvent(QMoveEvent* event) {
@@ -189,7 +196,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     if (!design_.showInTaskbar && isVisible() && (was == WindowState::Minimized) != (state_ == WindowState::Minimized)) {
       RequestSkipTaskbar(*this, state_ != WindowState::Minimized);
     }
-    if (!unloaded_) form_.Resize();
+    life_.Resize();
   }
 }
 
@@ -215,14 +222,10 @@ bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {
-  if (!unloaded_ && !services_.ended()) {
-    unloaded_ = true;
-    timer_.stop();
-    form_.Unload();
-  }
-  unloaded_ = true;
+  life_.Unload();
   event->accept();
   services_.FormClosed(this);
+  life_.Closed();
 }
 
 }  // namespace kovarine::platform

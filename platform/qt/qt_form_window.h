@@ -12,6 +12,7 @@
 
 #include "platform/form.h"
 #include "platform/form_input.h"
+#include "platform/form_life.h"
 #include "platform/qt/qt_picture_widget.h"
 #include "platform/qt/x11_window_state.h"
 
@@ -38,6 +39,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   Size ClientSize() const override;
   // The device pixel ratio of the window's screen (with QT_SCALE_FACTOR in it).
   double Scale() const override { return scale_; }
+  // The client in Qt's device-independent pixels (the design's) plus FrameMargins.
+  Size FramedSize(Size client) const override;
   void Hide() override { hide(); }
   void Close() override { close(); }
   void SetTopMost() override;
@@ -49,7 +52,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   Services& services() override;
 
   QtPictureWidget* picture(int id) const;
-  bool unloaded() const { return unloaded_; }
+  bool unloaded() const { return life_.unloaded(); }
+  FormLife& life() { return life_; }
   // Shows the window in the state and placement the form last set.
   void ShowAsPlaced();
   // Asks the window manager for the frame it will put around the window, before it is shown,
@@ -103,6 +107,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   FormDesign design_;
   std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;
   QTimer timer_;
+  FormLife life_;
   QWidget* owner_;
   // The restored window's outer placement: as set, and as the user moves and sizes the normal
   // window once it is framed.
@@ -111,7 +116,6 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   bool settleDue_ = false;
   int restoreRequests_ = 0;
   WindowState state_ = WindowState::Normal;
-  bool unloaded_ = false;
   bool busy_ = false;
   double scale_ = 1.0;
   QWindow* watchedWindow_ = nullptr;

@@ -12,13 +12,12 @@
 #include "platform/form_input.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture_accessible.h"
+#include "platform/qt/picture_border.h"
 #include "platform/scale.h"
 #include "platform/qt/qt_text.h"
 
 namespace kovarine::platform {
 namespace {
-
-constexpr int kBorder = 2;  // design pixels
 
 // The Windows client edge in display pixels: a sunken frame of two rings, dark at the top left,
 // light at the bottom right; the outer ring a design pixel wide, the inner one the rest.
@@ -43,7 +42,7 @@ QtPictureWidget::QtPictureWidget(const ControlDesign& design, int parentBorder, 
                                  QWidget* parent)
     : QWidget(parent),
       id_(design.id),
-      border_(design.border ? ScalePixels(kBorder, scale) : 0),
+      border_(design.border ? PictureBorder(scale) : 0),
       parentBorder_(parentBorder),
       keepsDrawing_(design.keepsDrawing),
       everShown_(design.visible),

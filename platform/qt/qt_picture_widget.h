@@ -41,7 +41,8 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   // (assistive technology's press action).
   void Click();
 
-  int border() const { return border_; }  // display pixels
+  // Two design pixels scaled, with a border.
+  int Border() const override { return border_; }
   // The inner area's top-left corner in the widget, in Qt's device-independent pixels.
   QPoint InnerOrigin() const { return QPoint(Logical(border_), Logical(border_)); }
   // The window moved to a display of another scale: the place, size and border in its pixels, and

@@ -102,11 +102,16 @@ void QtServices::RunModal(FormHandlers& dialog) {
   modalLoop_ = outerLoop;
 }
 
+void QtServices::SetMainWindow(QtFormWindow* window) {
+  mainWindow_ = window;
+  // The program ends with its main window through ProgramLife: Qt's quit on the last window
+  // closed does not count a Qt::Tool window, which the main window is when it has no task-bar
+  // button.
+  life_.SetMainForm(window != nullptr ? &window->life() : nullptr);
+}
+
 void QtServices::FormClosed(QtFormWindow* window) {
   if (window == modalWindow_ && modalLoop_ != nullptr) modalLoop_->quit();
-  // The program ends with its main window. Qt's quit on the last window closed does not count a
-  // Qt::Tool window, which the main window is when it has no task-bar button.
-  if (window == mainWindow_ && mainLoopRunning_ && !ended_) QCoreApplication::quit();
 }
 
 void QtServices::OpenHelpDocument(std::string_view path, std::function<void()> failed) {
@@ -163,14 +168,7 @@ std::unique_ptr<Timer> QtServices::CreateTimer(std::function<void()> elapsed) {
   return QtCreateTimer(std::move(elapsed));
 }
 
-void QtServices::EndProgram() {
-  ended_ = true;
-  if (modalLoop_ != nullptr) modalLoop_->quit();
-  if (mainWindow_ != nullptr) mainWindow_->hide();
-  // Before the main loop runs (during start-up) the program's main ends it; calling exit then
-  // would make every later event loop of the process return at once.
-  if (mainLoopRunning_) QCoreApplication::exit(1);
-}
+void QtServices::EndProgram() { life_.EndProgram(); }
 
 void QtServices::Notify(const Notification& notification) { QtNotify(notification); }
 

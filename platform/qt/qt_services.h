@@ -4,9 +4,11 @@
 // desktop notifications, and ending the program at once.
 #pragma once
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <functional>
 
+#include "platform/form_life.h"
 #include "platform/services.h"
 
 class QMenu;
@@ -18,6 +20,11 @@ class QtFormWindow;
 
 class QtServices : public Services {
  public:
+  QtServices() = default;
+  // Its ProgramLife's hooks hold the object's address.
+  QtServices(const QtServices&) = delete;
+  QtServices& operator=(const QtServices&) = delete;
+
   void ShowMessage(std::string_view text, MessageIcon icon) override;
   void Beep() override;
   std::optional<int> ShowPopupMenu(const std::vector<MenuItem>& items) override;
@@ -41,14 +48,17 @@ class QtServices : public Services {
   // The freedesktop notification service over QtDBus (qt_notifier.h).
   void Notify(const Notification& notification) override;
 
-  // The main window, which owns the dialogs and centres them.
-  void SetMainWindow(QtFormWindow* window) { mainWindow_ = window; }
+  // The main window, which owns the dialogs and centres them, and whose closing ends the program.
+  void SetMainWindow(QtFormWindow* window);
   QtFormWindow* mainWindow() const { return mainWindow_; }
-  // The program's main loop runs from now on (EndProgram then leaves it).
-  void SetMainLoopRunning(bool running) { mainLoopRunning_ = running; }
+  // The program's main loop runs from now on (EndProgram then leaves it; ProgramLife).
+  void SetMainLoopRunning(bool running) { life_.SetMainLoopRunning(running); }
   // True once EndProgram ran: no window runs its closing step any more.
-  bool ended() const { return ended_; }
-  // A form's window has closed (called by QtFormWindow).
+  bool ended() const { return life_.ended(); }
+  // The program's end, which the windows' FormLife report to; its loops are QApplication's and
+  // the modal run's QEventLoop.
+  ProgramLife& life() { return life_; }
+  // A form's window has closed (called by QtFormWindow): a modal run of it returns.
   void FormClosed(QtFormWindow* window);
 
   // Called with each dialog window once it is shown, and with each message box before it runs
@@ -64,8 +74,13 @@ class QtServices : public Services {
   QtFormWindow* mainWindow_ = nullptr;
   QtFormWindow* modalWindow_ = nullptr;
   QEventLoop* modalLoop_ = nullptr;
-  bool ended_ = false;
-  bool mainLoopRunning_ = false;
+  // Before the main loop runs (during start-up) the program's main ends it; QCoreApplication::exit
+  // then would make every later event loop of the process return at once, so ProgramLife asks
+  // only once the loop runs.
+  ProgramLife life_{{[](int status) { QCoreApplication::exit(status); },
+                     [this] {
+                       if (modalLoop_ != nullptr) modalLoop_->quit();
+                     }}};
 };
 
 }  // namespace kovarine::platform

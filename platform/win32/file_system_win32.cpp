@@ -1,11 +1,16 @@
-// An ordinary file on Windows: exists, is no folder, and has neither the hidden nor the system
-// attribute (such files count as missing).
+// Windows paths: "\" and "/" both separate their elements, and "C:" names a drive. An ordinary
+// file exists, is no folder, and has neither the hidden nor the system attribute (such files
+// count as missing).
 #include <windows.h>
 
 #include "platform/file_system.h"
 #include "platform/win32/file_time_win32.h"
 
 namespace kovarine::platform {
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool IsDriveMark(char c) { return c == ':'; }
 
 bool IsOrdinaryFile(std::string_view utf8Path) {
   if (utf8Path.empty()) return false;

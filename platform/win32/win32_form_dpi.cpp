@@ -31,7 +31,7 @@ void Win32FormWindow::ChangeDpi(UINT dpi, const RECT* suggested) {
     SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                  suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (changed && built_) form_.Resize();
+  if (changed && built_) life_.Resize();
 }
 
 }  // namespace kovarine::platform

@@ -83,7 +83,17 @@ void Win32FormWindow::RegisterWindowClasses(HINSTANCE instance) {
 }
 
 Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Win32FormWindow* owner)
-    : form_(form), services_(services), owner_(owner), design_(form.Design()) {
+    : form_(form),
+      services_(services),
+      owner_(owner),
+      design_(form.Design()),
+      life_(form_, *this, services.life(), design_.timerMilliseconds,
+            {[this](int milliseconds) {
+               return hwnd_ != nullptr && SetTimer(hwnd_, kTimerId, static_cast<UINT>(milliseconds), nullptr) != 0;
+             },
+             [this] {
+               if (hwnd_ != nullptr) KillTimer(hwnd_, kTimerId);
+             }}) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterWindowClasses(instance);
   const Styles styles = StylesOf(design_);
@@ -100,14 +110,13 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
   // manifest), so it is made for the system's density and adjusted to the monitor's once the
   // window exists.
   dpi_ = SystemDpi();
-  RECT outer{0, 0, ScalePixels(design_.clientWidth, Scale()), ScalePixels(design_.clientHeight, Scale())};
-  AdjustWindowRectForDpi(outer, styles.style, styles.exStyle, dpi_);
+  const Size outer = FramedSize({design_.clientWidth, design_.clientHeight});
   const bool overlapped = (styles.style & WS_POPUP) == 0;
   const int x = overlapped ? CW_USEDEFAULT : 0;
   const int y = overlapped ? CW_USEDEFAULT : 0;
   const std::wstring caption = ToWide(design_.caption);
-  CreateWindowExW(styles.exStyle, kClassName, caption.c_str(), styles.style | WS_CLIPCHILDREN, x, y,
-                  outer.right - outer.left, outer.bottom - outer.top, ownerWindow, nullptr, instance, this);
+  CreateWindowExW(styles.exStyle, kClassName, caption.c_str(), styles.style | WS_CLIPCHILDREN, x, y, outer.width,
+                  outer.height, ownerWindow, nullptr, instance, this);
   if (hwnd_ == nullptr) return;
   if (design_.systemMenu && !design_.closeBox) RemoveMenu(GetSystemMenu(hwnd_, FALSE), SC_CLOSE, MF_BYCOMMAND);
   if (design_.frame == FrameKind::Sizable) {
@@ -129,21 +138,13 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
 }
 
 Win32FormWindow::~Win32FormWindow() {
-  if (timerRunning_ && hwnd_ != nullptr) KillTimer(hwnd_, kTimerId);
-  timerRunning_ = false;
   built_ = false;  // no more handlers: the form may be going too
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
   pictures_.clear();
   if (hiddenOwner_ != nullptr) DestroyWindow(hiddenOwner_);
 }
 
-bool Win32FormWindow::LoadForm() {
-  if (hwnd_ == nullptr || !form_.Load(*this)) return false;
-  if (design_.timerMilliseconds > 0 && hwnd_ != nullptr) {
-    timerRunning_ = SetTimer(hwnd_, kTimerId, static_cast<UINT>(design_.timerMilliseconds), nullptr) != 0;
-  }
-  return true;
-}
+bool Win32FormWindow::LoadForm() { return hwnd_ != nullptr && life_.Load(*this); }
 
 void Win32FormWindow::ShowAsPlaced() {
   if (hwnd_ == nullptr) return;
@@ -225,6 +226,13 @@ WindowState Win32FormWindow::State() const {
   return WindowState::Normal;
 }
 
+Size Win32FormWindow::FramedSize(Size client) const {
+  const Styles styles = StylesOf(design_);
+  RECT outer{0, 0, ScalePixels(client.width, Scale()), ScalePixels(client.height, Scale())};
+  AdjustWindowRectForDpi(outer, styles.style, styles.exStyle, dpi_);
+  return Size{outer.right - outer.left, outer.bottom - outer.top};
+}
+
 Size Win32FormWindow::ClientSize() const {
   if (hwnd_ == nullptr || IsIconic(hwnd_)) return Size{0, 0};
   RECT client;
@@ -261,13 +269,7 @@ Win32Picture* Win32FormWindow::picture(int id) const {
 Services& Win32FormWindow::services() { return services_; }
 
 void Win32FormWindow::Unload() {
-  if (!unloaded_ && !services_.ended()) {
-    unloaded_ = true;
-    if (timerRunning_) KillTimer(hwnd_, kTimerId);
-    timerRunning_ = false;
-    form_.Unload();
-  }
-  unloaded_ = true;
+  life_.Unload();
   // The owner is enabled again before the dialog goes, so that it takes the activation.
   if (owner_ != nullptr && owner_->hwnd() != nullptr) EnableWindow(owner_->hwnd(), TRUE);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
@@ -304,7 +306,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       // Also sent while the window is created, before its controls exist.
-      if (built_) form_.Resize();
+      if (built_) life_.Resize();
       return 0;
     case WM_DPICHANGED:
       // Moved to a monitor of another density (per-monitor awareness): the new dots per inch in
@@ -329,14 +331,10 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_TIMER:
-      if (wParam == kTimerId && timerRunning_ && built_) form_.Timer();
+      if (wParam == kTimerId && built_) life_.Tick();
       return 0;
     case WM_CLOSE: Unload(); return 0;
-    case WM_DESTROY:
-      if (timerRunning_) KillTimer(hwnd, kTimerId);
-      timerRunning_ = false;
-      services_.FormClosed(*this);
-      return 0;
+    case WM_DESTROY: life_.Closed(); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
   }
 }

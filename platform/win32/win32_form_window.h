@@ -10,6 +10,7 @@
 
 #include "platform/form.h"
 #include "platform/form_input.h"
+#include "platform/form_life.h"
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_picture.h"
 #include "platform/win32/windows_api.h"
@@ -54,6 +55,9 @@ class Win32FormWindow final : public Window, public FormHost {
   double Scale() const override { return ScaleOfDpi(dpi_); }
   // The placement is in physical pixels.
   double PlacementScale() const override { return Scale(); }
+  // The client scaled to the window's density in the frame of its styles there
+  // (AdjustWindowRectExForDpi).
+  Size FramedSize(Size client) const override;
   void Hide() override;
   void Close() override;
   void SetTopMost() override;
@@ -67,7 +71,8 @@ class Win32FormWindow final : public Window, public FormHost {
   // Null once the window has been destroyed.
   HWND hwnd() const { return hwnd_; }
   Win32Picture* picture(int id) const;
-  bool unloaded() const { return unloaded_; }
+  bool unloaded() const { return life_.unloaded(); }
+  FormLife& life() { return life_; }
   bool busy() const { return busy_; }
   int topMostCalls() const { return topMostCalls_; }
   const FormDesign& design() const { return design_; }
@@ -79,7 +84,7 @@ class Win32FormWindow final : public Window, public FormHost {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
   // A key's press or release for the form (releases only of keys pressed in this window).
   void KeyMessage(bool down, WPARAM virtualKey);
-  // The closing step: the form's Unload (once, and not after EndProgram), then the window goes.
+  // The closing step: the form's Unload (FormLife), then the window goes.
   void Unload();
   // The offset of workspace from screen coordinates where the rectangle lies, (0, 0) for tool
   // windows (whose placement is in screen coordinates).
@@ -99,15 +104,15 @@ class Win32FormWindow final : public Window, public FormHost {
   std::map<int, std::unique_ptr<Win32Picture>> pictures_;
   WindowState state_ = WindowState::Normal;  // as set while hidden; applied when shown
   bool built_ = false;
-  bool unloaded_ = false;
   bool busy_ = false;
-  bool timerRunning_ = false;
   int topMostCalls_ = 0;
   UINT dpi_ = kDesignDpi;
   // The keys whose press this window handed to its form and whose release it has not yet: a
   // release without a press here (the Enter that chose a menu item opening this dialog) is not
   // the form's.
   KeyInput keys_{form_};
+  // SetTimer and KillTimer of kTimerId on the window.
+  FormLife life_;
 };
 
 }  // namespace kovarine::platform

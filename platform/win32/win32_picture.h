@@ -55,8 +55,9 @@ class Win32Picture final : public PictureControl {
   int id() const { return id_; }
   // Null once the window has been destroyed (with its form's window).
   HWND hwnd() const { return hwnd_; }
-  // The pixels of the client edge on each side: 2 at 96 dpi with a border, else 0.
-  int border() const { return border_; }
+  // The pixels of the client edge on each side: SM_CXEDGE at the density with a border (2 at
+  // 96 dpi), else 0.
+  int Border() const override { return border_; }
   // The window moved to a monitor of another density: the place, size and border at its dots per
   // inch, and an empty surface at its scale.
   void ChangeDpi(UINT dpi);

@@ -136,7 +136,7 @@ void Win32Services::RunModal(FormHandlers& dialog) {
   if (owner != nullptr) EnableWindow(owner, FALSE);
   window.ShowAsPlaced();
   if (onDialogShown) onDialogShown(window);
-  while (window.hwnd() != nullptr && !ended_) {
+  while (window.hwnd() != nullptr && !life_.ended()) {
     MSG message;
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0) {
@@ -153,8 +153,9 @@ void Win32Services::RunModal(FormHandlers& dialog) {
   if (owner != nullptr && IsWindow(owner)) EnableWindow(owner, TRUE);
 }
 
-void Win32Services::FormClosed(Win32FormWindow& window) {
-  if (&window == mainWindow_ && mainLoopRunning_ && !ended_) PostQuitMessage(0);
+void Win32Services::SetMainWindow(Win32FormWindow* window) {
+  mainWindow_ = window;
+  life_.SetMainForm(window != nullptr ? &window->life() : nullptr);
 }
 
 bool Win32Services::StartProgram(std::string_view commandLine) {
@@ -247,10 +248,6 @@ std::unique_ptr<Timer> Win32Services::CreateTimer(std::function<void()> elapsed)
 
 void Win32Services::Notify(const Notification& notification) { notifier_.Notify(notification); }
 
-void Win32Services::EndProgram() {
-  ended_ = true;
-  if (mainWindow_ != nullptr) mainWindow_->Hide();
-  if (mainLoopRunning_) PostQuitMessage(1);
-}
+void Win32Services::EndProgram() { life_.EndProgram(); }
 
 }  // namespace kovarine::platform

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/form_life.h"
 #include "platform/later_calls.h"
 #include "platform/services.h"
 #include "platform/win32/win32_notifier.h"
@@ -54,17 +55,19 @@ class Win32Services final : public Services {
   // False when it could not be started.
   bool StartProgram(std::string_view commandLine);
 
-  // The main window, which owns the message boxes, the menu and the dialogs.
-  void SetMainWindow(Win32FormWindow* window) { mainWindow_ = window; }
+  // The main window, which owns the message boxes, the menu and the dialogs, and whose closing
+  // ends the program.
+  void SetMainWindow(Win32FormWindow* window);
   Win32FormWindow* mainWindow() const { return mainWindow_; }
   // The program's message loop runs from now on: EndProgram and the main window's closing then
   // post WM_QUIT. Before that (start-up, and tests that run the windows themselves) no WM_QUIT
   // is posted, so that none is left behind for a later message loop.
-  void SetMainLoopRunning(bool running) { mainLoopRunning_ = running; }
+  void SetMainLoopRunning(bool running) { life_.SetMainLoopRunning(running); }
   // True once EndProgram ran: no window runs its closing step any more.
-  bool ended() const { return ended_; }
-  // A form's window is being destroyed (called by Win32FormWindow from WM_DESTROY).
-  void FormClosed(Win32FormWindow& window);
+  bool ended() const { return life_.ended(); }
+  // The program's end, which the windows' FormLife report to: WM_QUIT with the status leaves the
+  // message loop; a modal run's loop sees ended() itself.
+  ProgramLife& life() { return life_; }
 
   // Hooks for tests that drive the real windows:
   // - onMessageBox: called from inside the message box's own loop once its window exists (class
@@ -86,8 +89,7 @@ class Win32Services final : public Services {
   Win32Notifier notifier_;
   // The help viewers that did not start, told from the event loop.
   LaterCalls openFailures_{*this};
-  bool ended_ = false;
-  bool mainLoopRunning_ = false;
+  ProgramLife life_{{[](int status) { PostQuitMessage(status); }, nullptr}};
 };
 
 }  // namespace kovarine::platform

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/this_system.h"
+
 namespace kovarine {
 namespace {
+
+using test::kWindows;
 
 struct SplitCase {
   std::string_view name;
@@ -78,80 +83,93 @@ TEST(StripQuotesTest, RemovesOnlyOneEnclosingPair) {
   }
 }
 
-TEST(FileNamePartTest, TakesTheTextAfterTheLastSeparator) {
+// Windows cuts a path at "\", "/" and ":"; other systems at "/" alone.
+TEST(FileNamePartTest, TakesTheTextAfterTheLastSeparatorOfTheSystem) {
   struct Case {
     std::string_view path;
-    std::string_view expected;
+    std::string_view windows;
+    std::string_view elsewhere;
   };
   const Case cases[] = {
-      {R"(D:\dial\ab123456.log)", "ab123456.log"},
-      {R"(D:\dial\)", ""},
-      {"", ""},
-      {"C:file.log", "file.log"},
-      {"C:", ""},
-      {"file.log", "file.log"},
-      {"/home/user/Kovarine.ini", "Kovarine.ini"},
-      {"/home/user/", ""},
-      {R"(D:\mixed/dir\name.txt)", "name.txt"},
-      {R"(D:\dir/name.txt)", "name.txt"},
-      {"D:\\課金\\表示.log", "表示.log"},
-      {"\\\\server\\share\\設定.ini", "設定.ini"},
+      {R"(D:\dial\ab123456.log)", "ab123456.log", R"(D:\dial\ab123456.log)"},
+      {R"(D:\dial\)", "", R"(D:\dial\)"},
+      {"", "", ""},
+      {"C:file.log", "file.log", "C:file.log"},
+      {"C:", "", "C:"},
+      {"file.log", "file.log", "file.log"},
+      {"/home/user/Kovarine.ini", "Kovarine.ini", "Kovarine.ini"},
+      {"/home/user/C:Kovarine.ini", "Kovarine.ini", "C:Kovarine.ini"},
+      {"/home/user/", "", ""},
+      {R"(D:\mixed/dir\name.txt)", "name.txt", R"(dir\name.txt)"},
+      {R"(D:\dir/name.txt)", "name.txt", "name.txt"},
+      {"D:\\課金\\表示.log", "表示.log", "D:\\課金\\表示.log"},
+      {"/home/課金/表示.log", "表示.log", "表示.log"},
+      {"\\\\server\\share\\設定.ini", "設定.ini", "\\\\server\\share\\設定.ini"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FileNamePart(c.path), c.expected) << "path: [" << c.path << "]";
+    EXPECT_EQ(FileNamePart(c.path), kWindows ? c.windows : c.elsewhere) << "path: [" << c.path << "]";
   }
 }
 
 TEST(IsSettingsFileNameTest, AcceptsOnlyKovarineIniInAnyCase) {
   struct Case {
     std::string_view path;
-    bool expected;
+    bool windows;
+    bool elsewhere;
   };
   const Case cases[] = {
-      {R"(C:\Program Files\Kovarine\Kovarine.ini)", true},
-      {R"(D:\k\kovarine.INI)", true},
-      {"KOVARINE.INI", true},
-      {"/home/user/.config/kovarine.ini", true},
-      {"C:Kovarine.ini", true},
-      {"D:\\設定\\Kovarine.ini", true},
-      {R"(D:\k\settings.ini)", false},
-      {R"(D:\k\Kovarine.ini.bak)", false},
-      {R"(D:\k\MyKovarine.ini)", false},
-      {R"(D:\Kovarine.ini\)", false},
-      {"  Kovarine.ini  ", false},  // blanks kept inside quotes make another name
-      {"", false},
+      {R"(C:\Program Files\Kovarine\Kovarine.ini)", true, false},
+      {R"(D:\k\kovarine.INI)", true, false},
+      {"KOVARINE.INI", true, true},
+      {"/home/user/.config/kovarine.ini", true, true},
+      {"/home/user/.config/C:Kovarine.ini", true, false},
+      {"C:Kovarine.ini", true, false},
+      {"D:\\設定\\Kovarine.ini", true, false},
+      {"/home/設定/Kovarine.ini", true, true},
+      {R"(D:\k\settings.ini)", false, false},
+      {R"(D:\k\Kovarine.ini.bak)", false, false},
+      {R"(D:\k\MyKovarine.ini)", false, false},
+      {R"(D:\Kovarine.ini\)", false, false},
+      {"/home/Kovarine.ini/", false, false},
+      {"  Kovarine.ini  ", false, false},  // blanks kept inside quotes make another name
+      {"", false, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsSettingsFileName(c.path), c.expected) << "path: [" << c.path << "]";
+    EXPECT_EQ(IsSettingsFileName(c.path), kWindows ? c.windows : c.elsewhere) << "path: [" << c.path << "]";
   }
 }
 
+// The billing paths of either system: the caption takes the file name by the system's rule.
 TEST(MainCaptionTest, NamesTwelveCharacterLogFilesOnlyWithSettingsKept) {
   struct Case {
     std::string_view billing;
     bool settingsKept;
-    std::string_view expected;
+    std::string_view windows;
+    std::string_view elsewhere;
   };
   const Case cases[] = {
-      {R"(D:\dial\ab123456.log)", true, "Kovarine (AB123456)"},
-      {R"(D:\dial\AB123456.LOG)", true, "Kovarine (AB123456)"},
-      {R"(D:\dial\ab123456.Log)", true, "Kovarine (AB123456)"},
-      {"/var/dial/ab123456.log", true, "Kovarine (AB123456)"},
-      {"C:ab123456.log", true, "Kovarine (AB123456)"},
-      {"ab123456.log", true, "Kovarine (AB123456)"},
-      {R"(D:\dial\usage.log)", true, "Kovarine"},  // 9 characters
-      {R"(D:\dial\ab123456.txt)", true, "Kovarine"},
-      {R"(D:\dial\ab1234567.log)", true, "Kovarine"},  // 13 characters
-      {R"(D:\dial\ab123456.log)", false, "Kovarine"},
-      {R"(D:\dial\usage.log)", false, "Kovarine"},
-      {"", true, "Kovarine"},
-      {".log", true, "Kovarine"},
+      {R"(D:\dial\ab123456.log)", true, "Kovarine (AB123456)", "Kovarine"},
+      {R"(D:\dial\AB123456.LOG)", true, "Kovarine (AB123456)", "Kovarine"},
+      {"/var/dial/ab123456.log", true, "Kovarine (AB123456)", "Kovarine (AB123456)"},
+      {"/var/dial/AB123456.LOG", true, "Kovarine (AB123456)", "Kovarine (AB123456)"},
+      {"/var/dial/ab123456.Log", true, "Kovarine (AB123456)", "Kovarine (AB123456)"},
+      {"C:ab123456.log", true, "Kovarine (AB123456)", "Kovarine"},
+      {"/var/dial\\ab123456.log", true, "Kovarine (AB123456)", "Kovarine"},
+      {"ab123456.log", true, "Kovarine (AB123456)", "Kovarine (AB123456)"},
+      {"/var/dial/usage.log", true, "Kovarine", "Kovarine"},  // 9 characters
+      {"/var/dial/ab123456.txt", true, "Kovarine", "Kovarine"},
+      {"/var/dial/ab1234567.log", true, "Kovarine", "Kovarine"},  // 13 characters
+      {"/var/dial/ab123456.log", false, "Kovarine", "Kovarine"},
+      {"/var/dial/usage.log", false, "Kovarine", "Kovarine"},
+      {"", true, "Kovarine", "Kovarine"},
+      {".log", true, "Kovarine", "Kovarine"},
       // Twelve characters, though many more bytes: characters count, not bytes.
-      {"D:\\課金\\あいうえおかきく.log", true, "Kovarine (あいうえおかきく)"},
-      {"D:\\課金\\あいうえお.log", true, "Kovarine"},
+      {"/課金/あいうえおかきく.log", true, "Kovarine (あいうえおかきく)", "Kovarine (あいうえおかきく)"},
+      {"D:\\課金\\あいうえおかきく.log", true, "Kovarine (あいうえおかきく)", "Kovarine"},
+      {"/課金/あいうえお.log", true, "Kovarine", "Kovarine"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(MainCaption(c.billing, c.settingsKept), c.expected)
+    EXPECT_EQ(MainCaption(c.billing, c.settingsKept), kWindows ? c.windows : c.elsewhere)
         << "billing: [" << c.billing << "] kept: " << c.settingsKept;
   }
 }
@@ -163,14 +181,20 @@ TEST(CommandLineStartupTest, SettingsNameDecidesPathAndCaption) {
     std::string_view settingsPath;  // after the name test
     std::string_view caption;
   };
-  const Case cases[] = {
-      {R"("D:\my dial\ab123456.log" "D:\k\kovarine.INI")", R"(D:\k\kovarine.INI)",
-       "Kovarine (AB123456)"},
+  const Case windows[] = {
+      {R"("D:\my dial\ab123456.log" "D:\k\kovarine.INI")", R"(D:\k\kovarine.INI)", "Kovarine (AB123456)"},
       {R"(D:\dial\ab123456.log D:\k\settings.ini)", "", "Kovarine"},
       {R"(D:\dial\ab123456.log)", "", "Kovarine"},
       {R"(D:\dial\ab123456.log "D:\k\Kovarine.ini ")", "", "Kovarine"},
   };
-  for (const Case& c : cases) {
+  const Case elsewhere[] = {
+      {R"("/my dial/ab123456.log" "/k/kovarine.INI")", "/k/kovarine.INI", "Kovarine (AB123456)"},
+      {"/dial/ab123456.log /k/settings.ini", "", "Kovarine"},
+      {"/dial/ab123456.log", "", "Kovarine"},
+      {R"(/dial/ab123456.log "/k/Kovarine.ini ")", "", "Kovarine"},
+      {R"(/dial/ab123456.log /k/C:kovarine.ini)", "", "Kovarine"},
+  };
+  for (const Case& c : kWindows ? std::span<const Case>(windows) : std::span<const Case>(elsewhere)) {
     const CommandLineArgs args = SplitCommandLine(c.text);
     const bool kept = IsSettingsFileName(args.settingsPath);
     const std::string settings = kept ? args.settingsPath : std::string();

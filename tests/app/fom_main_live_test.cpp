@@ -18,6 +18,7 @@
 #include "settings/settings_writer.h"
 #include "tests/billing/block_builder.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/design_window.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
@@ -65,7 +66,7 @@ class LiveTest : public ::testing::Test {
   void Start(std::int32_t viewMode = 1, Date now = kPresent) {
     clock.present = now;
     Settings settings{};
-    RegDatInit(settings, ScreenSize{1024, 768});
+    RegDatInit(settings, ScreenSize{1024, 768, test::kDesignWindow});
     settings.ViewMode = viewMode;
     const std::string settingsPath = dir.Write("Kovarine.ini", FormatSettings(settings));
     form = std::make_unique<fomMain>("\"" + billing + "\" \"" + settingsPath + "\"", now, random, files, &clock);

@@ -21,6 +21,7 @@
 #include "settings/settings_writer.h"
 #include "tests/billing/block_builder.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/design_window.h"
 #include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -110,7 +111,7 @@ inline Settings SomeSettings() {
 
 inline Settings ReadSettings(std::string_view path) {
   Settings settings{};
-  GetPara(settings, path, ScreenSize{1024, 768});
+  GetPara(settings, path, ScreenSize{1024, 768, test::kDesignWindow});
   return settings;
 }
 

@@ -63,7 +63,7 @@ class MainWindow : public MainWindowFolder, public meter::MeterWindow {
   // The defaults of a 1024 × 768 screen with the view options given.
   static Settings WithOptions(std::int32_t viewMode, std::int32_t axisMode, bool axisOver, std::int32_t grafType) {
     Settings settings{};
-    RegDatInit(settings, ScreenSize{1024, 768});
+    RegDatInit(settings, ScreenSize{1024, 768, test::kDesignWindow});
     settings.ViewMode = viewMode;
     settings.AxisMode = axisMode;
     settings.AxisOver = axisOver;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/design_window.h"
+
 namespace kovarine {
 namespace {
 
@@ -48,12 +50,12 @@ class PlacementRuleTest : public ::testing::TestWithParam<PlacementRuleCase> {};
 TEST_P(PlacementRuleTest, KeepsTheWindowReachableAndNoLargerThanTheWorkAreaOfItsMonitor) {
   const PlacementRuleCase& c = GetParam();
   Settings settings{};
-  RegDatInit(settings, DefaultScreen(c.monitors, 1.0));
+  RegDatInit(settings, DefaultScreen(c.monitors, test::kDesignWindow));
   settings.Left = c.stored.left;
   settings.Top = c.stored.top;
   settings.Width = c.stored.width;
   settings.Height = c.stored.height;
-  EXPECT_EQ(PlacementFromSettings(settings, c.monitors), c.placed);
+  EXPECT_EQ(PlacementFromSettings(settings, c.monitors, test::kDesignWindow), c.placed);
 }
 
 // The defaults on the 1024 × 768 screen: 339, 314, 346 × 139.

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# scripts/run as a user runs it, on the debug build: with a DISPLAY that no server answers it
+# scripts/run as a user runs it, on the build the suite belongs to (KOVARINE_RUN_BUILD, which
+# the suite sets): with a DISPLAY that no server answers it
 # writes the PNGs of the views and ends with status 0; on a live display (openbox) it starts the
 # meter on a fresh sample and returns, with status 0, within a second of Esc, the settings written
 # to the user's configuration folder.
 source "$(dirname "$0")/lib.sh"
 desk_init run_script
 desk_qt_env
-export KOVARINE_RUN_PRESET=debug
 export XDG_CONFIG_HOME="$HOME/.config"
-png="$DESK_ROOT/build/debug/png"
+png="$KOVARINE_RUN_BUILD/png"
 
 # A display number that no server holds.
 dead=""

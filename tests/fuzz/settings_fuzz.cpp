@@ -9,6 +9,7 @@
 #include "settings/settings.h"
 #include "settings/settings_reader.h"
 #include "settings/settings_writer.h"
+#include "tests/support/design_window.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ kovarine::Settings AllDifferent(const kovarine::Settings& s) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   kovarine::Settings parsed{};
-  kovarine::RegDatInit(parsed, {1024, 768});
+  kovarine::RegDatInit(parsed, {1024, 768, kovarine::test::kDesignWindow});
   kovarine::ParseSettingsBytes(bytes, parsed);
 
   const std::string text = kovarine::FormatSettings(parsed);

@@ -21,6 +21,13 @@ struct FakeFormRig {
               },
               [this](const std::function<bool()>& done, int milliseconds) {
                 return AdvanceUntil(services, done, milliseconds);
+              },
+              [this](platform::FormHost& main, int milliseconds) {
+                services.life.SetMainForm(static_cast<FakeFormHost&>(main).fakeWindow().life);
+                services.life.SetMainLoopRunning(true);
+                AdvanceUntil(services, [this] { return services.quitStatus.has_value(); }, milliseconds);
+                services.life.SetMainLoopRunning(false);
+                return services.quitStatus;
               }};
 };
 
@@ -33,6 +40,13 @@ TEST(FakeFormContract, Picture) {
   FakeFormRig fake;
   CheckPictureContract(fake.rig);
 }
+
+TEST(FakeFormContract, Closing) {
+  FakeFormRig fake;
+  CheckClosingContract(fake.rig);
+}
+
+TEST(FakeFormContract, ProgramEnd) { CheckProgramEndContracts<FakeFormRig>(); }
 
 TEST(FakeFormContract, EndProgram) {
   FakeFormRig fake;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "graph/canvas.h"
+#include "platform/qt/picture_border.h"
 #include "platform/qt/qimage_surface.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -18,6 +19,9 @@
 
 namespace kovarine::report {
 namespace {
+
+// The panel's border in the picture at 100 %, as the Qt pictures draw it.
+const int kBorder = platform::PictureBorder(1.0);
 
 Rgb PixelOf(const QImage& image, int x, int y) {
   const QRgb pixel = image.pixel(x, y);
@@ -93,7 +97,7 @@ TEST_F(ViewPanelPng, TheCanvasLiesAtItsPlaceInsideTheBorder) {
   canvas.SetScale(state.grafScale);
   const int x = canvas.PixelX(0.15);
   const int y = canvas.PixelY(state.GrafAxisMins);
-  EXPECT_EQ(PixelOf(image, kViewBorder + kGrafLeft + x, kViewBorder + y), kMediumGreen);
+  EXPECT_EQ(PixelOf(image, kBorder + kGrafLeft + x, kBorder + y), kMediumGreen);
   // The title is white on the panel's text strip.
   bool white = false;
   for (int py = 2; py < 20; ++py) {
@@ -106,8 +110,8 @@ TEST_F(ViewPanelPng, AHiddenCanvasLeavesThePanelsMessageInView) {
   const QImage image = Render({"--month", "2021-03"});
   ASSERT_FALSE(image.isNull());
   int redInCanvasArea = 0, other = 0;
-  for (int y = kViewBorder; y < 112 - kViewBorder; ++y) {
-    for (int x = kViewBorder + kGrafLeft; x < 338 - kViewBorder; ++x) {
+  for (int y = kBorder; y < 112 - kBorder; ++y) {
+    for (int x = kBorder + kGrafLeft; x < 338 - kBorder; ++x) {
       const Rgb pixel = PixelOf(image, x, y);
       if (pixel == kRed) ++redInCanvasArea;
       else if (pixel != kBlack) ++other;

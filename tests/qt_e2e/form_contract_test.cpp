@@ -1,10 +1,13 @@
 // QtFormWindow and its picture widgets keep the form contract (offscreen platform).
 #include "tests/support/form_contract.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/qt_form_window.h"
@@ -25,6 +28,22 @@ struct QtFormRig {
               },
               [](const std::function<bool()>& done, int milliseconds) {
                 return QTest::qWaitFor(done, milliseconds);
+              },
+              [this](platform::FormHost& main, int milliseconds) -> std::optional<int> {
+                services.SetMainWindow(&static_cast<platform::QtFormWindow&>(main));
+                services.SetMainLoopRunning(true);
+                bool late = false;
+                QTimer guard;
+                guard.setSingleShot(true);
+                QObject::connect(&guard, &QTimer::timeout, [&late] {
+                  late = true;
+                  QCoreApplication::exit(-1);
+                });
+                guard.start(milliseconds);
+                const int status = QApplication::exec();
+                services.SetMainLoopRunning(false);
+                if (late) return std::nullopt;
+                return status;
               }};
 };
 
@@ -37,6 +56,13 @@ TEST(QtFormContract, Picture) {
   QtFormRig qt;
   CheckPictureContract(qt.rig);
 }
+
+TEST(QtFormContract, Closing) {
+  QtFormRig qt;
+  CheckClosingContract(qt.rig);
+}
+
+TEST(QtFormContract, ProgramEnd) { CheckProgramEndContracts<QtFormRig>(); }
 
 TEST(QtFormContract, EndProgram) {
   QtFormRig qt;

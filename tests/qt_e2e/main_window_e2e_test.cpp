@@ -12,6 +12,7 @@
 #include "platform/scale.h"
 #include "tests/qt_e2e/meter_run.h"
 #include "tests/qt_e2e/sample_files.h"
+#include "tests/support/design_window.h"
 
 namespace kovarine::test {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartReadsThem) {
     EXPECT_TRUE(run.window().unloaded());
   }
   Settings saved;
-  GetPara(saved, settings, ScreenSize{1024, 768});
+  GetPara(saved, settings, ScreenSize{1024, 768, test::kDesignWindow});
   EXPECT_EQ(saved.GrafType, 1);
   EXPECT_EQ(saved.PosMode, 1);
   EXPECT_EQ(placed.left, 40);
@@ -229,7 +230,7 @@ TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
     ASSERT_TRUE(run.window().unloaded());
   }
   Settings saved;
-  GetPara(saved, settings, ScreenSize{1024, 768});
+  GetPara(saved, settings, ScreenSize{1024, 768, test::kDesignWindow});
   EXPECT_EQ((platform::Placement{saved.Left, saved.Top, saved.Width, saved.Height}), placed);
 }
 

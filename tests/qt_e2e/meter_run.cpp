@@ -26,8 +26,8 @@ QPoint MeterRun::GrafPoint(double x, double y) const {
   const CanvasScale& scale = graph().grafScale;
   const auto* graf = meter_.window().picture(fomMain::kPicGraf);
   const double ratio = meter_.window().Scale();
-  const int px = static_cast<int>(scale.ToPixelX(x) + 0.5) + graf->border();
-  const int py = static_cast<int>(scale.ToPixelY(y) + 0.5) + graf->border();
+  const int px = static_cast<int>(scale.ToPixelX(x) + 0.5) + graf->Border();
+  const int py = static_cast<int>(scale.ToPixelY(y) + 0.5) + graf->Border();
   return QPoint(static_cast<int>((px + 0.5) / ratio), static_cast<int>((py + 0.5) / ratio));
 }
 

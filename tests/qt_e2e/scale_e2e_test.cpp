@@ -26,7 +26,7 @@ double ExpectedScale() {
 // The pixels of the widget as the display shows them, its border cut off.
 QImage ShownInner(platform::QtPictureWidget& widget) {
   const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const int border = widget.border();
+  const int border = widget.Border();
   return shown.copy(border, border, shown.width() - 2 * border, shown.height() - 2 * border);
 }
 
@@ -53,8 +53,9 @@ TEST(ScaledMeterE2e, LaysOutAndShowsThePanelInTheDisplaysPixels) {
   EXPECT_EQ(run.window().ClientSize(), (platform::Size{platform::ScalePixels(run.window().width(), scale),
                                                        platform::ScalePixels(run.window().height(), scale)}));
 
-  const PanelLayout layout = DefaultPanelLayout(run.window().ClientSize().width, run.window().ClientSize().height, scale);
   auto& view = run.picture(fomMain::kPicView);
+  const PanelLayout layout =
+      DefaultPanelLayout(run.window().ClientSize().width, run.window().ClientSize().height, scale, view.Border());
   auto& graf = run.picture(fomMain::kPicGraf);
   EXPECT_EQ(view.surface().Width(), layout.innerWidth);
   EXPECT_EQ(graf.Left(), layout.grafLeft);

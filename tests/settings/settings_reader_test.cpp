@@ -172,8 +172,8 @@ TEST_F(GetParaTest, UnreadableFileGivesDefaults) {
 TEST_F(GetParaTest, ReadsTheFileOverTheDefaultsOfTheScreen) {
   const std::string path =
       dir_.Write("Kovarine.ini", "[Other]\r\nTop=1\r\n[Settings]\r\nState=1\r\nGrafType=1\r\n");
-  GetPara(settings_, path, {800, 600});
-  Settings expected = Defaults({800, 600});
+  GetPara(settings_, path, {800, 600, test::kDesignWindow});
+  Settings expected = Defaults({800, 600, test::kDesignWindow});
   expected.State = 1;
   expected.GrafType = 1;
   EXPECT_EQ(settings_, expected);

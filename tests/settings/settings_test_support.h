@@ -1,5 +1,5 @@
-// Helpers shared by the settings tests: printing Settings, folder snapshots, a scoped working
-// folder, a count of the reads made and writing into the middle of a file.
+// Helpers shared by the settings tests: printing Settings, a count of the reads made and writing
+// into the middle of a file (folder snapshots and a scoped working folder: tests/support/folders.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,17 +7,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "platform/file_access.h"
 #include "platform/file_system.h"
 #include "settings/settings.h"
+#include "tests/support/design_window.h"
+#include "tests/support/folders.h"
 #include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,41 +32,13 @@ inline void PrintTo(const Settings& s, std::ostream* out) {
 
 namespace test {
 
-inline constexpr ScreenSize kScreen{1024, 768};
+inline constexpr ScreenSize kScreen{1024, 768, kDesignWindow};
 
 inline Settings Defaults(ScreenSize screen = kScreen) {
   Settings settings{};
   RegDatInit(settings, screen);
   return settings;
 }
-
-// Every entry below a folder: relative path -> file bytes, or "<dir>" for a folder.
-inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> entries;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-    const std::string name = std::filesystem::relative(entry.path(), folder).generic_string();
-    entries[name] = entry.is_directory() ? "<dir>" : ReadAll(entry.path());
-  }
-  return entries;
-}
-
-// Makes a folder the working folder for the lifetime of the object.
-class ScopedCurrentPath {
- public:
-  explicit ScopedCurrentPath(const std::filesystem::path& folder)
-      : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~ScopedCurrentPath() {
-    std::error_code error;
-    std::filesystem::current_path(previous_, error);
-  }
-  ScopedCurrentPath(const ScopedCurrentPath&) = delete;
-  ScopedCurrentPath& operator=(const ScopedCurrentPath&) = delete;
-
- private:
-  std::filesystem::path previous_;
-};
 
 // The real files, with a count of what reads ask for and deliver, whichever call they use.
 class CountingFiles final : public test::RealFiles {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "settings/settings_reader.h"
@@ -56,6 +57,35 @@ TEST_F(PutParaTest, CreatesAMissingFolderChain) {
   const std::string path = dir_.File("a/b/c/Kovarine.ini");
   ASSERT_EQ(PutPara(test::Defaults(), path), kDone);
   EXPECT_EQ(test::ReadAll(path), FormatSettings(test::Defaults()));
+}
+
+// Folder names that hold a ":" or a "\" are names like any other off Windows: the missing folder
+// is made and the file written in it, with no other folder made on the way.
+TEST_F(PutParaTest, CreatesMissingFoldersByTheSystemsRule) {
+  const std::string written = FormatSettings(test::Defaults());
+  const struct {
+    const char* path;
+    std::map<std::string, std::string> windows;  // empty: no Windows folder is named so
+    std::map<std::string, std::string> elsewhere;
+  } cases[] = {
+      {"C:/Kovarine.ini", {}, {{"C:", "<dir>"}, {"C:/Kovarine.ini", written}}},
+      {"C:notes/Kovarine.ini", {}, {{"C:notes", "<dir>"}, {"C:notes/Kovarine.ini", written}}},
+      {"a\\b/Kovarine.ini",
+       {{"a", "<dir>"}, {"a/b", "<dir>"}, {"a/b/Kovarine.ini", written}},
+       {{"a\\b", "<dir>"}, {"a\\b/Kovarine.ini", written}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+#ifdef _WIN32
+    const auto& expected = c.windows;
+#else
+    const auto& expected = c.elsewhere;
+#endif
+    if (expected.empty()) continue;
+    const test::TempDir fresh;
+    ASSERT_EQ(PutPara(test::Defaults(), fresh.File(c.path)), kDone);
+    EXPECT_EQ(test::Snapshot(fresh.path()), expected);
+  }
 }
 
 TEST_F(PutParaTest, TemporaryNameInUseIsPassedOver) {

@@ -27,7 +27,14 @@ void FakeWindow::SetState(platform::WindowState to) {
 void FakeWindow::Close() {
   if (closed) return;
   closed = true;
-  if (form != nullptr && (services == nullptr || services->endProgramCalls == 0)) form->Unload();
+  if (life == nullptr) return;
+  life->Unload();
+  life->Closed();
+}
+
+platform::Size FakeWindow::FramedSize(platform::Size client) const {
+  return {platform::ScalePixels(client.width + frame.left + frame.right, placementScale),
+          platform::ScalePixels(client.height + frame.top + frame.bottom, placementScale)};
 }
 
 platform::Size FakeWindow::NormalClientSize() const {
@@ -40,7 +47,11 @@ platform::Size FakeWindow::NormalClientSize() const {
 void FakeWindow::Follow(platform::Size client, bool always) {
   if (client == clientSize && !always) return;
   clientSize = client;
-  if (form != nullptr) form->Resize();
+  if (life != nullptr) {
+    life->Resize();
+  } else if (form != nullptr) {
+    form->Resize();
+  }
 }
 
 FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& services, double scale)
@@ -48,7 +59,6 @@ FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& ser
   using platform::ScalePixels;
   window_.caption = design.caption;
   window_.scale = scale;
-  window_.services = &services;
   window_.frame = platform::DesignFrame(design.frame);
   window_.clientSize = {ScalePixels(design.clientWidth, scale), ScalePixels(design.clientHeight, scale)};
   window_.placement = {0, 0, design.clientWidth + window_.frame.left + window_.frame.right,
@@ -65,16 +75,18 @@ FakeFormHost::FakeFormHost(const platform::FormDesign& design, FakeServices& ser
 
 bool FakeFormHost::LoadForm(platform::FormHandlers& form) {
   window_.form = &form;
-  if (!form.Load(*this)) return false;
-  if (timerMilliseconds_ > 0) {
-    designTimer_ = services_.timers.CreateTimer([this] {
-      if (window_.closed) return;
-      designTimer_->Start(timerMilliseconds_);
-      window_.form->Timer();
-    });
-    designTimer_->Start(timerMilliseconds_);
-  }
-  return true;
+  life_.emplace(form, window_, services_.life, timerMilliseconds_,
+                platform::FormLife::TimerHooks{[this](int milliseconds) {
+                                                 designTimer_ = services_.timers.CreateTimer([this, milliseconds] {
+                                                   designTimer_->Start(milliseconds);
+                                                   life_->Tick();
+                                                 });
+                                                 designTimer_->Start(milliseconds);
+                                                 return true;
+                                               },
+                                               [this] { designTimer_->Stop(); }});
+  window_.life = &*life_;
+  return life_->Load(*this);
 }
 
 void FakeFormHost::ChangeScale(double scale, platform::FormHandlers& form) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/form_life.h"
 #include "platform/later_calls.h"
 #include "platform/services.h"
 #include "tests/support/fake_file_watch.h"
@@ -27,7 +28,8 @@ class FakeServices;
 
 // A window that answers as the adapters' windows do (platform/form.h): a placement or state that
 // changes the client area runs the form's Resize from inside the call (as Win32's WM_SIZE does),
-// the client is 0 x 0 while minimized, and Close unloads once, never after EndProgram.
+// the client is 0 x 0 while minimized, and Close unloads as platform::FormLife says (once, never
+// after EndProgram), the same rules the adapters keep through it.
 class FakeWindow : public platform::Window {
  public:
   void SetCaption(std::string_view text) override { caption = std::string(text); }
@@ -39,8 +41,10 @@ class FakeWindow : public platform::Window {
   platform::Size ClientSize() const override { return clientSize; }
   double Scale() const override { return scale; }
   double PlacementScale() const override { return placementScale; }
+  // The client in the design frame, at the placement scale.
+  platform::Size FramedSize(platform::Size client) const override;
   void Hide() override { hidden = true; }
-  // Unloads once: the form's Unload runs from inside, unless the program has ended.
+  // Unloads once (FormLife): the form's Unload runs from inside, unless the program has ended.
   void Close() override;
   void SetTopMost() override { ++topMostCalls; }
   void SetBusyCursor(bool busy) override { busyCursor.push_back(busy); }
@@ -60,8 +64,8 @@ class FakeWindow : public platform::Window {
   bool closed = false;
   int topMostCalls = 0;
   std::vector<bool> busyCursor;  // every change of the pointer, in order
-  platform::FormHandlers* form = nullptr;  // whose Resize and Unload run
-  const FakeServices* services = nullptr;  // whose EndProgram ends the unloading
+  platform::FormHandlers* form = nullptr;  // whose Resize runs before a Load
+  platform::FormLife* life = nullptr;      // the loaded form's, from LoadForm on
 
  private:
   // The new client size: Resize runs when it differs (or always, with `always`).
@@ -96,11 +100,17 @@ class FakeFormHost : public platform::FormHost {
   std::map<int, std::unique_ptr<FakePicture>> controls_;
   FakeServices& services_;
   int timerMilliseconds_ = 0;
-  std::unique_ptr<platform::Timer> designTimer_;
+  std::unique_ptr<platform::Timer> designTimer_;  // on the services' timers
+  std::optional<platform::FormLife> life_;
 };
 
 class FakeServices : public platform::Services {
  public:
+  FakeServices() = default;
+  // Its ProgramLife's hooks hold the object's address.
+  FakeServices(const FakeServices&) = delete;
+  FakeServices& operator=(const FakeServices&) = delete;
+
   void ShowMessage(std::string_view text, platform::MessageIcon icon) override;
   void Beep() override { ++beeps; }
   std::optional<int> ShowPopupMenu(const std::vector<platform::MenuItem>& items) override;
@@ -115,7 +125,10 @@ class FakeServices : public platform::Services {
   std::vector<std::string> DataFolders() override { return dataFolders; }
   // monitors as the adapters answer what their window system reports (platform::MonitorList).
   std::vector<platform::Monitor> Monitors() override;
-  void EndProgram() override { ++endProgramCalls; }
+  void EndProgram() override {
+    ++endProgramCalls;
+    life.EndProgram();
+  }
   std::unique_ptr<platform::WatchHandle> Watch(std::string_view path, std::function<void()> changed) override {
     return fileWatch.Watch(path, std::move(changed));
   }
@@ -150,6 +163,12 @@ class FakeServices : public platform::Services {
   FakeFileWatch fileWatch;  // Fire(path) calls back the watches on the path's folder
   FakeTimers timers;        // Advance(ms) runs the timers out
   std::vector<platform::Notification> notifications;  // every one handed over, in order
+  // The program's end; with no event loop to leave, its first quit's status is kept.
+  platform::ProgramLife life{{[this](int status) {
+                                if (!quitStatus) quitStatus = status;
+                              },
+                              nullptr}};
+  std::optional<int> quitStatus;
 
  private:
   platform::LaterCalls openFailures_{timers};

@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/scale.h"
 #include "platform/services.h"
 #include "tests/support/recording_form.h"
 
@@ -24,6 +27,10 @@ struct FormRig {
   std::function<platform::FormHost&(RecordingForm& form)> open;
   // Runs events until done() or until `milliseconds` of the event loop's time have passed.
   std::function<bool(const std::function<bool()>& done, int milliseconds)> runUntil;
+  // Makes the window of `main` the program's main window and runs the program's event loop, as
+  // the program's main does, until it ends: its status, or nothing when it still ran after
+  // `milliseconds`.
+  std::function<std::optional<int>(platform::FormHost& main, int milliseconds)> runProgram;
 };
 
 inline constexpr int kFormArrivesWithin = 2000;
@@ -114,6 +121,14 @@ inline void CheckWindowContract(FormRig& rig) {
   EXPECT_EQ(window.GetPlacement().width, placed.width + 40);
   EXPECT_EQ(window.GetPlacement().height, placed.height + 20);
 
+  // A placement of the outer size FramedSize gives has the client area asked for.
+  const platform::Size framed = window.FramedSize({150, 80});
+  window.SetPlacement({placed.left, placed.top, framed.width, framed.height});
+  EXPECT_TRUE(rig.runUntil(
+      [&] { return clientIs(platform::ScalePixels(150, window.Scale()), platform::ScalePixels(80, window.Scale())); },
+      kFormArrivesWithin))
+      << "client " << window.ClientSize().width << " x " << window.ClientSize().height;
+
   // Close unloads from inside the call, once; no handler runs afterwards.
   form.Take();
   window.Close();
@@ -135,6 +150,11 @@ inline void CheckPictureContract(FormRig& rig) {
   const int innerWidth = picture.surface().Width();
   const int innerHeight = picture.surface().Height();
   const int left = picture.Left();
+  // The surface is the outer size less the border the control tells, on each side.
+  EXPECT_GT(picture.Border(), 0);
+  EXPECT_EQ(innerWidth, width - 2 * picture.Border());
+  EXPECT_EQ(innerHeight, height - 2 * picture.Border());
+  EXPECT_EQ(host.control(kContractHidden).Border(), 0);
   picture.surface().Clear(red);
 
   // Repaint shows the surface as it stands: no Paint, for a control painted on request too.
@@ -182,6 +202,97 @@ inline void CheckEndProgramContract(FormRig& rig) {
   host.window().Close();
   rig.runUntil([] { return false; }, kFormQuietFor);
   EXPECT_EQ(CountOf(form.Take(), "Unload"), 0);
+}
+
+// What a form's closing step may do to its window without any handler following: the Unload
+// runs once and is the last event, whatever it changes (fomMain restores a maximized window to
+// take its placement, then hides it).
+inline void CheckClosingContract(FormRig& rig) {
+  const struct {
+    const char* name;
+    std::function<void(platform::FormHost&)> unload;
+  } cases[] = {
+      {"restores a maximized window and hides it",
+       [](platform::FormHost& h) {
+         h.window().SetState(platform::WindowState::Normal);
+         h.window().Hide();
+       }},
+      {"sizes the window", [](platform::FormHost& h) {
+         const platform::Placement at = h.window().GetPlacement();
+         h.window().SetPlacement({at.left, at.top, at.width + 30, at.height + 30});
+       }},
+      {"closes it again", [](platform::FormHost& h) { h.window().Close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingForm form(ContractDesign());
+    platform::FormHost& host = rig.open(form);
+    host.window().SetState(platform::WindowState::Maximized);
+    rig.runUntil([&] { return host.window().State() == platform::WindowState::Maximized; }, kFormArrivesWithin);
+    rig.runUntil([] { return false; }, kFormQuietFor);
+    form.onUnload = [&] { c.unload(host); };
+    form.Take();
+    host.window().Close();
+    rig.runUntil([] { return false; }, kFormQuietFor);
+    EXPECT_EQ(form.Take(), std::vector<std::string>{"Unload"});
+  }
+}
+
+// How the program's event loop ends: with status 0 when the main window closes (after its one
+// Unload), with 1 after EndProgram (no Unload, not even from a later Close), and not when another
+// window closes. Each case ends its services' program, so each runs on a rig of its own.
+struct ProgramRun {
+  platform::FormHost& main;
+  FormRig& rig;
+  RecordingForm other{ContractDesign()};     // a second form the step may open
+  std::unique_ptr<platform::Timer> later;  // a timer the step may start
+};
+
+struct ProgramEndCase {
+  const char* name;
+  std::function<void(ProgramRun& run)> act;  // from the program's event loop
+  int status;
+  int unloads;  // of the main window's form
+};
+
+inline const std::vector<ProgramEndCase>& ProgramEndCases() {
+  static const std::vector<ProgramEndCase> cases = {
+      {"the main window closes", [](ProgramRun& run) { run.main.window().Close(); }, 0, 1},
+      {"EndProgram, then the main window closes",
+       [](ProgramRun& run) {
+         run.main.services().EndProgram();
+         run.main.window().Close();
+       },
+       1, 0},
+      {"another window closes, EndProgram later",
+       [](ProgramRun& run) {
+         run.rig.open(run.other).window().Close();
+         run.later = run.main.services().CreateTimer([&run] { run.main.services().EndProgram(); });
+         run.later->Start(kFormQuietFor);
+       },
+       1, 0},
+  };
+  return cases;
+}
+
+inline void CheckProgramEndContract(FormRig& rig, const ProgramEndCase& c) {
+  RecordingForm form(ContractDesign());
+  ProgramRun run{rig.open(form), rig, RecordingForm(ContractDesign()), nullptr};
+  rig.runUntil([] { return false; }, kFormQuietFor);
+  const std::unique_ptr<platform::Timer> step = run.main.services().CreateTimer([&] { c.act(run); });
+  step->Start(0);
+  EXPECT_EQ(rig.runProgram(run.main, kFormArrivesWithin), std::optional<int>(c.status));
+  EXPECT_EQ(CountOf(form.Take(), "Unload"), c.unloads);
+}
+
+// Every case of ProgramEndCases on a fresh Rig (a struct whose `rig` is its FormRig) each.
+template <class Rig>
+void CheckProgramEndContracts() {
+  for (const ProgramEndCase& c : ProgramEndCases()) {
+    SCOPED_TRACE(c.name);
+    Rig fresh;
+    CheckProgramEndContract(fresh.rig, c);
+  }
 }
 
 }  // namespace kovarine::test

@@ -30,12 +30,14 @@
 
 namespace kovarine::test {
 
-// The meter's view panel at its default client area, 338 × 112 design pixels, at the scale, over
-// pictures made from (left, top, width, height, scale).
+// The meter's view panel at its default client area, 338 × 112 design pixels, with a border of
+// two design pixels, at the scale, over pictures made from (left, top, width, height, scale).
+inline constexpr int kPanelBorder = 2;
 template <class Picture>
 struct InkPanel {
   explicit InkPanel(double scale)
-      : layout(DefaultPanelLayout(platform::ScalePixels(338, scale), platform::ScalePixels(112, scale), scale)),
+      : layout(DefaultPanelLayout(platform::ScalePixels(338, scale), platform::ScalePixels(112, scale), scale,
+                                  platform::ScalePixels(kPanelBorder, scale))),
         picView(0, 0, layout.innerWidth, layout.innerHeight, scale),
         picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale),
         picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale) {}

@@ -44,7 +44,10 @@ class RecordingForm : public platform::FormHandlers {
     events.push_back("Paint " + std::to_string(control));
     if (onPaint) onPaint(control);
   }
-  void Unload() override { events.push_back("Unload"); }
+  void Unload() override {
+    events.push_back("Unload");
+    if (onUnload) onUnload();
+  }
 
   // The events since the last call, and none kept.
   std::vector<std::string> Take() {
@@ -59,6 +62,7 @@ class RecordingForm : public platform::FormHandlers {
   std::function<bool(platform::FormHost&)> onLoad;
   std::function<void(int key)> onKeyDown;
   std::function<void(int control)> onPaint;
+  std::function<void()> onUnload;
 
  private:
   static std::string Text(platform::Modifiers modifiers) {

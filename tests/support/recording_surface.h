@@ -93,6 +93,7 @@ class FakePicture : public platform::PictureControl {
   }
   int Width() const override { return outerWidth_; }
   int Height() const override { return outerHeight_; }
+  int Border() const override { return border_; }
   void Move(int left, int top, int width, int height) override {
     left_ = left;
     top_ = top;

@@ -19,19 +19,11 @@ struct AreaCase {
 constexpr AreaCase kAreas[] = {{338, 112, 1.0}, {423, 140, 1.25}, {507, 168, 1.5}, {676, 224, 2.0},
                                {720, 240, 2.0}, {200, 60, 1.0},   {300, 100, 2.0}};
 
-TEST(ViewPanelRender, TheDesignsBorderGivesTheResizeStepsLayout) {
-  for (const AreaCase& c : kAreas) {
-    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.scale);
-    EXPECT_EQ(LayoutWithBorder(c.width, c.height, c.scale, DesignPanelLayout(c.scale).border),
-              DefaultPanelLayout(c.width, c.height, c.scale));
-  }
-}
-
 TEST(ViewPanelRender, ANarrowerEdgeWidensTheInnerAreaAndWhatFollowsIt) {
   for (const AreaCase& c : kAreas) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " at " << c.scale);
-    const PanelLayout design = DefaultPanelLayout(c.width, c.height, c.scale);
-    const PanelLayout narrow = LayoutWithBorder(c.width, c.height, c.scale, 2);
+    const PanelLayout design = DefaultPanelLayout(c.width, c.height, c.scale, platform::ScalePixels(2, c.scale));
+    const PanelLayout narrow = DefaultPanelLayout(c.width, c.height, c.scale, 2);
     const int grown = 2 * (design.border - 2);
     EXPECT_EQ(narrow.border, 2);
     EXPECT_EQ(narrow.viewWidth, design.viewWidth);

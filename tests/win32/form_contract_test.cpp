@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/win32/win32_form_window.h"
@@ -22,7 +23,25 @@ struct Win32FormRig {
                       window.ShowAsPlaced();
                       return window;
                     },
-                    &PumpUntil};
+                    &PumpUntil,
+                    [this](FormHost& main, int milliseconds) -> std::optional<int> {
+                      services.SetMainWindow(&static_cast<Win32FormWindow&>(main));
+                      services.SetMainLoopRunning(true);
+                      bool late = false;
+                      const std::unique_ptr<Timer> guard = services.CreateTimer([&late] {
+                        late = true;
+                        PostQuitMessage(-1);
+                      });
+                      guard->Start(milliseconds);
+                      MSG message{};
+                      while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+                        TranslateMessage(&message);
+                        DispatchMessageW(&message);
+                      }
+                      services.SetMainLoopRunning(false);
+                      if (late) return std::nullopt;
+                      return static_cast<int>(message.wParam);
+                    }};
 };
 
 TEST(Win32FormContract, Window) {
@@ -34,6 +53,13 @@ TEST(Win32FormContract, Picture) {
   Win32FormRig win32;
   test::CheckPictureContract(win32.rig);
 }
+
+TEST(Win32FormContract, Closing) {
+  Win32FormRig win32;
+  test::CheckClosingContract(win32.rig);
+}
+
+TEST(Win32FormContract, ProgramEnd) { test::CheckProgramEndContracts<Win32FormRig>(); }
 
 TEST(Win32FormContract, EndProgram) {
   Win32FormRig win32;

@@ -225,7 +225,7 @@ TEST_F(Win32FormWindowTest, AChangeOfDensityRescalesTheWindowAndItsPictures) {
   EXPECT_EQ(canvas.surface().Width(), 436);
   EXPECT_EQ(canvas.surface().Scale(), 2.0);
   EXPECT_EQ(window.control(kButton).Width(), 32);
-  const int edge = window.picture(kPanel)->border();
+  const int edge = window.picture(kPanel)->Border();
   EXPECT_GE(edge, 2);
   EXPECT_EQ(ClientOf(Picture(kPanel)), (Size{674 - 2 * edge, 258 - 2 * edge})) << "the surface is the client area";
   EXPECT_EQ(panel.surface().Width(), 674 - 2 * edge);

@@ -5,6 +5,7 @@
 #include "app/window_placement.h"
 #include "settings/settings_reader.h"
 #include "tests/qt_e2e/sample_files.h"
+#include "tests/support/design_window.h"
 #include "tests/win32_e2e/meter_run.h"
 #include "tests/win32_e2e/window_pixels.h"
 
@@ -361,7 +362,7 @@ TEST_F(MainWindowE2e, ClosingWritesTheSettingsAndTheNextStartIsPlacedFromThem) {
   EXPECT_EQ(placed, (platform::Placement{40, 50, 420, 180}));
   Settings saved;
   platform::Win32Services screen;
-  GetPara(saved, settings, DefaultScreen(screen.Monitors(), 1.0));
+  GetPara(saved, settings, DefaultScreen(screen.Monitors(), test::kDesignWindow));
   EXPECT_EQ(saved.GrafType, 1);
   EXPECT_EQ(saved.PosMode, 1);
   EXPECT_EQ(saved.State, 0);
@@ -409,7 +410,7 @@ TEST_F(MainWindowE2e, AHugeSizeInTheSettingsOpensAndIsSavedAtTheDefaultSize) {
     ASSERT_TRUE(run.window().unloaded());
   }
   Settings saved;
-  GetPara(saved, settings, ScreenSize{1024, 768});
+  GetPara(saved, settings, ScreenSize{1024, 768, test::kDesignWindow});
   EXPECT_EQ((platform::Placement{saved.Left, saved.Top, saved.Width, saved.Height}),
             (platform::Placement{40, 50, 346, 139}));
 }

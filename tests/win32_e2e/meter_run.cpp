@@ -117,25 +117,23 @@ SIZE OuterSizeOf(HWND hwnd) {
 }
 
 MeterRun::MeterRun(std::string argumentText, Date now, platform::Clock* clock)
-    : form_(std::move(argumentText), now, random_, platform::RealFileAccess(), clock) {
-  window_ = std::make_unique<platform::Win32FormWindow>(form_, services_);
-  services_.SetMainWindow(window_.get());
-  services_.onMessageBox = [this](HWND box, std::string_view text) {
+    : meter_(std::make_unique<platform::MeterStart>(std::move(argumentText), now, random_, platform::RealFileAccess(),
+                                                    clock)) {
+  services().onMessageBox = [this](HWND box, std::string_view text) {
     messages.emplace_back(text);
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   };
-  services_.onPopupMenu = [this](HMENU menu, HWND owner) { OnPopupMenu(menu, owner); };
+  services().onPopupMenu = [this](HMENU menu, HWND owner) { OnPopupMenu(menu, owner); };
 }
 
 MeterRun::~MeterRun() {
   // The window goes without its closing step, as after a test's last message.
-  window_.reset();
+  meter_.reset();
   Pump();
 }
 
 bool MeterRun::Start() {
-  if (!window_->LoadForm()) return false;
-  window_->ShowAsPlaced();
+  if (!meter_->Start()) return false;
   Pump();
   return IsWindowVisible(hwnd()) != FALSE;
 }
@@ -171,7 +169,7 @@ void MeterRun::Hover(POINT at) {
 }
 
 std::string MeterRun::ToolTipText() const {
-  const platform::Win32Picture& graf = *window_->picture(fomMain::kPicGraf);
+  const platform::Win32Picture& graf = *meter_->window().picture(fomMain::kPicGraf);
   if (graf.toolTipWindow() == nullptr) return {};
   wchar_t text[256] = {};
   TOOLINFOW tool{};

@@ -1,7 +1,7 @@
-// One run of the meter inside the test process, started as Kovarine.exe starts it (fomMain with
-// Win32Services and a Win32FormWindow), with a fixed present date, and the window messages that
-// drive it: keys and clicks sent to the real windows, the popup menu answered through its own
-// keyboard loop, message boxes answered with OK.
+// One run of the meter inside the test process, started as Kovarine.exe starts it (MeterStart),
+// with a fixed present date, and the window messages that drive it: keys and clicks sent to the
+// real windows, the popup menu answered through its own keyboard loop, message boxes answered
+// with OK.
 #pragma once
 
 // The core's headers come before <windows.h>, whose macros (near, far) are plain names there.
@@ -14,8 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_form_window.h"
-#include "platform/win32/win32_services.h"
+#include "platform/win32/meter_start.h"
 #include "platform/win32/windows_api.h"
 
 namespace kovarine::test {
@@ -38,14 +37,14 @@ class MeterRun {
   // Form_Load and, when it succeeds, the window shown as placed and painted.
   bool Start();
 
-  fomMain& form() { return form_; }
-  platform::Win32Services& services() { return services_; }
-  platform::Win32FormWindow& window() { return *window_; }
-  platform::Win32Picture& picture(int id) { return *window_->picture(id); }
+  fomMain& form() { return meter_->form(); }
+  platform::Win32Services& services() { return meter_->services(); }
+  platform::Win32FormWindow& window() { return meter_->window(); }
+  platform::Win32Picture& picture(int id) { return *window().picture(id); }
   // The main window, null once it is destroyed.
-  HWND hwnd() const { return window_->hwnd(); }
-  HWND control(int id) const { return window_->picture(id)->hwnd(); }
-  const GraphState& graph() const { return form_.state().graph; }
+  HWND hwnd() const { return meter_->window().hwnd(); }
+  HWND control(int id) const { return meter_->window().picture(id)->hwnd(); }
+  const GraphState& graph() const { return meter_->form().state().graph; }
 
   // A key pressed and released on the form's window (WM_KEYDOWN, WM_KEYUP).
   void Key(WPARAM key);
@@ -78,9 +77,7 @@ class MeterRun {
   void OnPopupMenu(HMENU menu, HWND owner);
 
   platform::DefaultRandomSource random_{7};
-  fomMain form_;
-  platform::Win32Services services_;
-  std::unique_ptr<platform::Win32FormWindow> window_;
+  std::unique_ptr<platform::MeterStart> meter_;
   bool choicePending_ = false;
   std::optional<std::string> choice_;
 };

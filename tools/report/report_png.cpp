@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/qt/picture_border.h"
 #include "platform/qt/qimage_picture.h"
 #include "platform/qt/qt_text.h"
 #include "platform/scale.h"
@@ -13,7 +14,7 @@ QImage RenderViewPanel(GraphState& state, int clientWidth, int clientHeight, dou
   platform::QImageSurface client(platform::ScalePixels(clientWidth, scale), platform::ScalePixels(clientHeight, scale),
                                  scale);
   // The design's border scaled, its outer line a design pixel.
-  const PanelEdge edge{DesignPanelLayout(scale).border, platform::ScaleLineWidth(1, scale), kEdgeShadow,
+  const PanelEdge edge{platform::PictureBorder(scale), platform::ScaleLineWidth(1, scale), kEdgeShadow,
                        kEdgeHighlight, kEdgeDarkShadow, kEdgeLight};
   DrawClientArea<platform::QImagePicture>(state, client, edge);
   return client.image();

@@ -57,26 +57,8 @@ inline void CopyChild(platform::Surface& client, const platform::PictureControl&
   client.CopyFrom(child.surface(), 0, 0, width, height, layout.border + child.Left(), layout.border + child.Top());
 }
 
-// DefaultPanelLayout for a panel whose edge is `border` pixels wide (the window system's client
-// edge, which need not be the design's border scaled): the inner area, and what the resize step
-// derives from it, follow the border.
-inline PanelLayout LayoutWithBorder(int clientWidth, int clientHeight, double scale, int border) {
-  PanelLayout layout = DefaultPanelLayout(clientWidth, clientHeight, scale);
-  const int grown = 2 * (layout.border - border);
-  layout.border = border;
-  layout.innerWidth += grown;
-  layout.innerHeight += grown;
-  if (WidthRuleApplies(clientWidth, scale)) layout.grafWidth = layout.innerWidth - layout.grafLeft;
-  if (HeightRuleApplies(clientHeight, scale)) {
-    layout.grafHeight = layout.innerHeight;
-    const int margin = static_cast<int>(RoundHalfEven(layout.buttonSize / 2.0));
-    layout.buttonTop = ButtonTop(layout.innerHeight, layout.buttonSize, margin, scale);
-  }
-  return layout;
-}
-
 // Lays out the panel for `client`, a surface of the client area's display pixels at its scale
-// (LayoutWithBorder of the edge's width), draws the view with GrafView on Picture controls (constructed as
+// (DefaultPanelLayout with the edge's width as its border), draws the view with GrafView on Picture controls (constructed as
 // Picture(left, top, width, height, scale)) and composes `client`: the edge's two rings, whole
 // pixels (the edge's outer and inner lines), the panel's inner
 // area, the canvas, and the image buttons at rest (the steps back and on, and the monthly graph's
@@ -86,7 +68,7 @@ inline PanelLayout LayoutWithBorder(int clientWidth, int clientHeight, double sc
 template <class Picture>
 void DrawClientArea(GraphState& state, platform::Surface& client, const PanelEdge& edge) {
   const double scale = client.Scale();
-  const PanelLayout layout = LayoutWithBorder(client.Width(), client.Height(), scale, edge.width);
+  const PanelLayout layout = DefaultPanelLayout(client.Width(), client.Height(), scale, edge.width);
   Picture picView(0, 0, layout.innerWidth, layout.innerHeight, scale);
   Picture picGraf(layout.grafLeft, 0, layout.grafWidth, layout.grafHeight, scale);
   Picture picPosOption(layout.posOptionLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale);
