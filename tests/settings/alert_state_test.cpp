@@ -12,25 +12,33 @@
 #include "tests/support/faulty_file_writer.h"
 #include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/this_system.h"
 
 namespace kovarine {
 namespace {
 
 namespace fs = std::filesystem;
 
+// Beside the settings file by the system's own rule of paths: on Windows "\\" and a drive's ":"
+// end the folder, elsewhere they are characters of the name.
 TEST(AlertStateTest, LivesBesideTheSettingsFile) {
   struct Case {
     const char* settings;
-    const char* alerts;
+    const char* windows;
+    const char* elsewhere;
   };
   const Case cases[] = {
-      {"C:\\Users\\a\\Kovarine.ini", "C:\\Users\\a\\Kovarine.alerts"},
-      {"/home/a/.config/kovarine/Kovarine.ini", "/home/a/.config/kovarine/Kovarine.alerts"},
-      {"C:KOVARINE.INI", "C:Kovarine.alerts"},
-      {"Kovarine.ini", "Kovarine.alerts"},
-      {"", ""},
+      {"C:\\Users\\a\\Kovarine.ini", "C:\\Users\\a\\Kovarine.alerts", "Kovarine.alerts"},
+      {"/home/a/.config/kovarine/Kovarine.ini", "/home/a/.config/kovarine/Kovarine.alerts",
+       "/home/a/.config/kovarine/Kovarine.alerts"},
+      {"/home/a/C:notes/Kovarine.ini", "/home/a/C:notes/Kovarine.alerts", "/home/a/C:notes/Kovarine.alerts"},
+      {"C:KOVARINE.INI", "C:Kovarine.alerts", "Kovarine.alerts"},
+      {"Kovarine.ini", "Kovarine.alerts", "Kovarine.alerts"},
+      {"", "", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(AlertStatePath(c.settings), c.alerts) << c.settings;
+  for (const Case& c : cases) {
+    EXPECT_EQ(AlertStatePath(c.settings), test::kWindows ? c.windows : c.elsewhere) << c.settings;
+  }
 }
 
 TEST(AlertStateTest, TextRoundTripsAndNamesEachAlert) {
