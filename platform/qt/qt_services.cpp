@@ -52,6 +52,7 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
     QMetaObject::invokeMethod(&box, [this, shown] { onMessageBox(*shown); }, Qt::QueuedConnection);
   }
   box.exec();
+  ReturnFocus();
 }
 
 void QtServices::Beep() { QApplication::beep(); }
@@ -77,6 +78,7 @@ std::optional<int> QtServices::ExecMenu(const std::vector<MenuItem>& items, QPoi
     QMetaObject::invokeMethod(&menu, [this, &menu] { onPopupMenu(menu); }, Qt::QueuedConnection);
   }
   const QAction* returned = menu.exec(at);
+  ReturnFocus();
   if (chosen == nullptr) chosen = returned;
   if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
   return chosen->data().toInt();
@@ -100,6 +102,13 @@ void QtServices::RunModal(FormHandlers& dialog) {
   loop.exec();
   modalWindow_ = outerWindow;
   modalLoop_ = outerLoop;
+  ReturnFocus();
+}
+
+void QtServices::ReturnFocus() {
+  QtFormWindow* owner = modalWindow_ != nullptr ? modalWindow_ : mainWindow_;
+  if (ended_ || owner == nullptr || !owner->isVisible() || owner->isMinimized()) return;
+  owner->activateWindow();
 }
 
 void QtServices::FormClosed(QtFormWindow* window) {

@@ -60,6 +60,11 @@ class QtServices : public Services {
  private:
   // The menu at a point of the screen (Qt's global coordinates).
   std::optional<int> ExecMenu(const std::vector<MenuItem>& items, QPoint at);
+  // Gives the keyboard focus back to the window the user worked in (the innermost dialog, else
+  // the main window) once a message box, menu or dialog has gone. Window managers that never
+  // hand the focus back to a utility window when its transient closes (openbox, xfwm4) keep it
+  // themselves otherwise, and the keys reach nothing until a click.
+  void ReturnFocus();
 
   QtFormWindow* mainWindow_ = nullptr;
   QtFormWindow* modalWindow_ = nullptr;

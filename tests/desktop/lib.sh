@@ -81,11 +81,11 @@
 #                              window of PID (whose title matches NAME_REGEX, if given); 1 after
 #                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
-#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS and waits until the window
-#                              manager has framed its main window: $DESK_PID, $DESK_MAIN (ends
-#                              the case when no window comes)
-#   desk_open_menu PID WID X Y gives the window the focus, right-clicks at X, Y within it and
-#                              waits for the popup menu
+#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS, waits until the window
+#                              manager has framed its main window and gives it the focus once:
+#                              $DESK_PID, $DESK_MAIN (ends the case when no window comes)
+#   desk_open_menu PID WID X Y right-clicks at X, Y within the window (as a user, without giving
+#                              it the focus first) and waits for the popup menu
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
 #                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
 #                              $DESK_STATUS "still running") when it is still running by then.
@@ -109,7 +109,10 @@
 #   desk_has_state WID ATOM    succeeds when _NET_WM_STATE holds ATOM (_NET_WM_STATE_ABOVE ...)
 #   desk_window_type WID       prints _NET_WM_WINDOW_TYPE
 #   desk_focus WID             gives the window the keyboard focus (activates it under a WM)
-#   desk_key WID KEY...        focuses the window and types the keys (xdotool key names)
+#   desk_key WID KEY...        types the keys (xdotool key names) to whatever has the focus, as a
+#                              user's keys go; a failure when WID does not have it within 5 s
+#   desk_has_focus WID         succeeds while WID has the keyboard focus
+#   desk_focused               prints the id of the window that has the keyboard focus
 #   desk_click WID X Y [BUTTON]     moves the pointer to X, Y within the window and clicks
 #   desk_move_pointer WID X Y  moves the pointer to X, Y within the window
 #   desk_pointer_to X Y        moves the pointer to X, Y of the screen (and waits until it is there)
@@ -396,6 +399,7 @@ desk_start_meter() {
   desk_start "$KOVARINE_PROGRAM" "$@"
   DESK_MAIN=$(desk_wait_window "$DESK_PID") || { desk_fail "no main window"; desk_finish; }
   desk_wait_framed "$DESK_MAIN"
+  desk_focus "$DESK_MAIN"
 }
 
 desk_close() {
@@ -407,7 +411,6 @@ desk_close() {
 desk_outer_is() { test "$(desk_outer_geometry "$1")" = "$2"; }
 
 desk_open_menu() {
-  desk_focus "$2"
   desk_click "$2" "$3" "$4" 3
   desk_wait_popup "$1" >/dev/null || desk_fail "no popup menu"
 }
@@ -563,10 +566,18 @@ desk_focus() {
   fi
 }
 
+# The window that has the keyboard focus (X's input focus, as xdotool reads it).
+desk_focused() { xdotool getwindowfocus 2>/dev/null; }
+desk_has_focus() { [ "$(desk_focused)" = "$1" ]; }
+
+# Keys go where a user's keys go: to whatever has the focus, which nothing here moves. A case
+# gives the focus once where it starts (desk_focus, as a click on the window); when the focus is
+# not (or not yet, after a window closed) on WID the keys still go, and a failure says where the
+# focus was instead.
 desk_key() {
   local wid=$1
   shift
-  desk_focus "$wid"
+  desk_wait_for 5 desk_has_focus "$wid" || desk_fail "keys $*: the focus is on window $(desk_focused), not on $wid"
   xdotool key --delay 30 "$@"
 }
 
