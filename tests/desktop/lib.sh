@@ -53,6 +53,8 @@
 #   desk_stop_nested           ends that Xephyr; DISPLAY is the outer display again
 #   desk_start_twm             twm on the display (OpaqueMove: a drag of the title bar moves the
 #                              window without grabbing the server); returns once it manages it
+#   desk_start_named_wm NAME   openbox, twm, xfwm4 or icewm on the display; returns once it
+#                              manages it
 #
 # A Wayland session (sway, headless, with Xwayland)
 #   desk_start_sway [WxH]      sway on a headless output of that size (1024x768), run as an
@@ -914,4 +916,26 @@ desk_start_mutter() {
   DISPLAY=$(desk_mutter_x)
   XAUTHORITY=$(ls "$dir"/runtime/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
   desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+# Another window manager on the display, by name: openbox, twm, xfwm4 (no compositor, no session
+# manager; its settings daemon is not there, so it runs on its defaults) or icewm (without its
+# session, task bar or tray); returns once it manages the screen. DESK_WM_PID is its process.
+desk_start_named_wm() {
+  local name=$1 bus=()
+  case "$name" in
+    openbox) desk_start_wm; return ;;
+    twm) desk_start_twm; return ;;
+    # xfwm4 reads its settings from xfconfd, which a session bus of its own starts on demand.
+    xfwm4) bus=(dbus-run-session --); set -- xfwm4 --compositor=off --sm-client-disable ;;
+    icewm) set -- icewm ;;
+    *) desk_log "no such window manager here: $name"; return 1 ;;
+  esac
+  mkdir -p "$DESK_TMP/home/.config"
+  # The window manager's own process id (not that of dbus-run-session), for the exit trap.
+  HOME="$DESK_TMP/home" XDG_CONFIG_HOME="$DESK_TMP/home/.config" "${bus[@]}" \
+    sh -c 'echo $$ >"$0"; exec "$@"' "$DESK_TMP/$name.pid" "$@" >"$DESK_TMP/$name.log" 2>&1 &
+  desk_wait_for 10 test -s "$DESK_TMP/$name.pid" || { desk_log "$name did not start"; return 1; }
+  DESK_WM_PID=$(cat "$DESK_TMP/$name.pid")
+  desk_wait_for 10 desk_wm_ready || { desk_log "$name did not start"; tail -n 20 "$DESK_TMP/$name.log" >&2; return 1; }
 }
