@@ -78,7 +78,6 @@ std::optional<int> QtServices::ExecMenu(const std::vector<MenuItem>& items, QPoi
     QMetaObject::invokeMethod(&menu, [this, &menu] { onPopupMenu(menu); }, Qt::QueuedConnection);
   }
   const QAction* returned = menu.exec(at);
-  ReturnFocus();
   if (chosen == nullptr) chosen = returned;
   if (chosen == nullptr || !chosen->data().isValid()) return std::nullopt;
   return chosen->data().toInt();

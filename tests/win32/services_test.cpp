@@ -96,8 +96,10 @@ TEST_F(Win32ServicesTest, MessagesAreBoxesTitledKovarineOwnedByTheMainWindow) {
   // The text is shown as given.
   EXPECT_NE(std::find(statics.begin(), statics.end(), ToWide("D:\\dial\\usage.log の読取に失敗しました")),
             statics.end());
-  // The main window takes input again once the box is gone.
+  // The main window takes input again once the box is gone, and has the keyboard.
   EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
+  EXPECT_EQ(GetActiveWindow(), window.hwnd());
+  EXPECT_EQ(GetFocus(), window.hwnd());
 }
 
 TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChosen) {
@@ -135,6 +137,7 @@ TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChose
       }
     };
     EXPECT_EQ(services.ShowPopupMenu(items), choice.chosen);
+    EXPECT_EQ(GetFocus(), window.hwnd());
   }
 }
 
@@ -159,6 +162,8 @@ TEST_F(Win32ServicesTest, ADialogRunsModallyCentredOnTheMainWindowWhichItDisable
   EXPECT_TRUE(shown);
   EXPECT_EQ(dialog.Take(), (Events{"Load", "KeyDown 27", "Unload"}));
   EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
+  EXPECT_EQ(GetActiveWindow(), window.hwnd());
+  EXPECT_EQ(GetFocus(), window.hwnd());
   // The main window saw none of the dialog's keys.
   for (const std::string& event : form.Take()) EXPECT_EQ(event.rfind("Key", 0), std::string::npos) << event;
 }
