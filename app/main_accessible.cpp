@@ -23,6 +23,9 @@ MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<st
   texts.picView.role = platform::AccessibleRole::Graphic;
   texts.picView.name = std::string(yearly ? kYearGrafCaption : kMonthGrafCaption);
   texts.picView.description = DescribeLines(panelTexts);
+  // The keys act on the period the panel shows: the panel holds the focus, so that a screen
+  // reader, which speaks the focused object and its changes, reads the figures at every change.
+  texts.picView.focused = true;
 
   texts.picGraf.role = platform::AccessibleRole::Chart;
   texts.picGraf.name = panelTexts.empty() ? std::string() : std::string(TrimBlanks(panelTexts.front()));

@@ -1,5 +1,6 @@
 // What assistive technology reads of the main window's controls, in the words the window draws:
-// the view panel as a picture named after its graph and described by the lines it prints, the
+// the view panel as a picture named after its graph and described by the lines it prints, which
+// holds the keyboard's focus (the keys step and switch what it shows), the
 // canvas as the graph of the period with the read-out under the pointer as its value, and the
 // three image buttons with the keys that press them.
 #pragma once

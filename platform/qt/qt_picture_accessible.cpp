@@ -60,7 +60,7 @@ QAccessible::State QtPictureAccessible::state() const {
   const AccessibleText& texts = picture()->accessible();
   state.checkable = texts.checkable;
   state.checked = texts.checkable && texts.checked;
-  if (TakesFocus(texts.role)) state.focusable = true;
+  if (TakesFocus(texts.role) || texts.focused) state.focusable = true;
   state.focused = texts.focused;
   state.readOnly = HasText();
   return state;

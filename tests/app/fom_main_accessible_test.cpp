@@ -73,6 +73,8 @@ TEST_P(AccessibleView, ThePanelIsReadAsDrawn) {
   const std::vector<std::string> lines = Lines(panel.description);
   ASSERT_EQ(lines.size(), c.linePrefixes.size()) << panel.description;
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(StartsWith(lines[i], c.linePrefixes[i])) << lines[i];
+  // The panel holds the focus: a screen reader reads it, and its changes, as the focused object.
+  EXPECT_TRUE(panel.focused);
 
   const AccessibleText& graph = window.picture(fomMain::kPicGraf).accessible;
   EXPECT_EQ(graph.role, AccessibleRole::Chart);
@@ -91,6 +93,7 @@ TEST_P(AccessibleView, ThePanelIsReadAsDrawn) {
   EXPECT_EQ(marks.shortcut, "スペース");
   EXPECT_TRUE(marks.checkable);
   EXPECT_FALSE(marks.checked);
+  for (const AccessibleText* other : {&graph, &back, &forward, &marks}) EXPECT_FALSE(other->focused) << other->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
