@@ -129,6 +129,13 @@
 #   desk_wait_no_popup PID     waits until PID shows no such window
 #   desk_popups_of PID         prints the ids of those windows, one a line
 #
+# A screen reader (Orca, speaking to a file, in a PID namespace of its own; speech_session.sh)
+#   desk_start_speech          starts it on a private session bus with the AT-SPI bus and returns
+#                              once it has spoken; the programs started after it are read
+#   desk_spoken_count          how many utterances so far (a MARK for the calls below)
+#   desk_spoken_since MARK     the utterances after MARK, one a line, in NFKC form (ｸﾞﾗﾌ as グラフ)
+#   desk_wait_spoken MARK REGEX [S]   waits up to S s (10) for such an utterance matching REGEX
+#
 # Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
 #   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
 #   desk_tree_field FILE ROLE NAME N    prints field N (from 1, " | " between) of those lines
@@ -939,3 +946,36 @@ desk_start_named_wm() {
   DESK_WM_PID=$(cat "$DESK_TMP/$name.pid")
   desk_wait_for 10 desk_wm_ready || { desk_log "$name did not start"; tail -n 20 "$DESK_TMP/$name.log" >&2; return 1; }
 }
+
+# A screen reader: Orca speaking through speech-dispatcher, whose output module writes each
+# utterance as a line of a file, on a private session bus with the AT-SPI bus
+# (speech_session.sh), all in a PID namespace of its own that ends with the case. Orca runs in
+# Japanese where the locale is there (some of its own words stay English: its catalogue lacks
+# them). desk_start_speech returns once Orca has said it is on; the programs started after it
+# find the bus ($DBUS_SESSION_BUS_ADDRESS) and offer their accessibility trees.
+desk_start_speech() {
+  local dir="$DESK_TMP/speech" lang=C.UTF-8 isolate=(unshare --pid --fork --mount-proc --kill-child)
+  mkdir -p "$dir"
+  locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' && lang=ja_JP.UTF-8
+  [ "$(id -u)" -eq 0 ] || isolate=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+  LANG=$lang LC_ALL=$lang "${isolate[@]}" bash "$DESK_ROOT/tests/desktop/speech_session.sh" "$dir" \
+    >"$DESK_TMP/speech.log" 2>&1 &
+  DESK_STARTED+=("$!")
+  DESK_SPOKEN="$dir/spoken.txt"
+  desk_wait_for 30 test -s "$DESK_SPOKEN" || { desk_log "the screen reader said nothing"; tail -n 20 "$DESK_TMP/speech.log" "$dir"/*.log >&2; return 1; }
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" KOVARINE_SESSION_BUS=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+# How many utterances the screen reader has made so far: a mark for the two below.
+desk_spoken_count() { grep -c '' "$DESK_SPOKEN"; }
+# The utterances after the first MARK, one a line, in compatibility form (NFKC: the reader's
+# speech turns half-width kana and full-width signs into their common forms).
+desk_spoken_since() {
+  tail -n "+$(($1 + 1))" "$DESK_SPOKEN" | python3 -c '
+import sys, unicodedata
+for line in sys.stdin: print(unicodedata.normalize("NFKC", line.rstrip("\n")).strip())'
+}
+desk_spoken_matches() { desk_spoken_since "$1" | grep -Eq -- "$2"; }
+# Waits up to SECONDS (10) for an utterance after MARK that matches the extended regex REGEX
+# (written in the NFKC forms).
+desk_wait_spoken() { desk_wait_for "${3:-10}" desk_spoken_matches "$1" "$2"; }
