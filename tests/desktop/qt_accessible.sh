@@ -150,7 +150,7 @@ if ! desk_wait_for 15 mins_shown; then
   desk_fail "the maximum-time dialog is read"
   desk_finish
 fi
-desk_check "its field with the hours" grep -Eq '^text=[0-9]+$' <<<"$(field mins label '最大時間' 4)"
+desk_check "its field with the hours" grep -Eq '^text=[0-9]+時間$' <<<"$(field mins label '最大時間' 4)"
 desk_check "確定 has the focus" grep -q focused <<<"$(field mins 'push button' '確定' 6)"
 desk_expect_eq "中止 and its key" "keys=Press:Esc" "$(field mins 'push button' '中止' 5)"
 cp "$DESK_TMP/mins.tree" "$DESK_TMP/mins-dialog.tree"

@@ -3,8 +3,9 @@
 # typed to whatever has the focus. Judged by what Orca speaks: the title and the panel's lines
 # at the start; the new period with its figures after ← and → in the monthly and the yearly
 # graph, after the view changed from the menu and after a live refresh; nothing more for a
-# redraw with the same words; the menu's items as the keys walk them; after each dialog, ← still
-# steps. DESK_SHOTS, when set, names a folder for the transcript (heard.txt).
+# redraw with the same words; the menu's items as the keys walk them; the maximum-time dialog's
+# value with its unit at the opening, at each change and at its limit, and Enter on 中止 after
+# Shift+Tab cancelling; the version dialog; after each dialog, ← still steps. DESK_SHOTS, when set, names a folder for the transcript (heard.txt).
 source "$(dirname "$0")/lib.sh"
 desk_init qt_speech
 desk_qt_env
@@ -110,9 +111,65 @@ desk_check "a live refresh: the new figures" desk_wait_spoken "$mark" "^$year年
 note "a live refresh" "$mark"
 desk_check "a live refresh: other figures than before" test "$(last_spoken "$mark" "^$year年 $month月 ")" != "$before"
 
+# The maximum-time dialog (時間軸設定 → 固定値...): its value with the unit at the opening and at
+# each change, the limit's refusal, then Shift+Tab to 中止 and Enter, which cancels.
+still_steps() {
+  step "$1, ←" Left "^$py年 $pm月 "
+  step "$1, →" Right "^$year年 $month月 "
+}
+mark=$(desk_spoken_count)
+desk_key "$wid" Menu
+desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
+menu_walk "Down 表示内容" "Down 時間軸設定" "Right 自動" "Down 料金制度に合わせる" "Down 固定値" Return
+dialog=$(desk_wait_window "$pid" '最大時間の設定') || desk_fail "no maximum-time dialog"
+desk_check "the dialog: its title" desk_wait_spoken "$mark" '^最大時間の設定'
+desk_check "the dialog: 確定 has the focus" desk_wait_spoken "$mark" '^確定'
+desk_check "the dialog: the value with its unit" desk_wait_spoken "$mark" '^最大時間 3時間'
+note "the maximum-time dialog opened" "$mark"
+wid_main=$wid
+wid=$dialog
+for hours in 2 1; do
+  mark=$(desk_spoken_count)
+  desk_key "$dialog" Left
+  desk_check "the dialog: ← says $hours時間" desk_wait_spoken "$mark" "^最大時間 $hours時間$"
+  note "← in the dialog" "$mark"
+done
+mark=$(desk_spoken_count)
+desk_key "$dialog" Left
+desk_check "the dialog: the limit is said" desk_wait_spoken "$mark" '^最大時間 1時間 これ以上減らせません'
+note "← at the limit" "$mark"
+mark=$(desk_spoken_count)
+desk_key "$dialog" shift+Tab
+desk_check "the dialog: Shift+Tab to 中止" desk_wait_spoken "$mark" '^中止'
+note "Shift+Tab" "$mark"
+mark=$(desk_spoken_count)
+desk_key "$dialog" Return
+desk_check "Enter on 中止 closes the dialog" desk_wait_gone "$dialog"
+wid=$wid_main
+desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
+note "Enter on 中止" "$mark"
+still_steps "after the maximum-time dialog"
+
+# The version dialog (the menu's last item); any key closes it.
+mark=$(desk_spoken_count)
+desk_key "$wid" Menu
+desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
+menu_walk "Up バージョン情報" Return
+dialog=$(desk_wait_window "$pid" 'ﾊﾞｰｼﾞｮﾝ情報') || desk_fail "no version dialog"
+desk_check "the version dialog: its title" desk_wait_spoken "$mark" '^バージョン情報'
+note "the version dialog opened" "$mark"
+mark=$(desk_spoken_count)
+desk_key "$dialog" a
+desk_check "a key closes the version dialog" desk_wait_gone "$dialog"
+desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
+note "the version dialog closed" "$mark"
+still_steps "after the version dialog"
+
 desk_key "$wid" Escape
 desk_wait_exit "$pid" 2
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
+desk_expect_eq "中止 saved no fixed maximum" "AxisMode=0 AxisMins=180" \
+  "$(grep -E '^(AxisMode|AxisMins)=' "$DESK_TMP/Kovarine.ini" | tr -d '\r' | paste -sd' ')"
 if [ -n "${DESK_SHOTS:-}" ]; then
   mkdir -p "$DESK_SHOTS"
   cp "$heard" "$DESK_SPOKEN" "$DESK_SHOTS"/
