@@ -53,6 +53,9 @@ struct MainState {
   std::optional<std::pair<FileKey, Date>> alertsLooked;
   std::vector<std::string> panelTexts;  // what the last view printed on picView (ViewPanel::texts)
   std::string readOut;                  // the canvas's read-out since the last drawing; empty for none
+  // The point-mark switch was the last thing the user worked (Space or a click on it): it holds
+  // the focus for assistive technology, the panel again from the next step or menu on.
+  bool marksFocused = false;
 };
 
 // How the program ended, when it has.

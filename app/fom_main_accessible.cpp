@@ -6,7 +6,7 @@ namespace kovarine {
 
 void fomMain::TellAccessible() {
   if (host_ == nullptr) return;
-  const MainAccessible texts = MainAccessibleTexts(state_.graph, state_.panelTexts, state_.readOut);
+  const MainAccessible texts = MainAccessibleTexts(state_.graph, state_.panelTexts, state_.readOut, state_.marksFocused);
   host_->control(kPicView).SetAccessible(texts.picView);
   host_->control(kPicGraf).SetAccessible(texts.picGraf);
   host_->control(kPicLeftButton).SetAccessible(texts.picLeftButton);

@@ -69,12 +69,14 @@ void fomMain::KeyUp(int key, platform::Modifiers modifiers) {
 void fomMain::PressLeft() {
   if (!Running()) return;
   PutMinButton(host_->control(kPicLeftButton), kLeftPressed);
+  state_.marksFocused = false;
   Step(-1);
 }
 
 void fomMain::PressRight() {
   if (!Running()) return;
   PutMinButton(host_->control(kPicRightButton), kRightPressed);
+  state_.marksFocused = false;
   Step(1);
 }
 
@@ -113,6 +115,7 @@ void fomMain::PressPosOption() {
   GraphState& graph = state_.graph;
   graph.PosMode = graph.PosMode == 0 ? 1 : 0;
   PutMinButton(button, graph.PosMode == 1 ? kLampLitPressed : kLampUnlitPressed);
+  state_.marksFocused = true;
   GrafView();
 }
 

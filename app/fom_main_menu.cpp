@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/fom_main.h"
 #include "platform/file_system.h"
@@ -25,6 +26,7 @@ std::string HelpPath(std::string folder) {
 
 void fomMain::ShowPopupMenu(platform::PictureControl* at) {
   if (host_ == nullptr) return;
+  if (std::exchange(state_.marksFocused, false)) TellAccessible();
   std::optional<int> chosen;
   {
     const NestedLoop menuLoop(*this);

@@ -17,15 +17,16 @@ std::string DescribeLines(const std::vector<std::string>& lines) {
 }
 
 MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<std::string>& panelTexts,
-                                   std::string_view readOut) {
+                                   std::string_view readOut, bool marksFocused) {
   const bool yearly = graph.ViewMode == 0;
   MainAccessible texts;
   texts.picView.role = platform::AccessibleRole::Graphic;
   texts.picView.name = std::string(yearly ? kYearGrafCaption : kMonthGrafCaption);
   texts.picView.description = DescribeLines(panelTexts);
   // The keys act on the period the panel shows: the panel holds the focus, so that a screen
-  // reader, which speaks the focused object and its changes, reads the figures at every change.
-  texts.picView.focused = true;
+  // reader, which speaks the focused object and its changes, reads the figures at every change;
+  // after Space the switch holds it, and the reader speaks its new state.
+  texts.picView.focused = !marksFocused;
 
   texts.picGraf.role = platform::AccessibleRole::Chart;
   texts.picGraf.name = panelTexts.empty() ? std::string() : std::string(TrimBlanks(panelTexts.front()));
@@ -37,6 +38,7 @@ MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<st
   texts.picPosOption = platform::AccessibleButton("ﾎﾟｲﾝﾄ表示", "スペース");
   texts.picPosOption.checkable = true;
   texts.picPosOption.checked = graph.PosMode != 0;
+  texts.picPosOption.focused = marksFocused;
   return texts;
 }
 

@@ -23,10 +23,11 @@ struct MainAccessible {
 };
 
 // panelTexts: the texts the view printed on the panel, as printed (ViewPanel::texts); readOut:
-// the canvas's tool-tip text as last set, empty while there is none. Leading and trailing
-// blanks of the printed texts are not read.
+// the canvas's tool-tip text as last set, empty while there is none; marksFocused: the focus is
+// on the point-mark switch instead of the panel. Leading and trailing blanks of the printed
+// texts are not read.
 MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<std::string>& panelTexts,
-                                   std::string_view readOut);
+                                   std::string_view readOut, bool marksFocused = false);
 
 // The texts joined into one description, a line each, without their outer blanks.
 std::string DescribeLines(const std::vector<std::string>& lines);

@@ -199,11 +199,33 @@ TEST(AccessibleButtons, ThePointMarkSwitchAnnouncesItsState) {
   window.form.KeyDown(platform::kKeySpace, {});
   window.form.KeyUp(platform::kKeySpace, {});
   EXPECT_TRUE(marks.accessible.checked);
+  // The switch takes the focus from the panel: a screen reader speaks its new state.
+  EXPECT_TRUE(marks.accessible.focused);
+  FakePicture& panel = window.picture(fomMain::kPicView);
+  EXPECT_FALSE(panel.accessible.focused);
   window.form.KeyDown(platform::kKeySpace, {});
+  window.form.KeyUp(platform::kKeySpace, {});
   EXPECT_FALSE(marks.accessible.checked);
-  EXPECT_EQ(marks.announcements, (Announced{"state", "state"}));
-  // The marks are drawn, not written: the panel's words stay.
-  EXPECT_EQ(window.picture(fomMain::kPicView).announcements, Announced{});
+  EXPECT_EQ(marks.announcements, (Announced{"state", "focus", "state"}));
+  // The marks are drawn, not written: the panel's words stay; it lost the focus only.
+  EXPECT_EQ(panel.announcements, Announced{"state"});
+  // A step, or the menu, gives the panel the focus back.
+  struct Back {
+    const char* name;
+    int key;
+  };
+  for (const Back& back : {Back{"step", platform::kKeyLeft}, Back{"menu", platform::kKeyApps}}) {
+    window.form.KeyDown(platform::kKeySpace, {});
+    window.form.KeyUp(platform::kKeySpace, {});
+    ASSERT_TRUE(marks.accessible.focused) << back.name;
+    Quiet(window);
+    window.form.KeyDown(back.key, {});
+    window.form.KeyUp(back.key, {});
+    EXPECT_TRUE(panel.accessible.focused) << back.name;
+    EXPECT_FALSE(marks.accessible.focused) << back.name;
+    EXPECT_EQ(marks.announcements, Announced{"state"}) << back.name;
+    EXPECT_EQ(panel.announcements.back(), "focus") << back.name;
+  }
 }
 
 TEST(AccessibleButtons, APosModeOfTwoReadsAsTheLitLampShows) {

@@ -62,6 +62,22 @@ step "← in the monthly graph" Left "^$py年 $pm月 制度:.* 結果:"
 step "→ in the monthly graph" Right "^$year年 $month月 "
 desk_expect_eq "→ says the month as the start did" "${first%.}" "${spoken%.}"
 
+# Space: the point marks' switch and its new state, each time; ← is heard on the panel again.
+mark=$(desk_spoken_count)
+desk_key "$wid" space
+desk_check "Space: the switch" desk_wait_spoken "$mark" '^ポイント表示'
+note "Space" "$mark"
+switched=$(desk_spoken_since "$mark" | grep -A1 '^ポイント表示' | paste -sd' ')
+mark=$(desk_spoken_count)
+desk_key "$wid" space
+desk_check "Space again: a new state" desk_wait_for 10 eval \
+  '[ -n "$(desk_spoken_since "$mark" | grep -v "^space$")" ]'
+note "Space again" "$mark"
+desk_check "the two states are told apart ($switched)" test \
+  "$(desk_spoken_since "$mark" | grep -v '^space$' | paste -sd' ')" != "$switched"
+step "← after Space" Left "^$py年 $pm月 "
+step "→ after Space" Right "^$year年 $month月 "
+
 # A redraw with the same words says nothing: the style changes from the menu (グラフタイプ →
 # 立体); the panel's lines are heard once, as the focus comes back from the menu, until ←.
 menu_walk() {

@@ -48,6 +48,7 @@ std::string RoleOf(IAccessible& object) {
     case ROLE_SYSTEM_GRAPHIC: return "graphic";
     case ROLE_SYSTEM_CHART: return "chart";
     case ROLE_SYSTEM_PUSHBUTTON: return "push button";
+    case ROLE_SYSTEM_CHECKBUTTON: return "check button";
     case ROLE_SYSTEM_STATICTEXT: return "static text";
     case ROLE_SYSTEM_CLIENT: return "client";
     default: return "role " + std::to_string(role.lVal);
