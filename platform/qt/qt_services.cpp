@@ -1,6 +1,7 @@
 #include "platform/qt/qt_services.h"
 
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -22,7 +23,10 @@ namespace {
 
 
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  // Each run of neighbouring choices is an exclusive group: radio items to assistive technology.
+  QActionGroup* choices = nullptr;
   for (const MenuItem& item : items) {
+    if (item.mark != MenuMark::Choice) choices = nullptr;
     if (item.separator) {
       menu.addSeparator();
     } else if (!item.submenu.empty()) {
@@ -32,8 +36,12 @@ void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
     } else {
       QAction* action = menu.addAction(ToQString(item.caption));
       action->setData(item.id);
-      action->setCheckable(item.checked);
+      action->setCheckable(item.checked || item.mark != MenuMark::None);
       action->setChecked(item.checked);
+      if (item.mark == MenuMark::Choice) {
+        if (choices == nullptr) choices = new QActionGroup(&menu);
+        choices->addAction(action);
+      }
       action->setEnabled(item.enabled);
     }
   }

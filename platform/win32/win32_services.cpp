@@ -72,6 +72,14 @@ void AddItems(HMENU menu, const std::vector<MenuItem>& items) {
     } else {
       const UINT checked = item.checked ? MF_CHECKED : MF_UNCHECKED;
       AppendMenuW(menu, MF_STRING | enabled | checked, static_cast<UINT_PTR>(item.id), caption.c_str());
+      if (item.mark == MenuMark::Choice) {
+        // A bullet for its check mark: a radio item to Active Accessibility.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE;
+        info.fType = MFT_STRING | MFT_RADIOCHECK;
+        SetMenuItemInfoW(menu, static_cast<UINT>(item.id), FALSE, &info);
+      }
     }
   }
 }

@@ -104,8 +104,8 @@ TEST_F(Win32ServicesTest, MessagesAreBoxesTitledKovarineOwnedByTheMainWindow) {
 
 TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChosen) {
   MenuItem graph{0, "表示内容", false, false, true, {}};
-  graph.submenu = {MenuItem{100, "年間ｱｸｾｽ量ｸﾞﾗﾌ", false, true, true, {}},
-                   MenuItem{101, "月間積み上げｸﾞﾗﾌ", false, false, true, {}}};
+  graph.submenu = {MenuItem{100, "年間ｱｸｾｽ量ｸﾞﾗﾌ", false, true, true, platform::MenuMark::Choice, {}},
+                   MenuItem{101, "月間積み上げｸﾞﾗﾌ", false, false, true, platform::MenuMark::Choice, {}}};
   const std::vector<MenuItem> items = {graph, MenuItem{0, "", true, false, true, {}},
                                        MenuItem{300, "ｵｰﾊﾞｰしたら自動", false, false, false, {}},
                                        MenuItem{600, "ﾊﾞｰｼﾞｮﾝ情報...", false, false, true, {}}};
@@ -126,6 +126,15 @@ TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChose
       ASSERT_NE(submenu, nullptr);
       EXPECT_EQ(GetMenuState(submenu, 100, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
       EXPECT_EQ(GetMenuState(submenu, 101, MF_BYCOMMAND) & MF_CHECKED, 0u);
+      // The choices are radio items (Active Accessibility reads the menu's own types).
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_FTYPE;
+      ASSERT_TRUE(GetMenuItemInfoW(submenu, 101, FALSE, &info));
+      EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
+      info.fType = 0;
+      ASSERT_TRUE(GetMenuItemInfoW(menu, 600, FALSE, &info));
+      EXPECT_EQ(info.fType & MFT_RADIOCHECK, 0u);
       EXPECT_NE(GetMenuState(menu, 1, MF_BYPOSITION) & MF_SEPARATOR, 0u);
       EXPECT_NE(GetMenuState(menu, 300, MF_BYCOMMAND) & MF_GRAYED, 0u);
       wchar_t caption[64] = {};
