@@ -173,6 +173,8 @@ desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
 menu_walk "Up バージョン情報" Return
 dialog=$(desk_wait_window "$pid" 'ﾊﾞｰｼﾞｮﾝ情報') || desk_fail "no version dialog"
 desk_check "the version dialog: its title" desk_wait_spoken "$mark" '^バージョン情報'
+desk_check "the version dialog: the name and version" desk_wait_spoken "$mark" '^Kovarine Version [0-9]'
+desk_check "the version dialog: the notice" desk_wait_spoken "$mark" '^Copyright \(C\) [0-9]{4} '
 note "the version dialog opened" "$mark"
 mark=$(desk_spoken_count)
 desk_key "$dialog" a
