@@ -103,12 +103,12 @@ TEST_F(Win32ServicesTest, MessagesAreBoxesTitledKovarineOwnedByTheMainWindow) {
 }
 
 TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChosen) {
-  MenuItem graph{0, "表示内容", false, false, true, {}};
+  MenuItem graph{0, "表示内容", false, false, true, platform::MenuMark::None, {}};
   graph.submenu = {MenuItem{100, "年間ｱｸｾｽ量ｸﾞﾗﾌ", false, true, true, platform::MenuMark::Choice, {}},
                    MenuItem{101, "月間積み上げｸﾞﾗﾌ", false, false, true, platform::MenuMark::Choice, {}}};
-  const std::vector<MenuItem> items = {graph, MenuItem{0, "", true, false, true, {}},
-                                       MenuItem{300, "ｵｰﾊﾞｰしたら自動", false, false, false, {}},
-                                       MenuItem{600, "ﾊﾞｰｼﾞｮﾝ情報...", false, false, true, {}}};
+  const std::vector<MenuItem> items = {graph, MenuItem{0, "", true, false, true, platform::MenuMark::None, {}},
+                                       MenuItem{300, "ｵｰﾊﾞｰしたら自動", false, false, false, platform::MenuMark::Switch, {}},
+                                       MenuItem{600, "ﾊﾞｰｼﾞｮﾝ情報...", false, false, true, platform::MenuMark::None, {}}};
   struct Choice {
     std::vector<WPARAM> keys;
     std::optional<int> chosen;
