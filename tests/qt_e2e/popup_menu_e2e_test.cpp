@@ -13,14 +13,9 @@
 namespace kovarine::platform {
 namespace {
 
-MenuItem Item(int id, std::string caption, bool checked, bool enabled, MenuMark mark) {
-  MenuItem item;
-  item.id = id;
-  item.caption = std::move(caption);
-  item.checked = checked;
-  item.enabled = enabled;
-  item.mark = mark;
-  return item;
+// An item that chooses: its id, caption, check, enabled state and kind.
+MenuItem Item(int id, const char* caption, bool checked, bool enabled, MenuMark mark) {
+  return MenuItem{id, caption, false, checked, enabled, mark, {}};
 }
 
 TEST(QtPopupMenu, ChoicesAreExclusiveGroupsAndSwitchesCheckItems) {
