@@ -26,7 +26,7 @@ std::string HelpPath(std::string folder) {
 
 void fomMain::ShowPopupMenu(platform::PictureControl* at) {
   if (host_ == nullptr) return;
-  if (std::exchange(state_.marksFocused, false)) TellAccessible();
+  if (std::exchange(state_.focus, MainFocus::Panel) != MainFocus::Panel) TellAccessible();
   std::optional<int> chosen;
   {
     const NestedLoop menuLoop(*this);

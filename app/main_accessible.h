@@ -14,6 +14,9 @@
 
 namespace kovarine {
 
+// Which of the main window's controls holds the focus for assistive technology.
+enum class MainFocus { Panel, Marks, Graph };
+
 struct MainAccessible {
   platform::AccessibleText picView;
   platform::AccessibleText picGraf;
@@ -23,11 +26,13 @@ struct MainAccessible {
 };
 
 // panelTexts: the texts the view printed on the panel, as printed (ViewPanel::texts); readOut:
-// the canvas's tool-tip text as last set, empty while there is none; marksFocused: the focus is
-// on the point-mark switch instead of the panel. Leading and trailing blanks of the printed
-// texts are not read.
+// the canvas's tool-tip text as last set, empty while there is none; focus: the control that
+// has the focus; walked: the read-out of the record the keyboard reached (the graph's
+// description while it has the focus). Leading and trailing blanks of the printed texts are not
+// read.
 MainAccessible MainAccessibleTexts(const GraphState& graph, const std::vector<std::string>& panelTexts,
-                                   std::string_view readOut, bool marksFocused = false);
+                                   std::string_view readOut, MainFocus focus = MainFocus::Panel,
+                                   std::string_view walked = {});
 
 // The texts joined into one description, a line each, without their outer blanks.
 std::string DescribeLines(const std::vector<std::string>& lines);

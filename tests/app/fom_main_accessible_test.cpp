@@ -11,6 +11,7 @@
 #include "app/main_accessible.h"
 #include "app/popup_menu.h"
 #include "graph/no_data_view.h"
+#include "graph/read_out.h"
 #include "platform/file_system.h"
 #include "tests/app/main_window_harness.h"
 
@@ -226,6 +227,46 @@ TEST(AccessibleButtons, ThePointMarkSwitchAnnouncesItsState) {
     EXPECT_EQ(marks.announcements, Announced{"state"}) << back.name;
     EXPECT_EQ(panel.announcements.back(), "focus") << back.name;
   }
+}
+
+// ↓ and ↑ walk the graph's records: the graph takes the focus and is described by the record
+// reached, the read-out the pointer would show; a beep past either end; a step ends the walk.
+TEST(AccessibleRecords, UpAndDownWalkTheRecordsOnTheGraph) {
+  MainWindow window(test::ReportsThroughNow());
+  ASSERT_TRUE(window.loaded);
+  const std::vector<std::string> records = GrafRecordTexts(window.graph());
+  ASSERT_GE(records.size(), 2u);
+  FakePicture& graph = window.picture(fomMain::kPicGraf);
+  FakePicture& panel = window.picture(fomMain::kPicView);
+  const auto key = [&window](int code) {
+    window.form.KeyDown(code, {});
+    window.form.KeyUp(code, {});
+  };
+  Quiet(window);
+  key(platform::kKeyDown);
+  EXPECT_TRUE(graph.accessible.focused);
+  EXPECT_FALSE(panel.accessible.focused);
+  EXPECT_EQ(graph.accessible.description, records[0]);
+  EXPECT_EQ(graph.announcements, (Announced{"description", "state", "focus"}));
+  Quiet(window);
+  key(platform::kKeyDown);
+  EXPECT_EQ(graph.accessible.description, records[1]);
+  EXPECT_EQ(graph.announcements, Announced{"description"});
+  key(platform::kKeyUp);
+  key(platform::kKeyUp);  // past the first: a beep, the first stays
+  EXPECT_EQ(graph.accessible.description, records[0]);
+  EXPECT_EQ(window.services.beeps, 1);
+  for (std::size_t i = 1; i < records.size(); ++i) key(platform::kKeyDown);
+  key(platform::kKeyDown);  // past the last
+  EXPECT_EQ(graph.accessible.description, records.back());
+  EXPECT_EQ(window.services.beeps, 2);
+  // A step draws other records: the panel has the focus again, and ↑ starts from the last.
+  key(platform::kKeyLeft);
+  EXPECT_TRUE(panel.accessible.focused);
+  EXPECT_FALSE(graph.accessible.focused);
+  EXPECT_EQ(graph.accessible.description, "");
+  key(platform::kKeyUp);
+  EXPECT_EQ(graph.accessible.description, GrafRecordTexts(window.graph()).back());
 }
 
 TEST(AccessibleButtons, APosModeOfTwoReadsAsTheLitLampShows) {

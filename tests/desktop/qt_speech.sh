@@ -3,9 +3,11 @@
 # typed to whatever has the focus. Judged by what Orca speaks: the title and the panel's lines
 # at the start; the new period with its figures after ← and → in the monthly and the yearly
 # graph, after the view changed from the menu and after a live refresh; nothing more for a
-# redraw with the same words; the menu's items as the keys walk them; the maximum-time dialog's
-# value with its unit at the opening, at each change and at its limit, and Enter on 中止 after
-# Shift+Tab cancelling; the version dialog; after each dialog, ← still steps. DESK_SHOTS, when set, names a folder for the transcript (heard.txt).
+# redraw with the same words; the days' records one by one with ↓ and ↑; Space's new state; the
+# menu's items as the keys walk them; the maximum-time dialog's value with its unit at the
+# opening, at each change and at its limit, and Enter on 中止 after Shift+Tab cancelling; the
+# version dialog's texts; after each dialog, ← still steps. DESK_SHOTS, when set, names a folder
+# for the transcript (heard.txt).
 source "$(dirname "$0")/lib.sh"
 desk_init qt_speech
 desk_qt_env
@@ -61,6 +63,19 @@ read -r py pm < <(month_before "$year" "$month")
 step "← in the monthly graph" Left "^$py年 $pm月 制度:.* 結果:"
 step "→ in the monthly graph" Right "^$year年 $month月 "
 desk_expect_eq "→ says the month as the start did" "${first%.}" "${spoken%.}"
+
+# ↓ and ↑ walk the graph's records: the first day's read-out, the next, back to the first; ← is
+# heard on the panel again.
+day_line="^$month月[0-9]+日 +[0-9]+回 +-?[0-9]+分"
+step "↓ on the monthly graph" Down "$day_line"
+first_day=${spoken%.}
+desk_check "↓: the graph, the first day ($first_day)" desk_spoken_matches "$mark" "^$year年 $month月 [^制]"
+step "↓ again" Down "$day_line"
+desk_check "↓ again: another day (${spoken%.})" test "${spoken%.}" != "$first_day"
+step "↑" Up "$day_line"
+desk_expect_eq "↑: the first day again" "$first_day" "${spoken%.}"
+step "← after the walk" Left "^$py年 $pm月 "
+step "→ after the walk" Right "^$year年 $month月 "
 
 # Space: the point marks' switch and its new state, each time; ← is heard on the panel again.
 mark=$(desk_spoken_count)
