@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -22,7 +23,22 @@ namespace kovarine::platform {
 namespace {
 
 
+// Disabled items take the keyboard's highlight, as in the menus of Windows, so that a screen
+// reader names them ("ｵｰﾊﾞｰしたら自動", disabled) instead of the arrow keys passing them in silence;
+// choosing one still does nothing.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  auto* style = new MenuStyle;
+  style->setParent(&menu);
+  menu.setStyle(style);
   // Each run of neighbouring choices is an exclusive group: radio items to assistive technology.
   QActionGroup* choices = nullptr;
   for (const MenuItem& item : items) {

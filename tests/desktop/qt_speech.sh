@@ -142,6 +142,16 @@ desk_check "a live refresh: the new figures" desk_wait_spoken "$mark" "^$year年
 note "a live refresh" "$mark"
 desk_check "a live refresh: other figures than before" test "$(last_spoken "$mark" "^$year年 $month月 ")" != "$before"
 
+# The disabled fall-back (ｵｰﾊﾞｰしたら自動, off while the axis is 自動) is named, not passed over.
+mark=$(desk_spoken_count)
+desk_key "$wid" Menu
+desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
+menu_walk "Down 表示内容" "Down 時間軸設定" "Right 自動" "Down 料金制度に合わせる" "Down 固定値" \
+  "Down オーバーしたら自動" Escape Escape
+desk_check "the menu has gone" desk_wait_no_popup "$pid"
+note "the menu walked to the disabled ｵｰﾊﾞｰしたら自動" "$mark"
+desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
+
 # The maximum-time dialog (時間軸設定 → 固定値...): its value with the unit at the opening and at
 # each change, the limit's refusal, then Shift+Tab to 中止 and Enter, which cancels.
 still_steps() {
