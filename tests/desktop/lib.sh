@@ -135,6 +135,7 @@
 #   desk_spoken_count          how many utterances so far (a MARK for the calls below)
 #   desk_spoken_since MARK     the utterances after MARK, one a line, in NFKC form (ｸﾞﾗﾌ as グラフ)
 #   desk_wait_spoken MARK REGEX [S]   waits up to S s (10) for such an utterance matching REGEX
+#   desk_keep FILE [NAME]      copies FILE (as NAME) into the folder $DESK_SHOTS names, if set
 #
 # Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
 #   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
@@ -979,3 +980,11 @@ desk_spoken_matches() { desk_spoken_since "$1" | grep -Eq -- "$2"; }
 # Waits up to SECONDS (10) for an utterance after MARK that matches the extended regex REGEX
 # (written in the NFKC forms).
 desk_wait_spoken() { desk_wait_for "${3:-10}" desk_spoken_matches "$1" "$2"; }
+
+# Keeps FILE for a reader, as NAME (its own name by default), in the folder $DESK_SHOTS names;
+# nothing when it is unset.
+desk_keep() {
+  [ -n "${DESK_SHOTS:-}" ] || return 0
+  mkdir -p "$DESK_SHOTS"
+  cp "$1" "$DESK_SHOTS/${2:-$(basename "$1")}"
+}

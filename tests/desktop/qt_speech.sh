@@ -213,8 +213,6 @@ desk_wait_exit "$pid" 2
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
 desk_expect_eq "中止 saved no fixed maximum" "AxisMode=0 AxisMins=180" \
   "$(grep -E '^(AxisMode|AxisMins)=' "$DESK_TMP/Kovarine.ini" | tr -d '\r' | paste -sd' ')"
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$heard" "$DESK_SPOKEN" "$DESK_SHOTS"/
-fi
+desk_keep "$heard"
+desk_keep "$DESK_SPOKEN"
 desk_finish

@@ -54,8 +54,5 @@ xdotool key Escape
 desk_wait_exit "$pid" 5
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
 kill "$reader" 2>/dev/null
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$heard" "$DESK_SHOTS/win32-heard.txt"
-fi
+desk_keep "$heard" win32-heard.txt
 desk_finish
