@@ -952,8 +952,9 @@ desk_start_named_wm() {
 # utterance as a line of a file, on a private session bus with the AT-SPI bus
 # (speech_session.sh), all in a PID namespace of its own that ends with the case. Orca runs in
 # Japanese where the locale is there (some of its own words stay English: its catalogue lacks
-# them). desk_start_speech returns once Orca has said it is on; the programs started after it
-# find the bus ($DBUS_SESSION_BUS_ADDRESS) and offer their accessibility trees.
+# them). desk_start_speech returns once Orca has said it is on and the AT-SPI registry lists its
+# events; the programs started after it find the bus ($DBUS_SESSION_BUS_ADDRESS) and offer their
+# accessibility trees.
 desk_start_speech() {
   local dir="$DESK_TMP/speech" lang=C.UTF-8 isolate=(unshare --pid --fork --mount-proc --kill-child)
   mkdir -p "$dir"
@@ -965,6 +966,18 @@ desk_start_speech() {
   DESK_SPOKEN="$dir/spoken.txt"
   desk_wait_for 30 test -s "$DESK_SPOKEN" || { desk_log "the screen reader said nothing"; tail -n 20 "$DESK_TMP/speech.log" "$dir"/*.log >&2; return 1; }
   export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" KOVARINE_SESSION_BUS=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # Orca listens once the AT-SPI registry lists its events: the window's activation and the
+  # description changes among them.
+  desk_wait_for 20 desk_speech_listens || { desk_log "the screen reader does not listen"; return 1; }
+}
+
+desk_speech_listens() {
+  local a11y events
+  a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
+  [ -n "$a11y" ] || return 1
+  events=$(timeout 5 dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null)
+  grep -q '"Window:Activate:"' <<<"$events" && grep -q '"Object:PropertyChange:AccessibleDescription"' <<<"$events"
 }
 
 # How many utterances the screen reader has made so far: a mark for the two below.
