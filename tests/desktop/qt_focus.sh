@@ -39,7 +39,9 @@ still_steps() {
   desk_check "after $1: → steps back" desk_wait_for 5 looks_like start
 }
 menu() {
-  desk_click "$main" $((w - 60)) $((h / 2)) 3
+  # The right button held as long as a user holds it (twm loses a press released at once).
+  desk_move_pointer "$main" $((w - 60)) $((h / 2))
+  xdotool mousedown 3 sleep 0.1 mouseup 3
   desk_wait_popup "$pid" >/dev/null || desk_fail "no popup menu"
   xdotool key --delay 80 "$@"
   desk_wait_no_popup "$pid" || desk_fail "the menu stays after $*"
