@@ -2,12 +2,12 @@
 # What a blind user hears: Orca, a real screen reader, reads the Qt meter under openbox, keys
 # typed to whatever has the focus. Judged by what Orca speaks: the title and the panel's lines
 # at the start; the new period with its figures after ← and → in the monthly and the yearly
-# graph, after the view changed from the menu and after a live refresh; nothing more for a
-# redraw with the same words; the days' records one by one with ↓ and ↑; Space's new state; the
-# menu's items as the keys walk them; the maximum-time dialog's value with its unit at the
-# opening, at each change and at its limit, and Enter on 中止 after Shift+Tab cancelling; the
-# version dialog's texts; after each dialog, ← still steps. DESK_SHOTS, when set, names a folder
-# for the transcript (heard.txt).
+# graph, after the view changed from the menu or by a double-click and after a live refresh;
+# nothing more for a redraw with the same words; the days' records one by one with ↓ and ↑;
+# Space's new state; the menu's items as the keys walk them; the maximum-time dialog's value with
+# its unit at the opening, at each change and at its limit, and Enter on 中止 after Shift+Tab
+# cancelling; the version dialog's texts; after each dialog, ← still steps. DESK_SHOTS, when
+# set, names a folder for the transcript (heard.txt).
 source "$(dirname "$0")/lib.sh"
 desk_init qt_speech
 desk_qt_env
@@ -207,6 +207,21 @@ desk_check "a key closes the version dialog" desk_wait_gone "$dialog"
 desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
 note "the version dialog closed" "$mark"
 still_steps "after the version dialog"
+
+# A double-click on the graph: the yearly graph of the month's year, then (on a month's column)
+# a monthly graph again, each spoken with its name and figures.
+read -r _ _ w h < <(desk_client_geometry "$wid")
+mark=$(desk_spoken_count)
+desk_move_pointer "$wid" $((w - 60)) $((h / 2))
+xdotool click --repeat 2 --delay 80 1
+desk_check "a double-click: the yearly graph" desk_wait_spoken "$mark" '^年間アクセス量グラフ'
+desk_check "a double-click: the year and its figures" desk_wait_spoken "$mark" "^$year年 合計:.* 平均:"
+note "a double-click on the monthly graph" "$mark"
+mark=$(desk_spoken_count)
+xdotool click --repeat 2 --delay 80 1
+desk_check "a double-click on a month: the monthly graph" desk_wait_spoken "$mark" '^月間積み上げグラフ'
+desk_check "a double-click on a month: that month" desk_wait_spoken "$mark" "^$year年 [0-9]{1,2}月 "
+note "a double-click on the yearly graph" "$mark"
 
 desk_key "$wid" Escape
 desk_wait_exit "$pid" 2
