@@ -16,7 +16,10 @@ export XDG_DATA_HOME=$dir/home/.local/share XDG_CACHE_HOME=$dir/home/.cache
 : >"$dir/spoken.txt"
 
 # The generic output module hands each message to a shell command, $DATA in single quotes; the
-# command turns line breaks into blanks, so that an utterance is one line of the file.
+# command turns line breaks into blanks, so that an utterance is one line of the file. After a
+# message of several lines it sometimes writes pieces of it again, a line each (its handling of
+# speech-dispatcher's index marks, such as '="__spd_0"/'): a case judges the lines an utterance
+# begins with.
 cat >"$dir/config/speech-dispatcher/modules/spoken.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' | tr '\\\\n' ' ' >>'$dir/spoken.txt'; echo >>'$dir/spoken.txt'"
 GenericStripPunctChars ""
