@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/live_rules.h"
+#include "app/main_accessible.h"
 #include "app/popup_menu.h"
 #include "billing/log_reader.h"
 #include "dialogs/fom_mins_set.h"
@@ -55,6 +56,11 @@ struct MainState {
   std::optional<std::pair<FileKey, Date>> alertsLooked;
   std::vector<std::string> panelTexts;  // what the last view printed on picView (ViewPanel::texts)
   std::string readOut;                  // the canvas's read-out since the last drawing; empty for none
+  // What holds the focus for assistive technology: the panel, the point-mark switch once the
+  // user worked it (Space or a click), or the graph while ↑ and ↓ walk its records; the panel
+  // again from the next step or menu on.
+  MainFocus focus = MainFocus::Panel;
+  std::optional<std::size_t> walked;  // the record ↑ and ↓ reached (GrafRecordTexts); none after a drawing
 };
 
 // How the program ended, when it has.
@@ -141,6 +147,8 @@ class fomMain : public platform::FormHandlers {
   void ReleaseRight();
   void ReleasePosOption();
   void Step(int direction);
+  // ↑ (−1) and ↓ (1): the record before or after the one reached, for assistive technology.
+  void WalkRecords(int direction);
   // Ends the program at once (no closing step).
   void EmergencyStop();
   // "付属の Kovarine.txt を読んで下さい。", while the window runs.

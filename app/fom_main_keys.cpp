@@ -1,6 +1,10 @@
 // fomMain's image buttons (back, forward, position option) and the keys that stand for them.
 #include "app/fom_main.h"
 
+#include <cstddef>
+#include <optional>
+
+#include "graph/read_out.h"
 #include "platform/services.h"
 #include "resources/button_frames.h"
 
@@ -39,6 +43,12 @@ void fomMain::KeyDown(int key, platform::Modifiers modifiers) {
     case platform::kKeySpace:
       PressPosOption();
       break;
+    case platform::kKeyDown:
+      WalkRecords(1);
+      break;
+    case platform::kKeyUp:
+      WalkRecords(-1);
+      break;
     case platform::kKeyEscape:
       // Unload runs the closing step.
       host_->window().Close();
@@ -69,12 +79,14 @@ void fomMain::KeyUp(int key, platform::Modifiers modifiers) {
 void fomMain::PressLeft() {
   if (!Running()) return;
   PutMinButton(host_->control(kPicLeftButton), kLeftPressed);
+  state_.focus = MainFocus::Panel;
   Step(-1);
 }
 
 void fomMain::PressRight() {
   if (!Running()) return;
   PutMinButton(host_->control(kPicRightButton), kRightPressed);
+  state_.focus = MainFocus::Panel;
   Step(1);
 }
 
@@ -113,7 +125,25 @@ void fomMain::PressPosOption() {
   GraphState& graph = state_.graph;
   graph.PosMode = graph.PosMode == 0 ? 1 : 0;
   PutMinButton(button, graph.PosMode == 1 ? kLampLitPressed : kLampUnlitPressed);
+  state_.focus = MainFocus::Marks;
   GrafView();
+}
+
+// ↓ from the first record on, ↑ from the last; a beep past either end or without records.
+void fomMain::WalkRecords(int direction) {
+  const std::size_t count = GrafRecordTexts(state_.graph).size();
+  std::optional<std::size_t>& walked = state_.walked;
+  if (count == 0 || (walked && direction < 0 && *walked == 0) || (walked && direction > 0 && *walked + 1 >= count)) {
+    host_->services().Beep();
+    return;
+  }
+  if (!walked) {
+    walked = direction > 0 ? 0 : count - 1;
+  } else {
+    *walked = direction > 0 ? *walked + 1 : *walked - 1;
+  }
+  state_.focus = MainFocus::Graph;
+  TellAccessible();
 }
 
 void fomMain::ReleasePosOption() {

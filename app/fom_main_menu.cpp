@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/fom_main.h"
 #include "platform/file_system.h"
@@ -25,6 +26,7 @@ std::string HelpPath(std::string folder) {
 
 void fomMain::ShowPopupMenu(platform::PictureControl* at) {
   if (host_ == nullptr) return;
+  if (std::exchange(state_.focus, MainFocus::Panel) != MainFocus::Panel) TellAccessible();
   // The check of 料金制度の通知 as the alert file says now: another meter on the folder may have
   // turned the alerts off or on.
   if (!state_.alertsPath.empty()) {

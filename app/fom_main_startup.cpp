@@ -127,8 +127,11 @@ void fomMain::GrafView() {
   ViewPanel panel = Panel();
   kovarine::GrafView(state_.graph, panel);
   state_.panelTexts = std::move(panel.texts);
-  // A read-out from the records drawn before is stale; the next pointer move gives a new one.
+  // A read-out from the records drawn before is stale; the next pointer move gives a new one, and
+  // ↓ or ↑ walks the new records from an end.
   state_.readOut.clear();
+  state_.walked.reset();
+  if (state_.focus == MainFocus::Graph) state_.focus = MainFocus::Panel;
   TellAccessible();
 }
 

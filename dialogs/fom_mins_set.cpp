@@ -79,6 +79,8 @@ bool fomMinsSet::Load(platform::FormHost& host) {
   focus_ = kPicReturnButton;
   focusShown_ = false;
   spacePressed_ = 0;
+  enterPressed_ = 0;
+  refused_ = "";
   PutButtons();
   host.window().SetTopMost();
   MinsView();
@@ -113,10 +115,13 @@ void fomMinsSet::KeyDown(int key, platform::Modifiers modifiers) {
   switch (key) {
     case platform::kKeyLeft: PressButton(kPicLeftButton); break;
     case platform::kKeyRight: PressButton(kPicRightButton); break;
-    case platform::kKeyReturn: PressButton(kPicReturnButton); break;
     case platform::kKeyEscape: PressButton(kPicEscButton); break;
+    // A held Space or Enter repeats its press, as a held arrow does.
+    case platform::kKeyReturn:
+      enterPressed_ = focus_;
+      PressButton(focus_);
+      break;
     case platform::kKeySpace:
-      // A held Space repeats its press, as a held arrow does.
       spacePressed_ = focus_;
       PressButton(focus_);
       break;
@@ -129,7 +134,9 @@ void fomMinsSet::KeyUp(int key, platform::Modifiers modifiers) {
   switch (key) {
     case platform::kKeyLeft: ReleaseButton(kPicLeftButton); break;
     case platform::kKeyRight: ReleaseButton(kPicRightButton); break;
-    case platform::kKeyReturn: ReleaseButton(kPicReturnButton); break;
+    case platform::kKeyReturn:
+      if (enterPressed_ != 0) ReleaseButton(std::exchange(enterPressed_, 0));
+      break;
     case platform::kKeyEscape: ReleaseButton(kPicEscButton); break;
     case platform::kKeySpace:
       if (spacePressed_ != 0) ReleaseButton(std::exchange(spacePressed_, 0));
@@ -168,18 +175,20 @@ void fomMinsSet::PressButton(int control) {
     case kPicLeftButton:
       PutMinButton(host_->control(kPicLeftButton), kLeftPressed);
       if (Mins_ < kLowestToStepDown) {
-        host_->services().Beep();
+        Refuse("これ以上減らせません");
       } else {
         Mins_ -= kStepMins;
+        refused_ = "";
         MinsView();
       }
       break;
     case kPicRightButton:
       PutMinButton(host_->control(kPicRightButton), kRightPressed);
       if (Mins_ >= kHighestMins) {
-        host_->services().Beep();
+        Refuse("これ以上増やせません");
       } else {
         Mins_ += kStepMins;
+        refused_ = "";
         MinsView();
       }
       break;
@@ -238,14 +247,25 @@ void fomMinsSet::FocusView() {
   surface.DrawLine(left, bottom, left, top, pen);
 }
 
+void fomMinsSet::Refuse(const char* why) {
+  host_->services().Beep();
+  refused_ = why;
+  TellAccessible();
+}
+
 void fomMinsSet::TellAccessible() {
   platform::AccessibleText field;
   field.role = platform::AccessibleRole::Text;
   field.name = "最大時間";
-  field.value = HoursText(Mins_);
+  field.value = HoursText(Mins_) + "時間";
   host_->control(kPicBack).SetAccessible(field);
-  const auto button = [this](int control, std::string name, std::string shortcut) {
+  // The focus is always on a button, and a screen reader speaks the focused object and its
+  // changes: each button is described by the value, and by why a press was refused.
+  std::string description = field.name + " " + field.value;
+  if (*refused_ != '\0') description += std::string(" ") + refused_;
+  const auto button = [this, &description](int control, std::string name, std::string shortcut) {
     platform::AccessibleText text = platform::AccessibleButton(std::move(name), std::move(shortcut));
+    text.description = description;
     text.focused = control == focus_;
     host_->control(control).SetAccessible(text);
   };

@@ -33,10 +33,11 @@ class fomMinsSet : public platform::FormHandlers {
   void Resize() override;
   // The buttons at rest, at the new scale; Resize redraws the hours.
   void ScaleChanged() override;
-  // Left, Right, Enter and Esc press the four buttons (their releases release them); Tab and
-  // Shift+Tab move the keyboard's focus among the buttons (from 確定 on; the focus is drawn from
-  // the first Tab on) and Space presses the focused one. Any other key while Shift, Ctrl or Alt
-  // is held does nothing at all, any other key beeps.
+  // Left, Right and Esc press their buttons (their releases release them); Tab and Shift+Tab
+  // move the keyboard's focus among the buttons (from 確定 on; the focus is drawn from the first
+  // Tab on), and Space and Enter press the focused one: 確定 until a Tab moved the focus, then
+  // the button a screen reader says is focused. Any other key while Shift, Ctrl or Alt is held
+  // does nothing at all, any other key beeps.
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void KeyUp(int key, platform::Modifiers modifiers) override;
   void MouseDown(int control, int button, platform::Modifiers modifiers, int x, int y) override;
@@ -55,6 +56,8 @@ class fomMinsSet : public platform::FormHandlers {
   void FocusView();
   // Tells assistive technology the field and the buttons (the platform announces what changed).
   void TellAccessible();
+  // A press the value's limit refuses: the beep, and WHY told to assistive technology.
+  void Refuse(const char* why);
 
   platform::FormHost* host_ = nullptr;  // while the window exists
   std::int32_t Mins_ = 0;
@@ -62,6 +65,10 @@ class fomMinsSet : public platform::FormHandlers {
   int focus_ = kPicReturnButton;
   bool focusShown_ = false;  // the focus is drawn, from the first Tab on
   int spacePressed_ = 0;  // the button Space pressed, released by Space's release; 0 for none
+  int enterPressed_ = 0;  // the same for Enter
+  // Why the last press changed nothing (the value at its limit), told to assistive technology
+  // until the value changes; empty for none.
+  const char* refused_ = "";
 };
 
 }  // namespace kovarine

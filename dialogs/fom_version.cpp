@@ -72,6 +72,8 @@ bool fomVersion::Load(platform::FormHost& host) {
   texts.role = platform::AccessibleRole::Graphic;
   texts.name = VersionText[0];
   texts.description = VersionText[1] + "\n" + VersionText[2];
+  // The dialog's one object: with the focus on it a screen reader reads the texts at the opening.
+  texts.focused = true;
   host.control(kPicBack).SetAccessible(texts);
   return true;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/date.h"
 #include "base/rounding.h"
@@ -113,6 +114,24 @@ std::string MonthReadOut(const GraphState& state, float x, float y) {
 
 std::string GrafToolTipText(const GraphState& state, float x, float y) {
   return state.ViewMode == 0 ? YearReadOut(state, x, y) : MonthReadOut(state, x, y);
+}
+
+std::vector<std::string> GrafRecordTexts(const GraphState& state) {
+  std::vector<std::string> texts;
+  const std::span<const UsageRecord> records = ValidRecords(state.table);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const UsageRecord& record = records[i];
+    if (state.ViewMode != 0) {
+      texts.push_back(DayText(record, i == 0 ? nullptr : &records[i - 1]));
+      continue;
+    }
+    texts.push_back(MonthText(record));
+    if (!record.isFinal) {
+      texts.push_back(ProjectedMonthText(record, ProjectToMonth(record.calls, record.date),
+                                         ProjectToMonth(record.minutes, record.date)));
+    }
+  }
+  return texts;
 }
 
 void GrafMouseDown(GraphState& state, float x, float y) {

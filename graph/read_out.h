@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "graph/graph_state.h"
 
@@ -15,6 +16,11 @@ namespace kovarine {
 // Monthly graph: the day whose point lies within half a day's pixel width (in minutes) of the
 // pointer, or the start of the line at day 0.
 std::string GrafToolTipText(const GraphState& state, float x, float y);
+
+// The read-outs of the records drawn, in their order, as the pointer would show them: each month
+// of the yearly graph (a running month's projection after it), each day of the monthly graph.
+// Empty without records.
+std::vector<std::string> GrafRecordTexts(const GraphState& state);
 
 // A press of any button: stores the position in GrafDownX and GrafDownY.
 void GrafMouseDown(GraphState& state, float x, float y);

@@ -36,7 +36,9 @@ struct AccessibleText {
   std::string shortcut;     // UTF-8: the key that does what a click does; empty for none
   bool checkable = false;   // a button that stays on or off
   bool checked = false;     // on; only with checkable
-  bool focused = false;     // the keyboard acts on this one of its form's controls
+  // The keyboard acts on this one of its form's controls: a screen reader speaks it, and its
+  // changes, as the focused object. At most one control of a form.
+  bool focused = false;
   friend bool operator==(const AccessibleText&, const AccessibleText&) = default;
 };
 
@@ -52,7 +54,9 @@ inline AccessibleText AccessibleButton(std::string name, std::string shortcut) {
 // Which announcements the move from one set of texts to the next makes: one for each part that
 // differs, none when nothing does. The role and the shortcut are read when asked for and never
 // announced. A focus that arrives is announced as the platform's focus event, one that leaves
-// as a state change only.
+// as a state change only. Whenever the form's window takes the keyboard focus, the adapter
+// announces the control whose texts say focused once more, after the platform has announced the
+// window itself: a screen reader follows the control, not the window.
 struct AccessibleChanges {
   bool name = false;
   bool description = false;

@@ -216,6 +216,14 @@ void QtFormWindow::showEvent(QShowEvent* event) {
   setFocus();
 }
 
+void QtFormWindow::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  QMetaObject::invokeMethod(this, [this] {
+    if (!hasFocus()) return;
+    for (const auto& [id, picture] : pictures_) picture->AnnounceFocus();
+  }, Qt::QueuedConnection);
+}
+
 bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) NoteFrame();
   return QWidget::eventFilter(watched, event);

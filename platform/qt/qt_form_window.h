@@ -71,6 +71,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Qt announces the window itself as focused when it takes the focus; the control the form
+  // marks as focused is announced after that, so that a screen reader follows the control.
+  void focusInEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Tab and Shift+Tab are the form's keys, not Qt's focus moves (the pictures take no focus).
   bool focusNextPrevChild(bool next) override {

@@ -48,7 +48,9 @@ QAccessible::Role QtPictureAccessible::role() const {
   switch (picture()->accessible().role) {
     case AccessibleRole::Graphic: return QAccessible::Graphic;
     case AccessibleRole::Chart: return QAccessible::Chart;
-    case AccessibleRole::Button: return QAccessible::Button;
+    // A button that stays on or off is a check box to AT-SPI (Qt's bridge has no toggle button
+    // for a plain widget), whose checked state screen readers speak.
+    case AccessibleRole::Button: return picture()->accessible().checkable ? QAccessible::CheckBox : QAccessible::Button;
     case AccessibleRole::Text: return QAccessible::StaticText;
     case AccessibleRole::None: break;
   }
@@ -60,7 +62,7 @@ QAccessible::State QtPictureAccessible::state() const {
   const AccessibleText& texts = picture()->accessible();
   state.checkable = texts.checkable;
   state.checked = texts.checkable && texts.checked;
-  if (TakesFocus(texts.role)) state.focusable = true;
+  if (TakesFocus(texts.role) || texts.focused) state.focusable = true;
   state.focused = texts.focused;
   state.readOnly = HasText();
   return state;

@@ -10,6 +10,7 @@
 #include <QToolTip>
 
 #include "platform/form_input.h"
+#include "platform/qt/qt_atspi_change.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_picture_accessible.h"
 #include "platform/qt/picture_border.h"
@@ -127,14 +128,13 @@ void QtPictureWidget::SetAccessible(const AccessibleText& text) {
   const AccessibleText before = std::exchange(accessible_, text);
   // Qt drops the events while no assistive technology listens.
   if (!changes.Any()) return;
-  if (changes.name) {
-    QAccessibleEvent event(this, QAccessible::NameChanged);
+  const auto announceText = [this](QAccessible::Event kind, const std::string& now) {
+    if (SendAtSpiTextChange(this, kind, ToQString(now))) return;
+    QAccessibleEvent event(this, kind);
     QAccessible::updateAccessibility(&event);
-  }
-  if (changes.description) {
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+  };
+  if (changes.name) announceText(QAccessible::NameChanged, text.name);
+  if (changes.description) announceText(QAccessible::DescriptionChanged, text.description);
   if (changes.value) {
     QAccessibleTextUpdateEvent event(this, 0, ToQString(before.value), ToQString(text.value));
     QAccessible::updateAccessibility(&event);
@@ -147,10 +147,13 @@ void QtPictureWidget::SetAccessible(const AccessibleText& text) {
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
   }
-  if (changes.focusGained) {
-    QAccessibleEvent event(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  }
+  if (changes.focusGained) AnnounceFocus();
+}
+
+void QtPictureWidget::AnnounceFocus() {
+  if (!accessible_.focused) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void QtPictureWidget::Click() { platform::Click(form_, id_); }

@@ -37,6 +37,8 @@ class QtPictureWidget final : public QWidget, public PictureControl {
   // StateChanged, with Focus when the focus arrives.
   void SetAccessible(const AccessibleText& text) override;
   const AccessibleText& accessible() const { return accessible_; }
+  // Tells assistive technology again that this control has the focus, when its texts say so.
+  void AnnounceFocus();
   // A press and release of the left button at the inner top-left corner, as a click makes them
   // (assistive technology's press action).
   void Click();

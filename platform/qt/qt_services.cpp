@@ -1,11 +1,13 @@
 #include "platform/qt/qt_services.h"
 
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -21,8 +23,26 @@ namespace kovarine::platform {
 namespace {
 
 
+// Disabled items take the keyboard's highlight, as in the menus of Windows, so that a screen
+// reader names them ("ｵｰﾊﾞｰしたら自動", disabled) instead of the arrow keys passing them in silence;
+// choosing one still does nothing.
+class MenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  auto* style = new MenuStyle;
+  style->setParent(&menu);
+  menu.setStyle(style);
+  // Each run of neighbouring choices is an exclusive group: radio items to assistive technology.
+  QActionGroup* choices = nullptr;
   for (const MenuItem& item : items) {
+    if (item.mark != MenuMark::Choice) choices = nullptr;
     if (item.separator) {
       menu.addSeparator();
     } else if (!item.submenu.empty()) {
@@ -32,8 +52,12 @@ void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
     } else {
       QAction* action = menu.addAction(ToQString(item.caption));
       action->setData(item.id);
-      action->setCheckable(item.checked);
+      action->setCheckable(item.checked || item.mark != MenuMark::None);
       action->setChecked(item.checked);
+      if (item.mark == MenuMark::Choice) {
+        if (choices == nullptr) choices = new QActionGroup(&menu);
+        choices->addAction(action);
+      }
       action->setEnabled(item.enabled);
     }
   }
@@ -52,6 +76,7 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
     QMetaObject::invokeMethod(&box, [this, shown] { onMessageBox(*shown); }, Qt::QueuedConnection);
   }
   box.exec();
+  ReturnFocus();
 }
 
 void QtServices::Beep() { QApplication::beep(); }
@@ -100,6 +125,13 @@ void QtServices::RunModal(FormHandlers& dialog) {
   loop.exec();
   modalWindow_ = outerWindow;
   modalLoop_ = outerLoop;
+  ReturnFocus();
+}
+
+void QtServices::ReturnFocus() {
+  QtFormWindow* owner = modalWindow_ != nullptr ? modalWindow_ : mainWindow_;
+  if (ended_ || owner == nullptr || !owner->isVisible() || owner->isMinimized()) return;
+  owner->activateWindow();
 }
 
 void QtServices::SetMainWindow(QtFormWindow* window) {

@@ -70,6 +70,12 @@ class QtServices : public Services {
  private:
   // The menu at a point of the screen (Qt's global coordinates).
   std::optional<int> ExecMenu(const std::vector<MenuItem>& items, QPoint at);
+  // Gives the keyboard focus back to the window the user worked in (the innermost dialog, else
+  // the main window) once a message box or dialog has gone. A window manager that never hands
+  // the focus back to a utility window when its transient closes (openbox) keeps it otherwise,
+  // and the keys reach nothing until a click. A popup menu is no window the window manager
+  // knows, and one dismissed by a click on another program must leave the focus there.
+  void ReturnFocus();
 
   QtFormWindow* mainWindow_ = nullptr;
   QtFormWindow* modalWindow_ = nullptr;

@@ -132,7 +132,8 @@ HRESULT Win32PictureAccessible::get_accRole(VARIANT child, VARIANT* role) {
   switch (texts->role) {
     case AccessibleRole::Graphic: role->lVal = ROLE_SYSTEM_GRAPHIC; break;
     case AccessibleRole::Chart: role->lVal = ROLE_SYSTEM_CHART; break;
-    case AccessibleRole::Button: role->lVal = ROLE_SYSTEM_PUSHBUTTON; break;
+    // A button that stays on or off is a check button, whose checked state screen readers speak.
+    case AccessibleRole::Button: role->lVal = texts->checkable ? ROLE_SYSTEM_CHECKBUTTON : ROLE_SYSTEM_PUSHBUTTON; break;
     case AccessibleRole::Text: role->lVal = ROLE_SYSTEM_STATICTEXT; break;
     case AccessibleRole::None: break;
   }

@@ -330,6 +330,11 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
       }
       return DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_SETFOCUS:
+      // The window holds the keyboard; the control its form marks as focused is announced as
+      // the focused object, so that a screen reader follows it.
+      for (const auto& [id, picture] : pictures_) picture->AnnounceFocus();
+      return 0;
     case WM_TIMER:
       if (wParam == kTimerId && built_) life_.Tick();
       return 0;

@@ -167,7 +167,11 @@ void Win32Picture::SetAccessible(const AccessibleText& text) {
   if (changes.description) raise(EVENT_OBJECT_DESCRIPTIONCHANGE);
   if (changes.value) raise(EVENT_OBJECT_VALUECHANGE);
   if (changes.state) raise(EVENT_OBJECT_STATECHANGE);
-  if (changes.focusGained) raise(EVENT_OBJECT_FOCUS);
+  if (changes.focusGained) AnnounceFocus();
+}
+
+void Win32Picture::AnnounceFocus() {
+  if (hwnd_ != nullptr && accessible_.focused) NotifyWinEvent(EVENT_OBJECT_FOCUS, hwnd_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Win32Picture::Click() { platform::Click(form_, id_); }

@@ -48,6 +48,8 @@ class Win32Picture final : public PictureControl {
   // STATECHANGE for what changed (OBJID_CLIENT), EVENT_OBJECT_FOCUS when the focus arrives.
   void SetAccessible(const AccessibleText& text) override;
   const AccessibleText& accessible() const { return accessible_; }
+  // Raises EVENT_OBJECT_FOCUS again when the texts say this control has the focus.
+  void AnnounceFocus();
   // A press and release of the left button at the inner top-left corner, as a click makes them
   // (assistive technology's default action).
   void Click();

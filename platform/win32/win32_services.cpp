@@ -72,6 +72,14 @@ void AddItems(HMENU menu, const std::vector<MenuItem>& items) {
     } else {
       const UINT checked = item.checked ? MF_CHECKED : MF_UNCHECKED;
       AppendMenuW(menu, MF_STRING | enabled | checked, static_cast<UINT_PTR>(item.id), caption.c_str());
+      if (item.mark == MenuMark::Choice) {
+        // A bullet for its check mark: a radio item to Active Accessibility.
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE;
+        info.fType = MFT_STRING | MFT_RADIOCHECK;
+        SetMenuItemInfoW(menu, static_cast<UINT>(item.id), FALSE, &info);
+      }
     }
   }
 }
@@ -90,11 +98,20 @@ void Win32Services::ShowMessage(std::string_view text, MessageIcon icon) {
     pendingBox = &pending;
     timer = SetTimer(nullptr, 0, kMessageBoxPollMilliseconds, &MessageBoxTimer);
   }
+  const HWND active = GetActiveWindow();
   MessageBoxW(OwnerWindow(), wide.c_str(), kMessageTitle, MB_OK | IconFlag(icon) | MB_TOPMOST | MB_SETFOREGROUND);
   if (pendingBox == &pending) {
     pendingBox = nullptr;
     KillTimer(nullptr, timer);
   }
+  ReturnFocus(active != nullptr ? active : OwnerWindow());
+}
+
+void Win32Services::ReturnFocus(HWND window) const {
+  if (ended_ || window == nullptr || !IsWindow(window) || !IsWindowVisible(window) || IsIconic(window)) return;
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+  SetFocus(window);
 }
 
 void Win32Services::Beep() { MessageBeep(MB_OK); }
@@ -129,9 +146,15 @@ std::optional<int> Win32Services::TrackMenu(const std::vector<MenuItem>& items, 
 }
 
 void Win32Services::RunModal(FormHandlers& dialog) {
+  const HWND owner = OwnerWindow();
+  const HWND active = GetActiveWindow();
+  RunDialog(dialog, owner);
+  ReturnFocus(active != nullptr ? active : owner);
+}
+
+void Win32Services::RunDialog(FormHandlers& dialog, HWND owner) {
   Win32FormWindow window(dialog, *this, mainWindow_);
   if (!window.LoadForm()) return;
-  const HWND owner = OwnerWindow();
   if (owner != nullptr && window.design().centredOnOwner) window.CentreOn(owner);
   if (owner != nullptr) EnableWindow(owner, FALSE);
   window.ShowAsPlaced();

@@ -82,6 +82,13 @@ class Win32Services final : public Services {
 
  private:
   HWND OwnerWindow() const;
+  // Activates and focuses WINDOW again (when it is still there, shown and not minimized) once a
+  // message box or dialog has gone: under Wine a window manager may keep the activation itself,
+  // and the keys would reach nothing until a click. A popup menu never moves the activation, and
+  // one dismissed by a click on another program must leave it there.
+  void ReturnFocus(HWND window) const;
+  // The dialog's window and its loop; the window is gone when this returns.
+  void RunDialog(FormHandlers& dialog, HWND owner);
   // The menu at a point of the screen.
   std::optional<int> TrackMenu(const std::vector<MenuItem>& items, POINT at);
 

@@ -11,6 +11,7 @@
 #include "app/main_accessible.h"
 #include "app/popup_menu.h"
 #include "graph/no_data_view.h"
+#include "graph/read_out.h"
 #include "platform/file_system.h"
 #include "tests/app/main_window_harness.h"
 
@@ -73,6 +74,8 @@ TEST_P(AccessibleView, ThePanelIsReadAsDrawn) {
   const std::vector<std::string> lines = Lines(panel.description);
   ASSERT_EQ(lines.size(), c.linePrefixes.size()) << panel.description;
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(StartsWith(lines[i], c.linePrefixes[i])) << lines[i];
+  // The panel holds the focus: a screen reader reads it, and its changes, as the focused object.
+  EXPECT_TRUE(panel.focused);
 
   const AccessibleText& graph = window.picture(fomMain::kPicGraf).accessible;
   EXPECT_EQ(graph.role, AccessibleRole::Chart);
@@ -91,6 +94,7 @@ TEST_P(AccessibleView, ThePanelIsReadAsDrawn) {
   EXPECT_EQ(marks.shortcut, "スペース");
   EXPECT_TRUE(marks.checkable);
   EXPECT_FALSE(marks.checked);
+  for (const AccessibleText* other : {&graph, &back, &forward, &marks}) EXPECT_FALSE(other->focused) << other->name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -196,11 +200,73 @@ TEST(AccessibleButtons, ThePointMarkSwitchAnnouncesItsState) {
   window.form.KeyDown(platform::kKeySpace, {});
   window.form.KeyUp(platform::kKeySpace, {});
   EXPECT_TRUE(marks.accessible.checked);
+  // The switch takes the focus from the panel: a screen reader speaks its new state.
+  EXPECT_TRUE(marks.accessible.focused);
+  FakePicture& panel = window.picture(fomMain::kPicView);
+  EXPECT_FALSE(panel.accessible.focused);
   window.form.KeyDown(platform::kKeySpace, {});
+  window.form.KeyUp(platform::kKeySpace, {});
   EXPECT_FALSE(marks.accessible.checked);
-  EXPECT_EQ(marks.announcements, (Announced{"state", "state"}));
-  // The marks are drawn, not written: the panel's words stay.
-  EXPECT_EQ(window.picture(fomMain::kPicView).announcements, Announced{});
+  EXPECT_EQ(marks.announcements, (Announced{"state", "focus", "state"}));
+  // The marks are drawn, not written: the panel's words stay; it lost the focus only.
+  EXPECT_EQ(panel.announcements, Announced{"state"});
+  // A step, or the menu, gives the panel the focus back.
+  struct Back {
+    const char* name;
+    int key;
+  };
+  for (const Back& back : {Back{"step", platform::kKeyLeft}, Back{"menu", platform::kKeyApps}}) {
+    window.form.KeyDown(platform::kKeySpace, {});
+    window.form.KeyUp(platform::kKeySpace, {});
+    ASSERT_TRUE(marks.accessible.focused) << back.name;
+    Quiet(window);
+    window.form.KeyDown(back.key, {});
+    window.form.KeyUp(back.key, {});
+    EXPECT_TRUE(panel.accessible.focused) << back.name;
+    EXPECT_FALSE(marks.accessible.focused) << back.name;
+    EXPECT_EQ(marks.announcements, Announced{"state"}) << back.name;
+    EXPECT_EQ(panel.announcements.back(), "focus") << back.name;
+  }
+}
+
+// ↓ and ↑ walk the graph's records: the graph takes the focus and is described by the record
+// reached, the read-out the pointer would show; a beep past either end; a step ends the walk.
+TEST(AccessibleRecords, UpAndDownWalkTheRecordsOnTheGraph) {
+  MainWindow window(test::ReportsThroughNow());
+  ASSERT_TRUE(window.loaded);
+  const std::vector<std::string> records = GrafRecordTexts(window.graph());
+  ASSERT_GE(records.size(), 2u);
+  FakePicture& graph = window.picture(fomMain::kPicGraf);
+  FakePicture& panel = window.picture(fomMain::kPicView);
+  const auto key = [&window](int code) {
+    window.form.KeyDown(code, {});
+    window.form.KeyUp(code, {});
+  };
+  Quiet(window);
+  key(platform::kKeyDown);
+  EXPECT_TRUE(graph.accessible.focused);
+  EXPECT_FALSE(panel.accessible.focused);
+  EXPECT_EQ(graph.accessible.description, records[0]);
+  EXPECT_EQ(graph.announcements, (Announced{"description", "state", "focus"}));
+  Quiet(window);
+  key(platform::kKeyDown);
+  EXPECT_EQ(graph.accessible.description, records[1]);
+  EXPECT_EQ(graph.announcements, Announced{"description"});
+  key(platform::kKeyUp);
+  key(platform::kKeyUp);  // past the first: a beep, the first stays
+  EXPECT_EQ(graph.accessible.description, records[0]);
+  EXPECT_EQ(window.services.beeps, 1);
+  for (std::size_t i = 1; i < records.size(); ++i) key(platform::kKeyDown);
+  key(platform::kKeyDown);  // past the last
+  EXPECT_EQ(graph.accessible.description, records.back());
+  EXPECT_EQ(window.services.beeps, 2);
+  // A step draws other records: the panel has the focus again, and ↑ starts from the last.
+  key(platform::kKeyLeft);
+  EXPECT_TRUE(panel.accessible.focused);
+  EXPECT_FALSE(graph.accessible.focused);
+  EXPECT_EQ(graph.accessible.description, "");
+  key(platform::kKeyUp);
+  EXPECT_EQ(graph.accessible.description, GrafRecordTexts(window.graph()).back());
 }
 
 TEST(AccessibleButtons, APosModeOfTwoReadsAsTheLitLampShows) {

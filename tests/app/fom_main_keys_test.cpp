@@ -134,7 +134,7 @@ TEST_F(KeysTest, KeysWithAModifierDoNothingAndDoNotBeep) {
 
 TEST_F(KeysTest, KeysWithoutAMeaningBeepOnTheirKeyDownOnly) {
   MeterWindow& window = Start();
-  const std::vector<int> keys = {platform::kKeyUp, platform::kKeyDown, platform::kKeyReturn, 65, 112};
+  const std::vector<int> keys = {platform::kKeyReturn, platform::kKeyTab, 65, 112};
   for (const int key : keys) window.Key(key);
   EXPECT_EQ(window.services.beeps, static_cast<int>(keys.size()));
   for (const int key : keys) window.form.KeyUp(key, {});

@@ -52,6 +52,32 @@ TEST(PopupMenu, ItemsInOrderWithTheirCaptionsAndIds) {
   ExpectShape(BuildPopupMenu(PopupMenuState{}), expected, "menu");
 }
 
+// The exclusive choices of each submenu are radio items, the options on or off by themselves
+// check items, the rest commands: what a screen reader calls them.
+TEST(PopupMenu, ChoicesAreRadioItemsAndOptionsCheckItems) {
+  using platform::MenuMark;
+  const std::vector<MenuItem> items = BuildPopupMenu(PopupMenuState{});
+  struct Kind {
+    const char* caption;
+    MenuMark mark;
+  };
+  for (const Kind& kind : {Kind{"年間ｱｸｾｽ量ｸﾞﾗﾌ", MenuMark::Choice}, Kind{"月間積み上げｸﾞﾗﾌ", MenuMark::Choice},
+                           Kind{"自動", MenuMark::Choice}, Kind{"料金制度に合わせる", MenuMark::Choice},
+                           Kind{"固定値...", MenuMark::Choice}, Kind{"ｵｰﾊﾞｰしたら自動", MenuMark::Switch},
+                           Kind{"通常", MenuMark::Choice}, Kind{"立体", MenuMark::Choice},
+                           Kind{"料金制度の通知", MenuMark::Switch}, Kind{"表示内容", MenuMark::None},
+                           Kind{"Kovarine のﾍﾙﾌﾟ", MenuMark::None}, Kind{"ﾊﾞｰｼﾞｮﾝ情報...", MenuMark::None}}) {
+    const MenuItem* item = FindMenuItem(items, kind.caption);
+    ASSERT_NE(item, nullptr) << kind.caption;
+    EXPECT_EQ(item->mark, kind.mark) << kind.caption;
+  }
+  // A separator ends a run of choices: the switch after it is no member of the group before.
+  const MenuItem* axis = FindMenuItem(items, "時間軸設定");
+  ASSERT_NE(axis, nullptr);
+  ASSERT_EQ(axis->submenu.size(), 5u);
+  EXPECT_TRUE(axis->submenu[3].separator);
+}
+
 // Every check mark and the fall-back's enabled state come from the state, one at a time.
 TEST(PopupMenu, ChecksAndEnabledStateMirrorTheState) {
   const std::vector<std::string> checkable = {"年間ｱｸｾｽ量ｸﾞﾗﾌ", "月間積み上げｸﾞﾗﾌ", "自動", "料金制度に合わせる",

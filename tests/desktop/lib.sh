@@ -58,6 +58,8 @@
 #   desk_stop_nested           ends that Xephyr; DISPLAY is the outer display again
 #   desk_start_twm             twm on the display (OpaqueMove: a drag of the title bar moves the
 #                              window without grabbing the server); returns once it manages it
+#   desk_start_named_wm NAME   openbox, twm, xfwm4 or icewm on the display; returns once it
+#                              manages it
 #
 # A Wayland session (sway, headless, with Xwayland)
 #   desk_start_sway [WxH]      sway on a headless output of that size (1024x768), run as an
@@ -86,11 +88,11 @@
 #                              window of PID (whose title matches NAME_REGEX, if given); 1 after
 #                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
-#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS and waits until the window
-#                              manager has framed its main window: $DESK_PID, $DESK_MAIN (ends
-#                              the case when no window comes)
-#   desk_open_menu PID WID X Y gives the window the focus, right-clicks at X, Y within it and
-#                              waits for the popup menu
+#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS, waits until the window
+#                              manager has framed its main window and gives it the focus once:
+#                              $DESK_PID, $DESK_MAIN (ends the case when no window comes)
+#   desk_open_menu PID WID X Y right-clicks at X, Y within the window (as a user, without giving
+#                              it the focus first) and waits for the popup menu
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
 #                              and sets $DESK_STATUS to its exit status; 1 (and kills it, with
 #                              $DESK_STATUS "still running") when it is still running by then.
@@ -114,7 +116,10 @@
 #   desk_has_state WID ATOM    succeeds when _NET_WM_STATE holds ATOM (_NET_WM_STATE_ABOVE ...)
 #   desk_window_type WID       prints _NET_WM_WINDOW_TYPE
 #   desk_focus WID             gives the window the keyboard focus (activates it under a WM)
-#   desk_key WID KEY...        focuses the window and types the keys (xdotool key names)
+#   desk_key WID KEY...        types the keys (xdotool key names) to whatever has the focus, as a
+#                              user's keys go; a failure when WID does not have it within 5 s
+#   desk_has_focus WID         succeeds while WID has the keyboard focus
+#   desk_focused               prints the id of the window that has the keyboard focus
 #   desk_click WID X Y [BUTTON]     moves the pointer to X, Y within the window and clicks
 #   desk_move_pointer WID X Y  moves the pointer to X, Y within the window
 #   desk_pointer_to X Y        moves the pointer to X, Y of the screen (and waits until it is there)
@@ -128,6 +133,14 @@
 #                              menu, a tool tip); 1 after 10 s
 #   desk_wait_no_popup PID     waits until PID shows no such window
 #   desk_popups_of PID         prints the ids of those windows, one a line
+#
+# A screen reader (Orca, speaking to a file, in a PID namespace of its own; speech_session.sh)
+#   desk_start_speech          starts it on a private session bus with the AT-SPI bus and returns
+#                              once it has spoken; the programs started after it are read
+#   desk_spoken_count          how many utterances so far (a MARK for the calls below)
+#   desk_spoken_since MARK     the utterances after MARK, one a line, in NFKC form (ｸﾞﾗﾌ as グラフ)
+#   desk_wait_spoken MARK REGEX [S]   waits up to S s (10) for such an utterance matching REGEX
+#   desk_keep FILE [NAME]      copies FILE (as NAME) into the folder $DESK_SHOTS names, if set
 #
 # Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
 #   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
@@ -462,6 +475,7 @@ desk_start_meter() {
   desk_start "$KOVARINE_PROGRAM" "$@"
   DESK_MAIN=$(desk_wait_window "$DESK_PID") || { desk_fail "no main window"; desk_finish; }
   desk_wait_framed "$DESK_MAIN"
+  desk_focus "$DESK_MAIN"
 }
 
 desk_close() {
@@ -473,7 +487,6 @@ desk_close() {
 desk_outer_is() { test "$(desk_outer_geometry "$1")" = "$2"; }
 
 desk_open_menu() {
-  desk_focus "$2"
   desk_click "$2" "$3" "$4" 3
   desk_wait_popup "$1" >/dev/null || desk_fail "no popup menu"
 }
@@ -629,10 +642,18 @@ desk_focus() {
   fi
 }
 
+# The window that has the keyboard focus (X's input focus, as xdotool reads it).
+desk_focused() { xdotool getwindowfocus 2>/dev/null; }
+desk_has_focus() { [ "$(desk_focused)" = "$1" ]; }
+
+# Keys go where a user's keys go: to whatever has the focus, which nothing here moves. A case
+# gives the focus once where it starts (desk_focus, as a click on the window); when the focus is
+# not (or not yet, after a window closed) on WID the keys still go, and a failure says where the
+# focus was instead.
 desk_key() {
   local wid=$1
   shift
-  desk_focus "$wid"
+  desk_wait_for 5 desk_has_focus "$wid" || desk_fail "keys $*: the focus is on window $(desk_focused), not on $wid"
   xdotool key --delay 30 "$@"
 }
 
@@ -975,4 +996,80 @@ desk_start_mutter() {
   DISPLAY=$(desk_mutter_x)
   XAUTHORITY=$(ls "$dir"/runtime/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
   desk_wait_for 10 xdotool getdisplaygeometry >/dev/null 2>&1
+}
+
+# Another window manager on the display, by name: openbox, twm, xfwm4 (no compositor, no session
+# manager; its settings daemon is not there, so it runs on its defaults) or icewm (without its
+# session, task bar or tray); returns once it manages the screen. DESK_WM_PID is its process.
+desk_start_named_wm() {
+  local name=$1 bus=()
+  case "$name" in
+    openbox) desk_start_wm; return ;;
+    twm) desk_start_twm; return ;;
+    # xfwm4 reads its settings from xfconfd, which a session bus of its own starts on demand.
+    xfwm4) bus=(dbus-run-session --); set -- xfwm4 --compositor=off --sm-client-disable ;;
+    icewm) set -- icewm ;;
+    *) desk_log "no such window manager here: $name"; return 1 ;;
+  esac
+  mkdir -p "$DESK_TMP/home/.config"
+  # The window manager's own process id (not that of dbus-run-session), for the exit trap.
+  HOME="$DESK_TMP/home" XDG_CONFIG_HOME="$DESK_TMP/home/.config" "${bus[@]}" \
+    sh -c 'echo $$ >"$0"; exec "$@"' "$DESK_TMP/$name.pid" "$@" >"$DESK_TMP/$name.log" 2>&1 &
+  desk_wait_for 10 test -s "$DESK_TMP/$name.pid" || { desk_log "$name did not start"; return 1; }
+  DESK_WM_PID=$(cat "$DESK_TMP/$name.pid")
+  desk_wait_for 10 desk_wm_ready || { desk_log "$name did not start"; tail -n 20 "$DESK_TMP/$name.log" >&2; return 1; }
+}
+
+# A screen reader: Orca speaking through speech-dispatcher, whose output module writes each
+# utterance as a line of a file, on a private session bus with the AT-SPI bus
+# (speech_session.sh), all in a PID namespace of its own that ends with the case. Orca runs in
+# Japanese where the locale is there (some of its own words stay English: its catalogue lacks
+# them). desk_start_speech returns once Orca has said it is on and the AT-SPI registry lists its
+# events; the programs started after it find the bus ($DBUS_SESSION_BUS_ADDRESS) and offer their
+# accessibility trees.
+desk_start_speech() {
+  local dir="$DESK_TMP/speech" lang=C.UTF-8 isolate=(unshare --pid --fork --mount-proc --kill-child)
+  mkdir -p "$dir"
+  locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' && lang=ja_JP.UTF-8
+  [ "$(id -u)" -eq 0 ] || isolate=(unshare --user --map-root-user --pid --fork --mount-proc --kill-child)
+  LANG=$lang LC_ALL=$lang "${isolate[@]}" bash "$DESK_ROOT/tests/desktop/speech_session.sh" "$dir" \
+    >"$DESK_TMP/speech.log" 2>&1 &
+  DESK_STARTED+=("$!")
+  DESK_SPOKEN="$dir/spoken.txt"
+  desk_wait_for 30 test -s "$DESK_SPOKEN" || { desk_log "the screen reader said nothing"; tail -n 20 "$DESK_TMP/speech.log" "$dir"/*.log >&2; return 1; }
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/bus" KOVARINE_SESSION_BUS=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  # Orca listens once the AT-SPI registry lists its events: the window's activation and the
+  # description changes among them.
+  desk_wait_for 20 desk_speech_listens || { desk_log "the screen reader does not listen"; return 1; }
+}
+
+desk_speech_listens() {
+  local a11y events
+  a11y=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ')
+  [ -n "$a11y" ] || return 1
+  events=$(timeout 5 dbus-send --bus="$a11y" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null)
+  grep -q '"Window:Activate:"' <<<"$events" && grep -q '"Object:PropertyChange:AccessibleDescription"' <<<"$events"
+}
+
+# How many utterances the screen reader has made so far: a mark for the two below.
+desk_spoken_count() { grep -c '' "$DESK_SPOKEN"; }
+# The utterances after the first MARK, one a line, in compatibility form (NFKC: the reader's
+# speech turns half-width kana and full-width signs into their common forms).
+desk_spoken_since() {
+  tail -n "+$(($1 + 1))" "$DESK_SPOKEN" | python3 -c '
+import sys, unicodedata
+for line in sys.stdin: print(unicodedata.normalize("NFKC", line.rstrip("\n")).strip())'
+}
+desk_spoken_matches() { desk_spoken_since "$1" | grep -Eq -- "$2"; }
+# Waits up to SECONDS (10) for an utterance after MARK that matches the extended regex REGEX
+# (written in the NFKC forms).
+desk_wait_spoken() { desk_wait_for "${3:-10}" desk_spoken_matches "$1" "$2"; }
+
+# Keeps FILE for a reader, as NAME (its own name by default), in the folder $DESK_SHOTS names;
+# nothing when it is unset.
+desk_keep() {
+  [ -n "${DESK_SHOTS:-}" ] || return 0
+  mkdir -p "$DESK_SHOTS"
+  cp "$1" "$DESK_SHOTS/${2:-$(basename "$1")}"
 }

@@ -45,7 +45,7 @@ desk_check "the panel's lines as its description ($described)" \
   grep -Eq "^$month\\\\n制度：.*\\\\n現在：[0-9]+時間 [0-9]+分\\\\n予想：[0-9]+時間 [0-9]+分$" <<<"$described"
 desk_expect_eq "back button and its key" "keys=Press:←" "$(field first 'push button' '前の月' 5)"
 desk_expect_eq "forward button and its key" "keys=Press:→" "$(field first 'push button' '次の月' 5)"
-desk_check "the point-mark switch starts off" test "$(field first 'push button' 'ﾎﾟｲﾝﾄ表示' 6)" = showing
+desk_check "the point-mark switch starts off" test "$(field first 'check box' 'ﾎﾟｲﾝﾄ表示' 6)" = showing
 cp "$DESK_TMP/first.tree" "$DESK_TMP/meter.tree"
 
 # From here on, every event a screen reader would hear.
@@ -93,9 +93,9 @@ desk_expect_eq "no event while nothing changes" "$quiet" "$(wc -l <"$events")"
 # The point-mark switch from the keyboard: one state change.
 desk_key "$wid" space
 desk_check "the switch is checked" desk_wait_for 15 eval \
-  'tree marks && grep -q checked <<<"$(field marks "push button" "ﾎﾟｲﾝﾄ表示" 6)"'
+  'tree marks && grep -q checked <<<"$(field marks "check box" "ﾎﾟｲﾝﾄ表示" 6)"'
 sleep 0.5
-desk_expect_eq "one checked change" 1 "$(count 'state-changed:checked | push button | ﾎﾟｲﾝﾄ表示')"
+desk_expect_eq "one checked change" 1 "$(count 'state-changed:checked | check box | ﾎﾟｲﾝﾄ表示')"
 
 # The menu key opens the popup menu; Esc closes it.
 desk_key "$wid" Menu
@@ -152,7 +152,7 @@ if ! desk_wait_for 15 mins_shown; then
   desk_fail "the maximum-time dialog is read"
   desk_finish
 fi
-desk_check "its field with the hours" grep -Eq '^text=[0-9]+$' <<<"$(field mins label '最大時間' 4)"
+desk_check "its field with the hours" grep -Eq '^text=[0-9]+時間$' <<<"$(field mins label '最大時間' 4)"
 desk_check "確定 has the focus" grep -q focused <<<"$(field mins 'push button' '確定' 6)"
 desk_expect_eq "中止 and its key" "keys=Press:Esc" "$(field mins 'push button' '中止' 5)"
 cp "$DESK_TMP/mins.tree" "$DESK_TMP/mins-dialog.tree"

@@ -30,7 +30,7 @@ desk_check "the panel's lines as its description ($described)" \
   grep -Eq "^$month\\\\n制度：.*\\\\n現在：[0-9]+時間 [0-9]+分\\\\n予想：[0-9]+時間 [0-9]+分$" <<<"$described"
 desk_expect_eq "back button and its key" "key=←" "$(field first 'push button' '前の月' 5)"
 desk_expect_eq "forward button and its key" "key=→" "$(field first 'push button' '次の月' 5)"
-desk_expect_eq "the point-mark switch's key" "key=スペース" "$(field first 'push button' 'ﾎﾟｲﾝﾄ表示' 5)"
+desk_expect_eq "the point-mark switch's key" "key=スペース" "$(field first 'check button' 'ﾎﾟｲﾝﾄ表示' 5)"
 cp "$DESK_TMP/first.tree" "$DESK_TMP/meter.tree"
 
 events="$DESK_TMP/events.log"

@@ -126,10 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"3", "3", "3", "3"}, 3, 180, false},
         // Tab's order: ←, →, 中止, 確定, and round again; the focus starts on 確定.
         EditCase{"SpaceConfirmsFromTheStart", 180, {kRight, kSpace}, {"3", "4", "4"}, 0, 240, true},
-        EditCase{"TabToTheDecreaseThenSpaceSteps", 180, {kTab, kSpace, kSpace, kEnter}, {"3", "3", "2", "1", "1"}, 0,
-                 60, true},
-        EditCase{"TabTwiceToTheIncrease", 180, {kTab, kTab, kSpace, kEnter}, {"3", "3", "3", "4", "4"}, 0, 240, true},
+        EditCase{"TabToTheDecreaseThenSpaceSteps", 180, {kTab, kSpace, kSpace, kBackTab, kEnter},
+                 {"3", "3", "2", "1", "1", "1"}, 0, 60, true},
+        // Once a Tab has moved the focus, Enter presses the focused button, as Space does.
+        EditCase{"TabTwiceToTheIncreaseThenEnterSteps", 180, {kTab, kTab, kSpace, kEnter},
+                 {"3", "3", "3", "4", "5"}, 0, 300, false},
         EditCase{"ShiftTabBackToCancel", 180, {kRight, kBackTab, kSpace}, {"3", "4", "4", "4"}, 0, -1, true},
+        EditCase{"ShiftTabToCancelThenEnterCancels", 180, {kRight, kBackTab, kEnter}, {"3", "4", "4", "4"}, 0, -1,
+                 true},
+        EditCase{"TabRoundToConfirmThenEnterConfirms", 180, {kRight, kTab, kTab, kTab, kTab, kEnter},
+                 {"3", "4", "4", "4", "4", "4", "4"}, 0, 240, true},
         EditCase{"CtrlTabAndShiftSpaceDoNothing", 180,
                  {Key(platform::kKeyTab, kCtrl), Key(platform::kKeySpace, kShift), kEnter}, {"3", "3", "3", "3"}, 0,
                  180, true},
@@ -296,7 +302,7 @@ TEST(MinsSetAccessible, TheFieldTheButtonsAndTheFocus) {
     const platform::AccessibleText& field = host.picture(fomMinsSet::kPicBack).accessible;
     EXPECT_EQ(field.role, platform::AccessibleRole::Text);
     EXPECT_EQ(field.name, "最大時間");
-    EXPECT_EQ(field.value, "3");
+    EXPECT_EQ(field.value, "3時間");
     struct Expected {
       int control;
       const char* name;
@@ -311,22 +317,74 @@ TEST(MinsSetAccessible, TheFieldTheButtonsAndTheFocus) {
       EXPECT_EQ(button.name, e.name);
       EXPECT_EQ(button.shortcut, e.shortcut);
       EXPECT_EQ(button.focused, e.control == fomMinsSet::kPicReturnButton) << e.name;
+      // The focused button carries the value: a screen reader speaks it with the focus.
+      EXPECT_EQ(button.description, "最大時間 3時間") << e.name;
     }
     for (const int id : {fomMinsSet::kPicBack, fomMinsSet::kPicLeftButton, fomMinsSet::kPicReturnButton}) {
       host.picture(id).announcements.clear();
     }
     form.KeyDown(platform::kKeyRight, kNone);
     form.KeyUp(platform::kKeyRight, kNone);
-    EXPECT_EQ(field.value, "4");
+    EXPECT_EQ(field.value, "4時間");
     EXPECT_EQ(host.picture(fomMinsSet::kPicBack).announcements, std::vector<std::string>{"value"});
-    EXPECT_TRUE(host.picture(fomMinsSet::kPicReturnButton).announcements.empty());
+    EXPECT_EQ(host.picture(fomMinsSet::kPicReturnButton).accessible.description, "最大時間 4時間");
+    EXPECT_EQ(host.picture(fomMinsSet::kPicReturnButton).announcements, std::vector<std::string>{"description"});
+    for (const int id : {fomMinsSet::kPicBack, fomMinsSet::kPicLeftButton, fomMinsSet::kPicReturnButton}) {
+      host.picture(id).announcements.clear();
+    }
     form.KeyDown(platform::kKeyTab, kNone);
     EXPECT_EQ(host.picture(fomMinsSet::kPicReturnButton).announcements, std::vector<std::string>{"state"});
     EXPECT_EQ(host.picture(fomMinsSet::kPicLeftButton).announcements, (std::vector<std::string>{"state", "focus"}));
-    EXPECT_EQ(host.picture(fomMinsSet::kPicBack).announcements, std::vector<std::string>{"value"});
+    EXPECT_TRUE(host.picture(fomMinsSet::kPicBack).announcements.empty());
   };
   dialog.Edit(services, 180);
 }
+
+// At a limit the refused press is told once on the focused button, and the next change ends it.
+struct LimitCase {
+  const char* name;
+  std::int32_t start;
+  Tap toward, away;
+  const char* atLimit;  // the description once the value stands at its limit
+  const char* refused;  // after a press the limit refused
+  const char* after;    // after a step away from the limit
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+class MinsSetLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(MinsSetLimit, TheRefusalIsToldOnceOnTheFocusedButton) {
+  const LimitCase& c = GetParam();
+  FakeServices services;
+  fomMinsSet dialog;
+  services.onModal = [&](platform::FormHandlers& form, FakeFormHost& host) {
+    FakePicture& focused = host.picture(fomMinsSet::kPicReturnButton);
+    const auto tap = [&form](const Tap& key) {
+      form.KeyDown(key.code, key.modifiers);
+      form.KeyUp(key.code, key.modifiers);
+    };
+    tap(c.toward);
+    EXPECT_EQ(focused.accessible.description, c.atLimit);
+    focused.announcements.clear();
+    tap(c.toward);
+    EXPECT_EQ(focused.accessible.description, c.refused);
+    tap(c.toward);
+    EXPECT_EQ(focused.announcements, std::vector<std::string>{"description"});
+    EXPECT_EQ(services.beeps, 2);
+    tap(c.away);
+    EXPECT_EQ(focused.accessible.description, c.after);
+  };
+  dialog.Edit(services, c.start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, MinsSetLimit,
+    ::testing::Values(LimitCase{"Top", 44640 - 60, kRight, kLeft, "最大時間 744時間",
+                                "最大時間 744時間 これ以上増やせません", "最大時間 743時間"},
+                      LimitCase{"Bottom", 120, kLeft, kRight, "最大時間 1時間", "最大時間 1時間 これ以上減らせません",
+                                "最大時間 2時間"}),
+    [](const ::testing::TestParamInfo<LimitCase>& param) { return std::string(param.param.name); });
 
 struct TextCase {
   std::int32_t mins;

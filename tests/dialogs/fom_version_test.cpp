@@ -169,6 +169,7 @@ TEST(VersionAccessible, TheTextsAreReadAndTheSkySaysNothing) {
     EXPECT_EQ(back.accessible.role, platform::AccessibleRole::Graphic);
     EXPECT_EQ(back.accessible.name, dialog.VersionText[0]);
     EXPECT_EQ(back.accessible.description, dialog.VersionText[1] + "\n" + dialog.VersionText[2]);
+    EXPECT_TRUE(back.accessible.focused);
     const std::vector<std::string> atOpening = back.announcements;
     TickUntil(dialog, 400);  // scrolling out and back, the aeroplane's flight
     EXPECT_EQ(back.announcements, atOpening);

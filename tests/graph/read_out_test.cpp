@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "graph/canvas_scale.h"
 
@@ -156,6 +157,18 @@ TEST_F(YearReadOutTest, ProjectsCallsAndMinutesOfTheRunningMonth) {
   }
 }
 
+// The records one by one, as the keyboard walks them: each the read-out the pointer shows over its
+// bar, the running month's projection after it.
+TEST_F(YearReadOutTest, RecordTextsAreTheReadOutsOfEachBarInTurn) {
+  const std::vector<std::string> expected = {At(0.5F, 125), At(1.5F, 0), At(2.5F, 300), At(2.5F, 930),
+                                             At(4.5F, 725), At(11.5F, 60)};
+  EXPECT_EQ(expected[3], "2000年3月（予想）  10時間コース  37回  15時間 30分");
+  for (const std::string& text : expected) EXPECT_FALSE(text.empty());
+  EXPECT_EQ(GrafRecordTexts(state), expected);
+  state.table.DatCount = 0;
+  EXPECT_TRUE(GrafRecordTexts(state).empty());
+}
+
 // ---- monthly read-out ----
 
 constexpr std::int32_t kMonthAxis = 960;  // F of December's projection 850 × 31 / 28 = 941
@@ -187,6 +200,20 @@ class MonthReadOutTest : public ::testing::Test {
   GraphState state;
   double tolerance = 0.0;
 };
+
+// Each day's record in turn, what the pointer shows over its point; the second record of the 10th,
+// which the pointer never reaches (the first of the day answers for it), too.
+TEST_F(MonthReadOutTest, RecordTextsAreEachDaysReadOutInTurn) {
+  const std::vector<std::string> texts = GrafRecordTexts(state);
+  const std::vector<std::string> expected = {"12月3日  2回  40分", "12月10日  3回  95分", "12月10日  4回  365分",
+                                             "12月24日  3回  360分", "12月28日  -1回  -10分"};
+  EXPECT_EQ(texts, expected);
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[0], At(3, 40));
+  EXPECT_EQ(texts[1], At(10, 135));
+  EXPECT_EQ(texts[3], At(24, 860));
+  EXPECT_EQ(texts[4], At(28, 850));
+}
 
 TEST_F(MonthReadOutTest, TellsTheUsageAddedByTheTouchedPoint) {
   const std::string start = "12月先頭  0回  0分";

@@ -63,6 +63,7 @@ TEST(QtAccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
                         case QAccessible::Chart: read.role = platform::AccessibleRole::Chart; break;
                         case QAccessible::Graphic: read.role = platform::AccessibleRole::Graphic; break;
                         case QAccessible::Button: read.role = platform::AccessibleRole::Button; break;
+                        case QAccessible::CheckBox: read.role = platform::AccessibleRole::Button; break;
                         case QAccessible::StaticText: read.role = platform::AccessibleRole::Text; break;
                         default: break;
                       }

@@ -36,6 +36,7 @@ inline platform::AccessibleText ReadBack(HWND hwnd) {
       case ROLE_SYSTEM_CHART: read.role = platform::AccessibleRole::Chart; break;
       case ROLE_SYSTEM_GRAPHIC: read.role = platform::AccessibleRole::Graphic; break;
       case ROLE_SYSTEM_PUSHBUTTON: read.role = platform::AccessibleRole::Button; break;
+      case ROLE_SYSTEM_CHECKBUTTON: read.role = platform::AccessibleRole::Button; break;
       case ROLE_SYSTEM_STATICTEXT: read.role = platform::AccessibleRole::Text; break;
       default: break;
     }

@@ -96,17 +96,19 @@ TEST_F(Win32ServicesTest, MessagesAreBoxesTitledKovarineOwnedByTheMainWindow) {
   // The text is shown as given.
   EXPECT_NE(std::find(statics.begin(), statics.end(), ToWide("D:\\dial\\usage.log の読取に失敗しました")),
             statics.end());
-  // The main window takes input again once the box is gone.
+  // The main window takes input again once the box is gone, and has the keyboard.
   EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
+  EXPECT_EQ(GetActiveWindow(), window.hwnd());
+  EXPECT_EQ(GetFocus(), window.hwnd());
 }
 
 TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChosen) {
-  MenuItem graph{0, "表示内容", false, false, true, {}};
-  graph.submenu = {MenuItem{100, "年間ｱｸｾｽ量ｸﾞﾗﾌ", false, true, true, {}},
-                   MenuItem{101, "月間積み上げｸﾞﾗﾌ", false, false, true, {}}};
-  const std::vector<MenuItem> items = {graph, MenuItem{0, "", true, false, true, {}},
-                                       MenuItem{300, "ｵｰﾊﾞｰしたら自動", false, false, false, {}},
-                                       MenuItem{600, "ﾊﾞｰｼﾞｮﾝ情報...", false, false, true, {}}};
+  MenuItem graph{0, "表示内容", false, false, true, platform::MenuMark::None, {}};
+  graph.submenu = {MenuItem{100, "年間ｱｸｾｽ量ｸﾞﾗﾌ", false, true, true, platform::MenuMark::Choice, {}},
+                   MenuItem{101, "月間積み上げｸﾞﾗﾌ", false, false, true, platform::MenuMark::Choice, {}}};
+  const std::vector<MenuItem> items = {graph, MenuItem{0, "", true, false, true, platform::MenuMark::None, {}},
+                                       MenuItem{300, "ｵｰﾊﾞｰしたら自動", false, false, false, platform::MenuMark::Switch, {}},
+                                       MenuItem{600, "ﾊﾞｰｼﾞｮﾝ情報...", false, false, true, platform::MenuMark::None, {}}};
   struct Choice {
     std::vector<WPARAM> keys;
     std::optional<int> chosen;
@@ -124,6 +126,15 @@ TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChose
       ASSERT_NE(submenu, nullptr);
       EXPECT_EQ(GetMenuState(submenu, 100, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
       EXPECT_EQ(GetMenuState(submenu, 101, MF_BYCOMMAND) & MF_CHECKED, 0u);
+      // The choices are radio items (Active Accessibility reads the menu's own types).
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_FTYPE;
+      ASSERT_TRUE(GetMenuItemInfoW(submenu, 101, FALSE, &info));
+      EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
+      info.fType = 0;
+      ASSERT_TRUE(GetMenuItemInfoW(menu, 600, FALSE, &info));
+      EXPECT_EQ(info.fType & MFT_RADIOCHECK, 0u);
       EXPECT_NE(GetMenuState(menu, 1, MF_BYPOSITION) & MF_SEPARATOR, 0u);
       EXPECT_NE(GetMenuState(menu, 300, MF_BYCOMMAND) & MF_GRAYED, 0u);
       wchar_t caption[64] = {};
@@ -135,6 +146,7 @@ TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChose
       }
     };
     EXPECT_EQ(services.ShowPopupMenu(items), choice.chosen);
+    EXPECT_EQ(GetFocus(), window.hwnd());
   }
 }
 
@@ -159,6 +171,8 @@ TEST_F(Win32ServicesTest, ADialogRunsModallyCentredOnTheMainWindowWhichItDisable
   EXPECT_TRUE(shown);
   EXPECT_EQ(dialog.Take(), (Events{"Load", "KeyDown 27", "Unload"}));
   EXPECT_TRUE(IsWindowEnabled(window.hwnd()));
+  EXPECT_EQ(GetActiveWindow(), window.hwnd());
+  EXPECT_EQ(GetFocus(), window.hwnd());
   // The main window saw none of the dialog's keys.
   for (const std::string& event : form.Take()) EXPECT_EQ(event.rfind("Key", 0), std::string::npos) << event;
 }

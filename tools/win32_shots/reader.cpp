@@ -8,6 +8,11 @@
 //       the name, description, value, state and focus events of the pictures' client objects
 //       (out-of-context win event hook, any process), a line each ("event | role | name"),
 //       written as they come, for SECONDS seconds
+//   kovarine-win32-reader follow OUT_FILE SECONDS
+//       what a screen reader that follows the focus would speak: at each focus event the object's
+//       "focus | role | name | description | states", at a name, description or state change
+//       of the object that has the focus its "name | ...", "description | ..." or "state | ...";
+//       changes of other objects are not written
 // UTF-8. Under Wine, run it on the virtual desktop of the program it reads.
 #include <cstdio>
 #include <cwchar>
@@ -48,6 +53,7 @@ std::string RoleOf(IAccessible& object) {
     case ROLE_SYSTEM_GRAPHIC: return "graphic";
     case ROLE_SYSTEM_CHART: return "chart";
     case ROLE_SYSTEM_PUSHBUTTON: return "push button";
+    case ROLE_SYSTEM_CHECKBUTTON: return "check button";
     case ROLE_SYSTEM_STATICTEXT: return "static text";
     case ROLE_SYSTEM_CLIENT: return "client";
     default: return "role " + std::to_string(role.lVal);
@@ -102,10 +108,41 @@ BOOL CALLBACK AddForm(HWND hwnd, LPARAM tree) {
 }
 
 FILE* events = nullptr;
+bool following = false;  // follow: only the object that has the focus is spoken
+HWND focused = nullptr;
+
+void Write(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), events);
+  std::fflush(events);
+}
+
+// A screen reader's part: the focused object as the focus arrives, and its changes.
+void Follow(DWORD event, HWND hwnd, IAccessible& client) {
+  if (event == EVENT_OBJECT_FOCUS) {
+    focused = hwnd;
+    Write("focus | " + RoleOf(client) + " | " + Text(client, &IAccessible::get_accName) + " | " +
+          Text(client, &IAccessible::get_accDescription) + " | " + StatesOf(client) + "\n");
+  } else if (hwnd != focused) {
+    return;
+  } else if (event == EVENT_OBJECT_NAMECHANGE) {
+    Write("name | " + Text(client, &IAccessible::get_accName) + "\n");
+  } else if (event == EVENT_OBJECT_DESCRIPTIONCHANGE) {
+    Write("description | " + Text(client, &IAccessible::get_accDescription) + "\n");
+  } else if (event == EVENT_OBJECT_STATECHANGE) {
+    Write("state | " + StatesOf(client) + "\n");
+  }
+}
 
 void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
   if (events == nullptr || object != OBJID_CLIENT || child != CHILDID_SELF) return;
   if (ClassOf(hwnd) != kovarine::platform::Win32Picture::kClassName) return;
+  if (following) {
+    if (IAccessible* client = kovarine::tools::ClientObject(hwnd)) {
+      Follow(event, hwnd, *client);
+      client->Release();
+    }
+    return;
+  }
   const char* name = event == EVENT_OBJECT_NAMECHANGE          ? "name"
                      : event == EVENT_OBJECT_DESCRIPTIONCHANGE ? "description"
                      : event == EVENT_OBJECT_VALUECHANGE       ? "value"
@@ -120,8 +157,7 @@ void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG chi
     client->Release();
   }
   line += "\n";
-  std::fwrite(line.data(), 1, line.size(), events);
-  std::fflush(events);
+  Write(line);
 }
 
 int Listen(const std::wstring& path, int seconds) {
@@ -154,6 +190,9 @@ int wmain(int argc, wchar_t** argv) {
     EnumWindows(&AddForm, reinterpret_cast<LPARAM>(&tree));
     status = WriteWhole(argv[2], tree.text) ? 0 : 1;
   } else if (argc == 4 && std::wcscmp(argv[1], L"listen") == 0) {
+    status = Listen(argv[2], _wtoi(argv[3]));
+  } else if (argc == 4 && std::wcscmp(argv[1], L"follow") == 0) {
+    following = true;
     status = Listen(argv[2], _wtoi(argv[3]));
   }
   CoUninitialize();
