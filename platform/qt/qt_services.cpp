@@ -130,7 +130,7 @@ void QtServices::RunModal(FormHandlers& dialog) {
 
 void QtServices::ReturnFocus() {
   QtFormWindow* owner = modalWindow_ != nullptr ? modalWindow_ : mainWindow_;
-  if (ended_ || owner == nullptr || !owner->isVisible() || owner->isMinimized()) return;
+  if (life_.ended() || owner == nullptr || !owner->isVisible() || owner->isMinimized()) return;
   owner->activateWindow();
 }
 
