@@ -39,7 +39,7 @@ struct LogReader::Parts {
 };
 
 LogText::LogText(platform::ByteBuffer buffer, std::size_t size)
-    : buffer_(std::move(buffer)), size_(buffer_.empty() ? 0 : size), index_(bytes()) {}
+    : buffer_(std::move(buffer)), size_(buffer_.empty() ? 0 : size), search_(bytes()) {}
 
 LogText::LogText(std::string_view bytes) : LogText(CopyOf(bytes), bytes.size()) {}
 

@@ -21,8 +21,9 @@
 
 namespace kovarine {
 
-// The bytes of the billing file and its continuation files, immutable once made, with the index
-// of their block headers. Shared by the cache and the loaders, never copied.
+// The bytes of the billing file and its continuation files, immutable once made, with the
+// search of their block headers (its index built when the searches need it). Shared by the
+// cache and the loaders, never copied.
 class LogText {
  public:
   // The first `size` bytes of buffer.
@@ -32,8 +33,16 @@ class LogText {
   LogText& operator=(const LogText&) = delete;
 
   std::string_view bytes() const { return {buffer_.data(), size_}; }
-  const HeadIndex& index() const { return index_; }
-  SearchText View() const { return SearchText{bytes(), &index_}; }
+  const HeadSearch& search() const { return search_; }
+  // The header index, built now if its searches had not needed it yet.
+  const HeadIndex& index() const { return search_.Built(); }
+  // The text to search: plain byte searches until they would cost more than the index.
+  SearchText View() const { return SearchText{bytes(), &search_}; }
+  // The same with the index built now.
+  SearchText IndexedView() const {
+    search_.Built();
+    return View();
+  }
 
   // The one empty text.
   static std::shared_ptr<const LogText> Empty();
@@ -41,7 +50,7 @@ class LogText {
  private:
   platform::ByteBuffer buffer_;
   std::size_t size_ = 0;
-  HeadIndex index_;
+  HeadSearch search_;
 };
 
 // How one of the files looked when it was probed: what a refresh compares.

@@ -99,9 +99,16 @@ void Count(const SearchText& text, std::size_t bytes) {
   if (text.searched != nullptr) text.searched->bytes += bytes;
 }
 
-bool Indexed(const SearchText& text, std::string_view key) {
-  return text.index != nullptr && text.index->Covers() && HeadIndex::Indexes(key.size()) &&
-         key.starts_with(HeadOpening());
+// Whether the text's header index can answer searches of key.
+bool Indexable(const SearchText& text, std::string_view key) {
+  return text.index != nullptr && HeadIndex::Indexes(key.size()) && key.starts_with(HeadOpening());
+}
+
+// The index a search of key goes through, or nullptr for a plain byte search.
+const HeadIndex* IndexFor(const SearchText& text, std::string_view key) {
+  if (!Indexable(text, key)) return nullptr;
+  const HeadIndex* index = text.index->Index();
+  return index != nullptr && index->Covers() ? index : nullptr;
 }
 
 // Whether two occurrences of key can overlap: some proper suffix of key is also its prefix.
@@ -115,7 +122,10 @@ bool CanOverlap(std::string_view key) {
 std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, std::string_view key) {
   if (start > text.bytes.size()) return std::nullopt;
   const auto at = text.bytes.find(key, start);
-  Count(text, (at == std::string_view::npos ? text.bytes.size() : at + key.size()) - start);
+  const std::size_t looked = (at == std::string_view::npos ? text.bytes.size() : at + key.size()) - start;
+  Count(text, looked);
+  // Only the searches the index could have answered bring its building nearer.
+  if (Indexable(text, key)) text.index->AddPlain(looked);
   return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
 }
 
@@ -123,17 +133,19 @@ std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, 
 
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
   if (key.empty()) return std::nullopt;
-  if (!Indexed(text, key)) return PlainFind(text, start, key);
+  const HeadIndex* index = IndexFor(text, key);
+  if (index == nullptr) return PlainFind(text, start, key);
   Count(text, key.size());
-  return text.index->First(key, start, text.bytes.size());
+  return index->First(key, start, text.bytes.size());
 }
 
 std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
-  if (Indexed(text, key) && !CanOverlap(key)) {
+  const HeadIndex* index = IndexFor(text, key);
+  if (index != nullptr && !CanOverlap(key)) {
     // Occurrences of such a key never overlap, so the search from the byte after each one meets
     // every later one: the last is the last indexed position that fits in the bytes.
     Count(text, key.size());
-    return text.index->Last(key, start, text.bytes.size());
+    return index->Last(key, start, text.bytes.size());
   }
   std::optional<std::size_t> last;
   while (const auto found = FindKey(text, start, key)) {

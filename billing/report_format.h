@@ -15,7 +15,7 @@
 
 #include "base/date.h"
 #include "base/status.h"
-#include "billing/head_index.h"
+#include "billing/head_search.h"
 #include "billing/usage_record.h"
 
 namespace kovarine {
@@ -44,12 +44,12 @@ struct SearchCount {
   std::uint64_t bytes = 0;
 };
 
-// Text to search: the bytes (possibly cut short) and the index of the whole text they were cut
-// from. Without an index every search is a plain byte search; with one, a search gives exactly
-// the plain search's result.
+// Text to search: the bytes (possibly cut short) and the header search of the whole text they
+// were cut from. Without one every search is a plain byte search; with one, a search of a month
+// or year key may go through the header index, and gives exactly the plain search's result.
 struct SearchText {
   std::string_view bytes;
-  const HeadIndex* index = nullptr;
+  const HeadSearch* index = nullptr;
   SearchCount* searched = nullptr;  // when set, each search adds the bytes it looked at
 
   // The same text cut after `size` bytes.
