@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/byte_search.h"
 #include "billing/report_format.h"
 
 namespace kovarine {
@@ -39,7 +40,11 @@ std::uint32_t KeyHash(std::string_view key) {
 template <typename Found>
 void ForEachOpening(std::string_view bytes, Found found) {
   const std::string_view opening = HeadOpening();
-  for (auto at = bytes.find(opening); at != std::string_view::npos; at = bytes.find(opening, at + 1)) found(at);
+  const std::size_t probe = KeyProbe(opening);
+  for (auto at = FindBytes(bytes, opening, 0, probe); at != std::string_view::npos;
+       at = FindBytes(bytes, opening, at + 1, probe)) {
+    found(at);
+  }
 }
 
 // Sorts (key hash << 32 | position) entries by their key hash, keeping the positions' order

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/byte_search.h"
 #include "base/text.h"
 #include "platform/codepage.h"
 
@@ -86,6 +87,11 @@ std::string MakeYearKey(const Date& date) {
   return platform::EncodeCp932(std::string(kHeadOpeningText) + FormatYearHead(date));
 }
 
+std::size_t KeyProbe(std::string_view key) {
+  const std::size_t digit = key.find_last_of("0123456789");
+  return digit != std::string_view::npos ? digit : (key.empty() ? 0 : key.size() - 1);
+}
+
 SearchText SearchText::Cut(std::size_t size) const {
   SearchText cut = *this;
   // The index stays that of the whole text; no search matches beyond bytes.size().
@@ -121,7 +127,7 @@ bool CanOverlap(std::string_view key) {
 
 std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, std::string_view key) {
   if (start > text.bytes.size()) return std::nullopt;
-  const auto at = text.bytes.find(key, start);
+  const auto at = FindBytes(text.bytes, key, start, KeyProbe(key));
   const std::size_t looked = (at == std::string_view::npos ? text.bytes.size() : at + key.size()) - start;
   Count(text, looked);
   // Only the searches the index could have answered bring its building nearer.

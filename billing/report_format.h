@@ -56,6 +56,10 @@ struct SearchText {
   SearchText Cut(std::size_t size) const;
 };
 
+// The byte of a key that a plain search looks at beside its first (see FindBytes): its last
+// digit, which keys of other months and years differ in, or else its last byte.
+std::size_t KeyProbe(std::string_view key);
+
 // Position of the first occurrence of key that begins at or after start, or nothing.
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key);
 
