@@ -35,34 +35,24 @@ bool AppendYearRecord(RecordTable& table, const SearchText& text, std::size_t he
 
 void LoadMonth(const SearchText& text, const Date& d, RecordTable& table) {
   const int lastDay = MonthDays(d.year, d.month);
-  const std::string keys[3] = {MakeHeadKey(d, 0), MakeHeadKey(d, 1), MakeHeadKey(d, 2)};
+  // In the order the load prefers them: a report of the month, then the month's final totals
+  // from the first later block that shows it in column 1 or 0.
+  const std::string keys[3] = {MakeHeadKey(d, 2), MakeHeadKey(d, 1), MakeHeadKey(d, 0)};
   Date last = kBeforeAnyRecord;
   std::size_t start = 0;
 
-  for (;;) {
+  while (const auto found = FindPreferredKey(text, start, keys)) {
+    const int column = 2 - static_cast<int>(found->key);
     UsageRecord record;
-    if (const auto at = FindKey(text, start, keys[2])) {
-      if (GetRecord(record, *at, text.bytes, 2) == kDone && !StoreMonthRecord(table, record, last)) {
-        return;  // the table is full
-      }
-      start = *at + kBlockStride;
-      continue;
-    }
-    // The month's final totals, from the first later block that shows it in column 1 or 0.
-    bool searched = false;
-    for (const int column : {1, 0}) {
-      const auto at = FindKey(text, start, keys[column]);
-      if (!at) continue;
-      searched = true;
-      if (GetRecord(record, *at, text.bytes, column) == kDone) {
+    if (GetRecord(record, found->at, text.bytes, column) == kDone) {
+      if (column < 2) {
         record.date.day = lastDay;
         if (StoreMonthRecord(table, record, last)) table.ResultFlg = true;
         return;
       }
-      start = *at + kBlockStride;
-      break;
+      if (!StoreMonthRecord(table, record, last)) return;  // the table is full
     }
-    if (!searched) return;
+    start = found->at + kBlockStride;
   }
 }
 

@@ -145,6 +145,50 @@ std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, st
   return index->First(key, start, text.bytes.size());
 }
 
+std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t start, std::span<const std::string> keys) {
+  if (keys.empty() || keys.size() > kMaxNeedles) return std::nullopt;
+  std::string_view needles[kMaxNeedles];
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].empty() || keys[i].size() != keys[0].size()) return std::nullopt;
+    needles[i] = keys[i];
+  }
+  if (IndexFor(text, keys[0]) != nullptr || start > text.bytes.size()) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (const auto at = FindKey(text, start, keys[i])) return KeyFound{i, *at};
+    }
+    return std::nullopt;
+  }
+  // One pass that keeps the first occurrence of each later key until the first key turns up;
+  // a key found leaves the needles.
+  std::optional<std::size_t> firsts[kMaxNeedles];
+  std::size_t keyOf[kMaxNeedles];  // the key of each needle still looked for
+  std::size_t looking = keys.size();
+  for (std::size_t i = 0; i < looking; ++i) keyOf[i] = i;
+  std::size_t end = text.bytes.size();
+  for (std::size_t from = start;;) {
+    const auto found = FindAnyBytes(text.bytes, std::span(needles, looking), from, KeyProbe(keys[0]));
+    if (!found) break;
+    const std::size_t key = keyOf[found->needle];
+    firsts[key] = found->at;
+    if (key == 0) {
+      end = found->at + keys[0].size();
+      break;
+    }
+    --looking;
+    for (std::size_t i = found->needle; i < looking; ++i) {
+      needles[i] = needles[i + 1];
+      keyOf[i] = keyOf[i + 1];
+    }
+    from = found->at + 1;
+  }
+  Count(text, end - start);
+  if (Indexable(text, keys[0])) text.index->AddPlain(end - start);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (firsts[i]) return KeyFound{i, *firsts[i]};
+  }
+  return std::nullopt;
+}
+
 std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
   const HeadIndex* index = IndexFor(text, key);
   if (index != nullptr && !CanOverlap(key)) {

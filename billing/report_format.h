@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,16 @@ std::size_t KeyProbe(std::string_view key);
 
 // Position of the first occurrence of key that begins at or after start, or nothing.
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key);
+
+// Of keys (1 to kMaxNeedles of one length), in their order of preference, the first that occurs
+// at or after start, and the position of its first occurrence there; nothing when none occurs.
+// The answer of FindKey for each key in turn until one is found; plain searches look through the
+// bytes once for all of them.
+struct KeyFound {
+  std::size_t key = 0;  // index into keys
+  std::size_t at = 0;
+};
+std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t start, std::span<const std::string> keys);
 
 // Position of the last occurrence of key that begins at or after start, or nothing. After each
 // occurrence the search goes on from the byte after its end.
