@@ -188,6 +188,41 @@ std::optional<std::size_t> HeadIndex::Last(std::string_view key, std::size_t sta
   return std::nullopt;
 }
 
+void HeadIndex::Extend(std::string_view bytes) {
+  const std::size_t oldSize = bytes_.size();
+  bytes_ = bytes;
+  if (!covers_) return;
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+    *this = HeadIndex();
+    bytes_ = bytes;
+    covers_ = false;
+    return;
+  }
+  // Openings from here on may have a key that did not fit before the old end.
+  const std::size_t from = oldSize >= kMonthKeyBytes ? oldSize - kMonthKeyBytes + 1 : 0;
+  ForEachOpening(bytes.substr(from), [&](std::size_t found) {
+    const auto at = static_cast<std::uint32_t>(from + found);
+    for (const std::size_t length : {kYearKeyBytes, kMonthKeyBytes}) {
+      if (at + length > oldSize && at + length <= bytes.size()) {
+        Insert(length == kMonthKeyBytes ? monthOrder_ : yearOrder_, length, at);
+      }
+    }
+  });
+}
+
+void HeadIndex::Insert(Order& order, std::size_t keyLength, std::uint32_t at) {
+  const std::uint32_t hash = HashAt(at, keyLength);
+  const std::size_t i = Bound(order, keyLength, [&](std::uint32_t atHash, std::uint32_t position) {
+    return atHash < hash || (atHash == hash && position < at);
+  });
+  order.positions.insert(order.positions.begin() + static_cast<std::ptrdiff_t>(i), at);
+  // The fences from the one at or before the new entry on stand on other entries now.
+  order.fences.resize((order.positions.size() + kFenceStride - 1) / kFenceStride);
+  for (std::size_t k = i / kFenceStride; k < order.fences.size(); ++k) {
+    order.fences[k] = HashAt(order.positions[k * kFenceStride], keyLength);
+  }
+}
+
 std::size_t HeadIndex::MemoryBytes() const {
   std::size_t bytes = 0;
   for (const Order* order : {&monthOrder_, &yearOrder_}) {

@@ -1,6 +1,7 @@
 #include "billing/head_search.h"
 
 #include <new>
+#include <utility>
 
 namespace kovarine {
 
@@ -15,8 +16,13 @@ const HeadIndex* HeadSearch::Index() const {
   return index_.get();
 }
 
+HeadSearch::HeadSearch(std::string_view bytes, const HeadSearch& old)
+    : bytes_(bytes), plainBytes_(old.plainBytes_), noRoom_(old.noRoom_), index_(std::move(old.index_)) {
+  if (index_ != nullptr) index_->Extend(bytes);
+}
+
 const HeadIndex& HeadSearch::Built() const {
-  if (index_ == nullptr) index_ = std::make_unique<const HeadIndex>(bytes_);
+  if (index_ == nullptr) index_ = std::make_unique<HeadIndex>(bytes_);
   return *index_;
 }
 

@@ -21,6 +21,12 @@ class HeadSearch {
 
   // For bytes, which must outlive this and stay unchanged. Nothing is built yet.
   explicit HeadSearch(std::string_view bytes) : bytes_(bytes) {}
+  // The search of `bytes`, which begin with the bytes `old` searches and go on: it takes over
+  // old's index, extended (old's own searches are plain from then on, with the same answers),
+  // and what old's plain searches have cost. Throws std::bad_alloc when memory runs out.
+  HeadSearch(std::string_view bytes, const HeadSearch& old);
+  HeadSearch(const HeadSearch&) = delete;
+  HeadSearch& operator=(const HeadSearch&) = delete;
 
   // The index to search with, built now when the plain searches have used up their bytes;
   // nullptr while a plain search is due, and for good once memory could not hold the index
@@ -38,7 +44,7 @@ class HeadSearch {
   std::string_view bytes_;
   mutable std::uint64_t plainBytes_ = 0;
   mutable bool noRoom_ = false;  // an index was begun and memory ran out
-  mutable std::unique_ptr<const HeadIndex> index_;
+  mutable std::unique_ptr<HeadIndex> index_;
 };
 
 }  // namespace kovarine

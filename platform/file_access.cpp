@@ -1,6 +1,8 @@
 #include "platform/file_access.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <system_error>
 
@@ -17,13 +19,21 @@ class WholeFileRead final : public OpenedFile {
 
   std::optional<std::size_t> Read(char* dest, std::size_t length) override {
     if (!bytes_) {
-      bytes_ = files_.ReadBytes(path_, length);
+      // The bytes skipped before the first read are read with it.
+      bytes_ = files_.ReadBytes(path_, offset_ + length);
       if (!bytes_) return std::nullopt;
+      offset_ = std::min(offset_, bytes_->size());
     }
     const std::size_t count = std::min(length, bytes_->size() - offset_);
     if (count > 0) std::memcpy(dest, bytes_->data() + offset_, count);
     offset_ += count;
     return count;
+  }
+
+  bool Skip(std::uint64_t count) override {
+    const std::uint64_t limit = bytes_ ? bytes_->size() : std::numeric_limits<std::size_t>::max() / 2;
+    offset_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset_ + std::min<std::uint64_t>(count, limit), limit));
+    return true;
   }
 
  private:
@@ -67,6 +77,17 @@ class RealFiles final : public FileAccess {
 };
 
 }  // namespace
+
+bool OpenedFile::Skip(std::uint64_t count) {
+  char dropped[4096];
+  while (count > 0) {
+    const auto read = Read(dropped, static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof dropped)));
+    if (!read) return false;
+    if (*read == 0) return true;
+    count -= *read;
+  }
+  return true;
+}
 
 PathProbe FileAccess::Probe(std::string_view path) {
   if (!IsOrdinaryFile(path)) return {};
