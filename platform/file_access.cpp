@@ -12,15 +12,17 @@
 namespace kovarine::platform {
 namespace {
 
-// A file read whole by ReadBytes at the first Read; what later reads take from.
+// A file read whole by ReadBytes at the first Read (as long as FileSize says it is then); what
+// later reads and skips take from.
 class WholeFileRead final : public OpenedFile {
  public:
   WholeFileRead(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
 
   std::optional<std::size_t> Read(char* dest, std::size_t length) override {
     if (!bytes_) {
-      // The bytes skipped before the first read are read with it.
-      bytes_ = files_.ReadBytes(path_, offset_ + length);
+      // The whole file, as long as it is now; the bytes skipped before are in it.
+      const auto size = files_.FileSize(path_);
+      if (size) bytes_ = files_.ReadBytes(path_, *size);
       if (!bytes_) return std::nullopt;
       offset_ = std::min(offset_, bytes_->size());
     }
@@ -31,6 +33,7 @@ class WholeFileRead final : public OpenedFile {
   }
 
   bool Skip(std::uint64_t count) override {
+    // Before the first read the file's length is not known yet: Read clamps the offset then.
     const std::uint64_t limit = bytes_ ? bytes_->size() : std::numeric_limits<std::size_t>::max() / 2;
     offset_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset_ + std::min<std::uint64_t>(count, limit), limit));
     return true;

@@ -73,7 +73,7 @@ class FileAccess {
   virtual ByteBuffer Allocate(std::uintmax_t size);
   // Opens the file for reading without waiting for anything (a FIFO, a device) and checks that
   // what was opened is an ordinary file; nothing when it cannot be opened or is no ordinary file
-  // once open. The default reads the file whole through ReadBytes at the first Read.
+  // once open. The default reads the file whole through FileSize and ReadBytes at the first Read.
   virtual std::unique_ptr<OpenedFile> OpenForReading(std::string_view path);
 };
 

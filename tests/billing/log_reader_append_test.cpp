@@ -12,6 +12,7 @@
 #include "platform/file_system.h"
 #include "tests/billing/block_builder.h"
 #include "tests/billing/same_tables.h"
+#include "tests/support/real_files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,17 +21,10 @@ namespace {
 
 using platform::RealFileAccess;
 
-// The real file system, counting the bytes that reads take from files.
-class CountingFiles final : public platform::FileAccess {
+// The real file system with its identities and its skipping reads, counting the bytes that
+// reads take from files.
+class CountingFiles final : public test::RealFiles {
  public:
-  bool IsOrdinaryFile(std::string_view path) override { return RealFileAccess().IsOrdinaryFile(path); }
-  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
-    return RealFileAccess().LastWriteTime(path);
-  }
-  std::optional<std::uintmax_t> FileSize(std::string_view path) override { return RealFileAccess().FileSize(path); }
-  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
-    return RealFileAccess().ReadBytes(path, length);
-  }
   platform::PathProbe Probe(std::string_view path) override { return RealFileAccess().Probe(path); }
   platform::ByteBuffer Allocate(std::uintmax_t size) override { return RealFileAccess().Allocate(size); }
   std::unique_ptr<platform::OpenedFile> OpenForReading(std::string_view path) override {

@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/file_system.h"
@@ -95,6 +97,60 @@ TEST(FileAccess, AReadGoesOnWhereTheLastEndedAndStopsAtTheEnd) {
   EXPECT_EQ(file->Read(bytes + 4, 12), 6u);
   EXPECT_EQ(std::string(bytes, 10), "0123456789");
   EXPECT_EQ(file->Read(bytes, 4), 0u);
+}
+
+// The file as the platform opens it, as the default open reads it whole through ReadBytes, and
+// as the default skip reads and drops the bytes.
+class WholeReads final : public FileAccess {
+ public:
+  bool IsOrdinaryFile(std::string_view path) override { return Files().IsOrdinaryFile(path); }
+  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
+    return Files().LastWriteTime(path);
+  }
+  std::optional<std::uintmax_t> FileSize(std::string_view path) override { return Files().FileSize(path); }
+  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
+    return Files().ReadBytes(path, length);
+  }
+};
+
+class DroppingSkips final : public OpenedFile {
+ public:
+  explicit DroppingSkips(std::unique_ptr<OpenedFile> file) : file_(std::move(file)) {}
+  std::optional<std::size_t> Read(char* dest, std::size_t length) override { return file_->Read(dest, length); }
+
+ private:
+  std::unique_ptr<OpenedFile> file_;
+};
+
+TEST(FileAccess, ASkipMovesTheNextReadOnAndPastTheEndLeavesNothingToRead) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("usage.log", std::string("0123456789") + std::string(10000, '.') + "end");
+  WholeReads whole;
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<OpenedFile>()> open;
+  } opens[] = {
+      {"the platform's file", [&] { return Files().OpenForReading(path); }},
+      {"a whole read", [&] { return whole.OpenForReading(path); }},
+      {"a skip that reads", [&] { return std::make_unique<DroppingSkips>(Files().OpenForReading(path)); }},
+  };
+  for (const auto& open : opens) {
+    SCOPED_TRACE(open.name);
+    char bytes[8] = {};
+    auto file = open.open();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Skip(0));
+    EXPECT_TRUE(file->Skip(2));
+    EXPECT_EQ(file->Read(bytes, 3), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "234");
+    EXPECT_TRUE(file->Skip(10000 + 5));  // past the dots
+    EXPECT_EQ(file->Read(bytes, 8), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "end");
+
+    file = open.open();
+    EXPECT_TRUE(file->Skip(std::uint64_t{1} << 40));
+    EXPECT_EQ(file->Read(bytes, 8), 0u);
+  }
 }
 
 TEST(FileAccess, AFolderDoesNotOpenForReading) {
