@@ -87,9 +87,32 @@ std::string MakeYearKey(const Date& date) {
   return platform::EncodeCp932(std::string(kHeadOpeningText) + FormatYearHead(date));
 }
 
-std::size_t KeyProbe(std::string_view key) {
-  const std::size_t digit = key.find_last_of("0123456789");
-  return digit != std::string_view::npos ? digit : (key.empty() ? 0 : key.size() - 1);
+std::size_t KeyProbe(std::string_view key) { return KeysProbe(std::span<const std::string_view>(&key, 1)); }
+
+std::size_t KeysProbe(std::span<const std::string_view> keys) {
+  if (keys.empty() || keys[0].empty()) return 0;
+  std::size_t best = keys[0].size() - 1;
+  std::size_t fewest = keys.size() + 1;  // different digits at best; more than any place has
+  for (std::size_t at = 0; at < keys[0].size(); ++at) {
+    char seen[kMaxNeedles] = {};
+    std::size_t count = 0;
+    bool allDigits = true;
+    for (const std::string_view key : keys) {
+      const char byte = at < key.size() ? key[at] : '\0';
+      if (byte < '0' || byte > '9') {
+        allDigits = false;
+        break;
+      }
+      if (std::find(seen, seen + count, byte) == seen + count && count < kMaxNeedles) seen[count++] = byte;
+    }
+    // The last digit of a number in the keys varies most from header to header.
+    const bool numberEnds = at + 1 == keys[0].size() || keys[0][at + 1] < '0' || keys[0][at + 1] > '9';
+    if (allDigits && numberEnds && count <= fewest) {
+      fewest = count;
+      best = at;
+    }
+  }
+  return best;
 }
 
 SearchText SearchText::Cut(std::size_t size) const {
@@ -165,8 +188,9 @@ std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t sta
   std::size_t looking = keys.size();
   for (std::size_t i = 0; i < looking; ++i) keyOf[i] = i;
   std::size_t end = text.bytes.size();
+  const std::size_t probe = KeysProbe(std::span<const std::string_view>(needles, keys.size()));
   for (std::size_t from = start;;) {
-    const auto found = FindAnyBytes(text.bytes, std::span(needles, looking), from, KeyProbe(keys[0]));
+    const auto found = FindAnyBytes(text.bytes, std::span(needles, looking), from, probe);
     if (!found) break;
     const std::size_t key = keyOf[found->needle];
     firsts[key] = found->at;

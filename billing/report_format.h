@@ -60,6 +60,10 @@ struct SearchText {
 // The byte of a key that a plain search looks at beside its first (see FindBytes): its last
 // digit, which keys of other months and years differ in, or else its last byte.
 std::size_t KeyProbe(std::string_view key);
+// The same for keys of one length searched together: of the places where every key has the
+// last digit of a number, the last of those where they have the fewest different ones (so that
+// one byte stands for all of them where it can), or else their last byte.
+std::size_t KeysProbe(std::span<const std::string_view> keys);
 
 // Position of the first occurrence of key that begins at or after start, or nothing.
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key);
