@@ -1,5 +1,7 @@
 #include "billing/loaders.h"
 
+#include <algorithm>
+
 namespace kovarine {
 namespace {
 
@@ -90,7 +92,17 @@ Status GetMonthDat(const Date& d, std::string_view path, LogReader& reader, Reco
   table.DatCount = 0;
   const auto log = reader.GetLogText(path);
   if (log.status != kDone) return kFailed;
+  const auto& last = log.text->LastMonth();
+  if (last && last->year == d.year && last->month == d.month) {
+    // The same load as before: its entries, leaving the later ones as a load leaves them.
+    const std::span<const UsageRecord> records = ValidRecords(last->table);
+    std::copy(records.begin(), records.end(), table.records.begin());
+    table.DatCount = last->table.DatCount;
+    table.ResultFlg = last->table.ResultFlg;
+    return kDone;
+  }
   LoadMonth(log.text->View(), d, table);
+  log.text->Remember({d.year, d.month, table});
   return kDone;
 }
 

@@ -15,6 +15,7 @@
 #include "base/status.h"
 #include "billing/head_index.h"
 #include "billing/report_format.h"
+#include "billing/usage_record.h"
 #include "platform/byte_buffer.h"
 #include "platform/file_access.h"
 #include "platform/message_service.h"
@@ -56,6 +57,17 @@ class LogText {
   // The one empty text.
   static std::shared_ptr<const LogText> Empty();
 
+  // The records of the last month load made on this text through Remember, for a load of the
+  // same month to take instead of searching again (the view and the alerts' look at the running
+  // month load one month of one text). UI thread only.
+  struct MonthRecords {
+    int year = 0;
+    int month = 0;
+    RecordTable table;
+  };
+  const std::optional<MonthRecords>& LastMonth() const { return lastMonth_; }
+  void Remember(MonthRecords records) const { lastMonth_ = std::move(records); }
+
  private:
   // The buffer, shared by a text and the longer ones made from it.
   struct Storage {
@@ -67,6 +79,7 @@ class LogText {
   std::shared_ptr<Storage> storage_;
   std::size_t size_ = 0;
   HeadSearch search_;
+  mutable std::optional<MonthRecords> lastMonth_;
 };
 
 // How one of the files looked when it was probed: what a refresh compares.
