@@ -60,16 +60,18 @@ void LoadMonth(const SearchText& text, const Date& d, RecordTable& table) {
 
 void LoadYear(const SearchText& fullText, const Date& d, RecordTable& table) {
   const int year = d.year;
-  auto start = FindKey(fullText, 0, MakeYearKey(Date{year, 1, 1}));
-  if (!start) start = FindKey(fullText, 0, MakeYearKey(Date{year - 1, 1, 1}));
+  // The first block of the year and of the next, and of the year before for a year without
+  // blocks of its own: one look through the text, which ends once the first two are found.
+  const std::string yearKeys[3] = {MakeYearKey(Date{year, 1, 1}), MakeYearKey(Date{year + 1, 1, 1}),
+                                   MakeYearKey(Date{year - 1, 1, 1})};
+  const KeyFirsts firsts = FindFirstKeys(fullText, 0, yearKeys, 2);
+  const std::optional<std::size_t> start = firsts[0] ? firsts[0] : firsts[2];
   if (!start) return;
 
   // Nothing from the first block of the next year on can match: the text ends after that
   // block's first byte.
   SearchText text = fullText;
-  if (const auto next = FindKey(fullText, 0, MakeYearKey(Date{year + 1, 1, 1}))) {
-    text = fullText.Cut(*next + 1);
-  }
+  if (firsts[1]) text = fullText.Cut(*firsts[1] + 1);
 
   std::size_t from = *start;
   for (int month = 1; month <= 12; ++month) {

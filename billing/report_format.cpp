@@ -168,33 +168,35 @@ std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, st
   return index->First(key, start, text.bytes.size());
 }
 
-std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t start, std::span<const std::string> keys) {
-  if (keys.empty() || keys.size() > kMaxNeedles) return std::nullopt;
+KeyFirsts FindFirstKeys(const SearchText& text, std::size_t start, std::span<const std::string> keys,
+                        std::size_t needed) {
+  KeyFirsts firsts;
+  if (keys.empty() || keys.size() > kMaxNeedles) return firsts;
   std::string_view needles[kMaxNeedles];
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    if (keys[i].empty() || keys[i].size() != keys[0].size()) return std::nullopt;
+    if (keys[i].empty() || keys[i].size() != keys[0].size()) return firsts;
     needles[i] = keys[i];
   }
+  needed = std::min(needed, keys.size());
+  const auto settled = [&] {
+    return std::all_of(firsts.begin(), firsts.begin() + static_cast<std::ptrdiff_t>(needed),
+                       [](const std::optional<std::size_t>& at) { return at.has_value(); });
+  };
   if (IndexFor(text, keys[0]) != nullptr || start > text.bytes.size()) {
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      if (const auto at = FindKey(text, start, keys[i])) return KeyFound{i, *at};
-    }
-    return std::nullopt;
+    for (std::size_t i = 0; i < keys.size() && !(i >= needed && settled()); ++i) firsts[i] = FindKey(text, start, keys[i]);
+    return firsts;
   }
-  // One pass that keeps the first occurrence of each later key until the first key turns up;
-  // a key found leaves the needles.
-  std::optional<std::size_t> firsts[kMaxNeedles];
+  // One pass; a key found leaves the needles, and the pass ends once the needed keys are found.
   std::size_t keyOf[kMaxNeedles];  // the key of each needle still looked for
   std::size_t looking = keys.size();
   for (std::size_t i = 0; i < looking; ++i) keyOf[i] = i;
   std::size_t end = text.bytes.size();
   const std::size_t probe = KeysProbe(std::span<const std::string_view>(needles, keys.size()));
-  for (std::size_t from = start;;) {
+  for (std::size_t from = start; looking > 0;) {
     const auto found = FindAnyBytes(text.bytes, std::span(needles, looking), from, probe);
     if (!found) break;
-    const std::size_t key = keyOf[found->needle];
-    firsts[key] = found->at;
-    if (key == 0) {
+    firsts[keyOf[found->needle]] = found->at;
+    if (settled()) {
       end = found->at + keys[0].size();
       break;
     }
@@ -207,7 +209,12 @@ std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t sta
   }
   Count(text, end - start);
   if (Indexable(text, keys[0])) text.index->AddPlain(end - start);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
+  return firsts;
+}
+
+std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t start, std::span<const std::string> keys) {
+  const KeyFirsts firsts = FindFirstKeys(text, start, keys, 1);
+  for (std::size_t i = 0; i < keys.size() && i < kMaxNeedles; ++i) {
     if (firsts[i]) return KeyFound{i, *firsts[i]};
   }
   return std::nullopt;

@@ -7,6 +7,7 @@
 // and 62 for columns 0, 1 and 2. All positions are 0-based byte offsets into the cp932 text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/byte_search.h"
 #include "base/date.h"
 #include "base/status.h"
 #include "billing/head_search.h"
@@ -67,6 +69,14 @@ std::size_t KeysProbe(std::span<const std::string_view> keys);
 
 // Position of the first occurrence of key that begins at or after start, or nothing.
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key);
+
+// The first occurrence at or after start of each of keys (1 to kMaxNeedles of one length, else
+// nothing is found), nothing for a key that does not occur. The search ends once each of the
+// first `needed` keys is found: a later key not found by then may occur further on. Plain
+// searches look through the bytes once for all of them.
+using KeyFirsts = std::array<std::optional<std::size_t>, kMaxNeedles>;
+KeyFirsts FindFirstKeys(const SearchText& text, std::size_t start, std::span<const std::string> keys,
+                        std::size_t needed);
 
 // Of keys (1 to kMaxNeedles of one length), in their order of preference, the first that occurs
 // at or after start, and the position of its first occurrence there; nothing when none occurs.
