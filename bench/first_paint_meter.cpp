@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   using namespace kovarine;
   platform::PreferJapaneseFonts();
+  platform::MeterStart::ReadAhead(argc, argv);
   QApplication app(argc, argv);
   bench::FirstPaintExit firstPaint;
   app.installEventFilter(&firstPaint);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "billing/read_ahead.h"
 
 namespace kovarine {
 namespace {
@@ -161,6 +162,11 @@ LogTextResult LogReader::GetLogText(std::string_view path) {
         if (cache_.HasKey(main.lastWrite, static_cast<std::size_t>(parts.count()))) return {cache_.text, kDone};
         cache_.stamps = parts.After(main);
         cache_.path = path;
+        // The files read ahead while the program started, when they are still as they were.
+        if (auto ahead = TakeReadAhead(path); ahead && ahead->stamps == cache_.stamps) {
+          cache_.text = std::move(ahead->text);
+          return {cache_.text, kDone};
+        }
         if (ReadFresh(path, main.size, parts)) return {cache_.text, kDone};
       }
     } catch (const std::bad_alloc&) {

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   if (const std::string chosen = platform::ChosenPlatform(session); !chosen.empty()) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
   }
+  platform::MeterStart::ReadAhead(argc, argv);
   QApplication app(argc, argv);
   if (const std::string note = platform::WindowSystemNote(session, QGuiApplication::platformName().toStdString());
       !note.empty()) {

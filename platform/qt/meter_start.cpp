@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "app/command_line.h"
+#include "billing/read_ahead.h"
 #include "platform/qt/argument_text.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/ui_font.h"
@@ -29,6 +31,11 @@ void SetUpApplication() {
 MeterStart::MeterStart(std::string argumentText, Date now, RandomSource& random, FileAccess& files, Clock* clock)
     : form_((SetUpApplication(), std::move(argumentText)), now, random, files, clock), window_(form_, services_) {
   services_.SetMainWindow(&window_);
+}
+
+void MeterStart::ReadAhead(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  BeginReadAhead(SplitCommandLine(ArgumentText(arguments)).billingPath);
 }
 
 std::string MeterStart::ArgumentsOfProcess() {

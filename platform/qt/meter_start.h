@@ -29,6 +29,10 @@ class MeterStart {
   // The arguments after the program's name as Qt has them (QCoreApplication::arguments), in the
   // form fomMain reads.
   static std::string ArgumentsOfProcess();
+  // Begins reading the billing file that the process's arguments name (as main has them, before
+  // the QApplication exists) on a thread of its own, for the form's first load to take while Qt
+  // starts (billing/read_ahead.h).
+  static void ReadAhead(int argc, char** argv);
 
   // Runs the form's Load and, when it succeeds, shows the window as placed; false when the form
   // ends without showing it.

@@ -12,44 +12,14 @@
 #include "platform/file_system.h"
 #include "tests/billing/block_builder.h"
 #include "tests/billing/same_tables.h"
-#include "tests/support/real_files.h"
+#include "tests/billing/counting_files.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
 
 namespace kovarine {
 namespace {
 
-using platform::RealFileAccess;
-
-// The real file system with its identities and its skipping reads, counting the bytes that
-// reads take from files.
-class CountingFiles final : public test::RealFiles {
- public:
-  platform::PathProbe Probe(std::string_view path) override { return RealFileAccess().Probe(path); }
-  platform::ByteBuffer Allocate(std::uintmax_t size) override { return RealFileAccess().Allocate(size); }
-  std::unique_ptr<platform::OpenedFile> OpenForReading(std::string_view path) override {
-    auto file = RealFileAccess().OpenForReading(path);
-    return file ? std::make_unique<Counted>(std::move(file), read) : nullptr;
-  }
-
-  std::uintmax_t read = 0;
-
- private:
-  class Counted final : public platform::OpenedFile {
-   public:
-    Counted(std::unique_ptr<platform::OpenedFile> file, std::uintmax_t& read) : file_(std::move(file)), read_(read) {}
-    std::optional<std::size_t> Read(char* dest, std::size_t length) override {
-      const auto count = file_->Read(dest, length);
-      if (count) read_ += *count;
-      return count;
-    }
-    bool Skip(std::uint64_t count) override { return file_->Skip(count); }
-
-   private:
-    std::unique_ptr<platform::OpenedFile> file_;
-    std::uintmax_t& read_;
-  };
-};
+using test::CountingFiles;
 
 // Daily reports of December 1999 to March 2000 in the main file and, for `parts`, as many
 // continuation files after it.
