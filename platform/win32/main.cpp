@@ -1,7 +1,9 @@
 // Kovarine.exe [BILLING_FILE [SETTINGS]]: the meter on Win32 and GDI.
 // The core's headers come first: <windows.h> defines macros (near, far) that are plain names there.
+#include "app/command_line.h"
 #include "app/fom_main.h"
 #include "base/guarded_run.h"
+#include "billing/read_ahead.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
 
@@ -17,6 +19,10 @@ namespace {
 
 int Meter() {
   using namespace kovarine;
+  // The billing file is read on a thread of its own while the window system starts; the form's
+  // first load takes the text when the files are still as that read found them.
+  const std::string arguments = platform::ToUtf8(platform::ArgumentTextOf(GetCommandLineW()));
+  BeginReadAhead(SplitCommandLine(arguments).billingPath);
   // The tool-tip control of the canvas.
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof(controls);
@@ -26,7 +32,6 @@ int Meter() {
   // (LresultFromObject marshals them).
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
-  const std::string arguments = platform::ToUtf8(platform::ArgumentTextOf(GetCommandLineW()));
   platform::DefaultRandomSource random;
   fomMain form(arguments, platform::Now(), random, platform::RealFileAccess(), &platform::SystemClock());
   platform::Win32Services services;
