@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/file_system.h"
+#include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
 #ifdef _WIN32
@@ -99,20 +100,7 @@ TEST(FileAccess, AReadGoesOnWhereTheLastEndedAndStopsAtTheEnd) {
   EXPECT_EQ(file->Read(bytes, 4), 0u);
 }
 
-// The file as the platform opens it, as the default open reads it whole through ReadBytes, and
-// as the default skip reads and drops the bytes.
-class WholeReads final : public FileAccess {
- public:
-  bool IsOrdinaryFile(std::string_view path) override { return Files().IsOrdinaryFile(path); }
-  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view path) override {
-    return Files().LastWriteTime(path);
-  }
-  std::optional<std::uintmax_t> FileSize(std::string_view path) override { return Files().FileSize(path); }
-  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
-    return Files().ReadBytes(path, length);
-  }
-};
-
+// An opened file with the default skip, which reads the bytes and drops them.
 class DroppingSkips final : public OpenedFile {
  public:
   explicit DroppingSkips(std::unique_ptr<OpenedFile> file) : file_(std::move(file)) {}
@@ -122,10 +110,12 @@ class DroppingSkips final : public OpenedFile {
   std::unique_ptr<OpenedFile> file_;
 };
 
+// The file as the platform opens it, as the default open reads it whole through ReadBytes (the
+// real files passed through), and with the default skip.
 TEST(FileAccess, ASkipMovesTheNextReadOnAndPastTheEndLeavesNothingToRead) {
   const test::TempDir dir;
   const std::string path = dir.Write("usage.log", std::string("0123456789") + std::string(10000, '.') + "end");
-  WholeReads whole;
+  test::RealFiles whole;
   const struct {
     const char* name;
     std::function<std::unique_ptr<OpenedFile>()> open;
