@@ -6,19 +6,22 @@
 namespace kovarine {
 
 const HeadIndex* HeadSearch::Index() const {
-  if (index_ == nullptr && !noRoom_ && plainBytes_ > kPlainPasses * bytes_.size()) {
-    try {
-      Built();
-    } catch (const std::bad_alloc&) {
-      noRoom_ = true;
-    }
-  }
+  if (plainBytes_ > kPlainPasses * bytes_.size()) BuildIfRoom();
   return index_.get();
 }
 
 HeadSearch::HeadSearch(std::string_view bytes, const HeadSearch& old)
     : bytes_(bytes), plainBytes_(old.plainBytes_), noRoom_(old.noRoom_), index_(std::move(old.index_)) {
   if (index_ != nullptr) index_->Extend(bytes);
+}
+
+void HeadSearch::BuildIfRoom() const noexcept {
+  if (index_ != nullptr || noRoom_) return;
+  try {
+    Built();
+  } catch (const std::bad_alloc&) {
+    noRoom_ = true;
+  }
 }
 
 const HeadIndex& HeadSearch::Built() const {

@@ -34,6 +34,9 @@ class HeadSearch {
   const HeadIndex* Index() const;
   // The index, built now if it was not; throws std::bad_alloc when memory cannot hold it.
   const HeadIndex& Built() const;
+  // Builds the index now, for a caller with time to spare, unless memory cannot hold it (the
+  // searches stay plain then, as they would).
+  void BuildIfRoom() const noexcept;
   bool IsBuilt() const { return index_ != nullptr; }
 
   // Counts bytes that a plain search of this text looked at.
