@@ -10,10 +10,16 @@ namespace {
 
 constexpr int kPause = fomMain::kIndexAfterMilliseconds;
 
+// The header search of the text the window's reader holds, or nothing before its Load.
+const HeadSearch* SearchOf(const fomMain& form) {
+  const LogCache* cache = form.readerCache();
+  return cache != nullptr && cache->text != nullptr ? &cache->text->search() : nullptr;
+}
+
 TEST_F(MainWindowTest, TheHeaderIndexWaitsForAPauseAfterTheLastLoad) {
   MeterWindow& meter = Start();
-  const auto built = [&meter] { return meter.form.readerCache()->text->search().IsBuilt(); };
-  ASSERT_NE(meter.form.readerCache(), nullptr);
+  const auto built = [&meter] { return SearchOf(meter.form) != nullptr && SearchOf(meter.form)->IsBuilt(); };
+  ASSERT_NE(SearchOf(meter.form), nullptr);
   EXPECT_FALSE(built());
   meter.services.timers.Advance(kPause - 1);
   EXPECT_FALSE(built());
@@ -24,9 +30,11 @@ TEST_F(MainWindowTest, TheHeaderIndexWaitsForAPauseAfterTheLastLoad) {
   meter.services.timers.Advance(1);
   EXPECT_TRUE(built());
 
-  const std::uint64_t plain = meter.form.readerCache()->text->search().PlainBytes();
+  const HeadSearch* search = SearchOf(meter.form);
+  ASSERT_NE(search, nullptr);
+  const std::uint64_t plain = search->PlainBytes();
   for (int step = 0; step < 6; ++step) meter.Key(platform::kKeyLeft);
-  EXPECT_EQ(meter.form.readerCache()->text->search().PlainBytes(), plain);
+  EXPECT_EQ(search->PlainBytes(), plain);
 }
 
 }  // namespace
