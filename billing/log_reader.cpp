@@ -191,8 +191,10 @@ bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const 
     total += part.size;
   }
   if (total == 0) return true;
-  if (total > std::numeric_limits<std::uintmax_t>::max() - kAppendRoom) return false;
-  platform::ByteBuffer buffer = files_.Allocate(total + kAppendRoom);
+  // With room for appended reports where memory allows, else without.
+  platform::ByteBuffer buffer;
+  if (total <= std::numeric_limits<std::uintmax_t>::max() - kAppendRoom) buffer = files_.Allocate(total + kAppendRoom);
+  if (buffer.empty()) buffer = files_.Allocate(total);
   if (buffer.empty() || buffer.capacity() < total) return false;
 
   std::size_t filled = 0;

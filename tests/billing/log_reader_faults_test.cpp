@@ -81,6 +81,13 @@ TEST_F(ReaderFaultTest, OneBufferSizedOnceHoldsAllTheFiles) {
   EXPECT_EQ(files.allocated, std::vector<std::uintmax_t>{13 + LogReader::kAppendRoom});  // and room for appends
 }
 
+TEST_F(ReaderFaultTest, FilesThatMemoryHoldsOnlyWithoutTheRoomForAppendsAreRead) {
+  files.allocationLimit = 13;
+  EXPECT_EQ(reader.GetLogText("usage.log").text->bytes(), "main|g00|g01|");
+  EXPECT_EQ(files.allocated, (std::vector<std::uintmax_t>{13 + LogReader::kAppendRoom, 13}));
+  EXPECT_EQ(reader.cache().text->Room(), 0u);
+}
+
 TEST_F(ReaderFaultTest, AFileLargerThanMemoryIsAReadFailure) {
   // The length a sparse file of a terabyte reports; the platform's allocation refuses it.
   files.sizeOverride = {{"usage.g00", std::uintmax_t{1} << 40}};
