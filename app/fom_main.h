@@ -135,6 +135,10 @@ class fomMain : public platform::FormHandlers {
   void GrafView();
 
   const MainState& state() const { return state_; }
+  // How long after a load the view must stay as it is before the text's header index is built.
+  static constexpr int kIndexAfterMilliseconds = 300;
+  // The reader's cache, nothing before Load.
+  const LogCache* readerCache() const { return reader_ ? &reader_->cache() : nullptr; }
   MainState& state() { return state_; }
   ProgramEnd programEnd() const { return end_; }
 
@@ -212,6 +216,9 @@ class fomMain : public platform::FormHandlers {
   std::unique_ptr<platform::Timer> settleTimer_;
   std::unique_ptr<platform::Timer> burstTimer_;
   std::unique_ptr<platform::Timer> lookTimer_;
+  // Runs out when the user has left the view alone for a while after a load: the text's header
+  // index is built then, so that the steps that follow cost their keys, not passes over the text.
+  std::unique_ptr<platform::Timer> indexTimer_;
   std::optional<LogReader> reader_;
   MainState state_;
   fomMinsSet minsSet_;

@@ -99,6 +99,9 @@ bool fomMain::Load(platform::FormHost& host) {
   window.SetTopMost();
 
   reader_.emplace(readerMessages_, files_);
+  indexTimer_ = services.CreateTimer([this] {
+    if (reader_) reader_->cache().text->search().BuildIfRoom();
+  });
   state_.live.today = now_;
   if (GetDat() < 0) {
     EmergencyStop();
@@ -118,6 +121,7 @@ Status fomMain::GetDat() {
                                             : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
   if (status < 0) return status;
   state_.live.shownKey = LoadedFileKey(present, reader_->cache());
+  if (indexTimer_) indexTimer_->Start(kIndexAfterMilliseconds);
   CheckAlerts();
   return status;
 }
@@ -142,6 +146,7 @@ ViewPanel fomMain::Panel() {
 void fomMain::EmergencyStop() {
   end_ = ProgramEnd::EmergencyStop;
   StopLive();
+  if (indexTimer_) indexTimer_->Stop();
   if (host_ != nullptr) host_->services().EndProgram();
 }
 
@@ -150,6 +155,7 @@ void fomMain::Unload() {
   // unload must not write again.
   if (!Running()) return;
   StopLive();
+  if (indexTimer_) indexTimer_->Stop();
   if (state_.settingsPath.empty()) {
     end_ = ProgramEnd::Closed;
     return;

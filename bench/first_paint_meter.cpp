@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   using namespace kovarine;
   platform::PreferJapaneseFonts();
   const ProgramArguments arguments = platform::MeterStart::ArgumentsOfProcess(argc, argv);
+  platform::MeterStart::ReadAhead(arguments);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);

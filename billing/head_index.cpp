@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/byte_search.h"
 #include "billing/report_format.h"
 
 namespace kovarine {
@@ -39,7 +40,11 @@ std::uint32_t KeyHash(std::string_view key) {
 template <typename Found>
 void ForEachOpening(std::string_view bytes, Found found) {
   const std::string_view opening = HeadOpening();
-  for (auto at = bytes.find(opening); at != std::string_view::npos; at = bytes.find(opening, at + 1)) found(at);
+  const std::size_t probe = KeyProbe(opening);
+  for (auto at = FindBytes(bytes, opening, 0, probe); at != std::string_view::npos;
+       at = FindBytes(bytes, opening, at + 1, probe)) {
+    found(at);
+  }
 }
 
 // Sorts (key hash << 32 | position) entries by their key hash, keeping the positions' order
@@ -181,6 +186,41 @@ std::optional<std::size_t> HeadIndex::Last(std::string_view key, std::size_t sta
     if (bytes_.compare(at, key.size(), key) == 0) return at;
   }
   return std::nullopt;
+}
+
+void HeadIndex::Extend(std::string_view bytes) {
+  const std::size_t oldSize = bytes_.size();
+  bytes_ = bytes;
+  if (!covers_) return;
+  if (bytes.size() > std::numeric_limits<std::uint32_t>::max()) {
+    *this = HeadIndex();
+    bytes_ = bytes;
+    covers_ = false;
+    return;
+  }
+  // Openings from here on may have a key that did not fit before the old end.
+  const std::size_t from = oldSize >= kMonthKeyBytes ? oldSize - kMonthKeyBytes + 1 : 0;
+  ForEachOpening(bytes.substr(from), [&](std::size_t found) {
+    const auto at = static_cast<std::uint32_t>(from + found);
+    for (const std::size_t length : {kYearKeyBytes, kMonthKeyBytes}) {
+      if (at + length > oldSize && at + length <= bytes.size()) {
+        Insert(length == kMonthKeyBytes ? monthOrder_ : yearOrder_, length, at);
+      }
+    }
+  });
+}
+
+void HeadIndex::Insert(Order& order, std::size_t keyLength, std::uint32_t at) {
+  const std::uint32_t hash = HashAt(at, keyLength);
+  const std::size_t i = Bound(order, keyLength, [&](std::uint32_t atHash, std::uint32_t position) {
+    return atHash < hash || (atHash == hash && position < at);
+  });
+  order.positions.insert(order.positions.begin() + static_cast<std::ptrdiff_t>(i), at);
+  // The fences from the one at or before the new entry on stand on other entries now.
+  order.fences.resize((order.positions.size() + kFenceStride - 1) / kFenceStride);
+  for (std::size_t k = i / kFenceStride; k < order.fences.size(); ++k) {
+    order.fences[k] = HashAt(order.positions[k * kFenceStride], keyLength);
+  }
 }
 
 std::size_t HeadIndex::MemoryBytes() const {

@@ -25,6 +25,12 @@ class HeadIndex {
   // not indexed (Covers() is false): their searches stay plain byte searches.
   explicit HeadIndex(std::string_view bytes);
 
+  // Takes in the headers of `bytes`, which begin with the bytes this index was built on and go on
+  // further: each header whose key fits only now is added. Costs a scan of the added bytes (and
+  // of the 73 before them) and, per header added, a pass over the fences after it. bytes must
+  // outlive the index and stay unchanged.
+  void Extend(std::string_view bytes);
+
   // Whether keys of this length are indexed.
   static bool Indexes(std::size_t keyLength) { return keyLength == kMonthKeyBytes || keyLength == kYearKeyBytes; }
   // Whether the index holds every header of its text.
@@ -50,6 +56,7 @@ class HeadIndex {
 
  private:
   const Order& OrderOf(std::size_t keyLength) const;
+  void Insert(Order& order, std::size_t keyLength, std::uint32_t at);
   std::uint32_t HashAt(std::uint32_t at, std::size_t keyLength) const;
   template <typename Below>
   std::size_t Bound(const Order& order, std::size_t keyLength, Below below) const;

@@ -1,5 +1,7 @@
 #include "billing/loaders.h"
 
+#include <algorithm>
+
 namespace kovarine {
 namespace {
 
@@ -35,49 +37,41 @@ bool AppendYearRecord(RecordTable& table, const SearchText& text, std::size_t he
 
 void LoadMonth(const SearchText& text, const Date& d, RecordTable& table) {
   const int lastDay = MonthDays(d.year, d.month);
-  const std::string keys[3] = {MakeHeadKey(d, 0), MakeHeadKey(d, 1), MakeHeadKey(d, 2)};
+  // In the order the load prefers them: a report of the month, then the month's final totals
+  // from the first later block that shows it in column 1 or 0.
+  const std::string keys[3] = {MakeHeadKey(d, 2), MakeHeadKey(d, 1), MakeHeadKey(d, 0)};
   Date last = kBeforeAnyRecord;
   std::size_t start = 0;
 
-  for (;;) {
+  while (const auto found = FindPreferredKey(text, start, keys)) {
+    const int column = 2 - static_cast<int>(found->key);
     UsageRecord record;
-    if (const auto at = FindKey(text, start, keys[2])) {
-      if (GetRecord(record, *at, text.bytes, 2) == kDone && !StoreMonthRecord(table, record, last)) {
-        return;  // the table is full
-      }
-      start = *at + kBlockStride;
-      continue;
-    }
-    // The month's final totals, from the first later block that shows it in column 1 or 0.
-    bool searched = false;
-    for (const int column : {1, 0}) {
-      const auto at = FindKey(text, start, keys[column]);
-      if (!at) continue;
-      searched = true;
-      if (GetRecord(record, *at, text.bytes, column) == kDone) {
+    if (GetRecord(record, found->at, text.bytes, column) == kDone) {
+      if (column < 2) {
         record.date.day = lastDay;
         if (StoreMonthRecord(table, record, last)) table.ResultFlg = true;
         return;
       }
-      start = *at + kBlockStride;
-      break;
+      if (!StoreMonthRecord(table, record, last)) return;  // the table is full
     }
-    if (!searched) return;
+    start = found->at + kBlockStride;
   }
 }
 
 void LoadYear(const SearchText& fullText, const Date& d, RecordTable& table) {
   const int year = d.year;
-  auto start = FindKey(fullText, 0, MakeYearKey(Date{year, 1, 1}));
-  if (!start) start = FindKey(fullText, 0, MakeYearKey(Date{year - 1, 1, 1}));
+  // The first block of the year and of the next, and of the year before for a year without
+  // blocks of its own: one look through the text, which ends once the first two are found.
+  const std::string yearKeys[3] = {MakeYearKey(Date{year, 1, 1}), MakeYearKey(Date{year + 1, 1, 1}),
+                                   MakeYearKey(Date{year - 1, 1, 1})};
+  const KeyFirsts firsts = FindFirstKeys(fullText, 0, yearKeys, 2);
+  const std::optional<std::size_t> start = firsts[0] ? firsts[0] : firsts[2];
   if (!start) return;
 
   // Nothing from the first block of the next year on can match: the text ends after that
   // block's first byte.
   SearchText text = fullText;
-  if (const auto next = FindKey(fullText, 0, MakeYearKey(Date{year + 1, 1, 1}))) {
-    text = fullText.Cut(*next + 1);
-  }
+  if (firsts[1]) text = fullText.Cut(*firsts[1] + 1);
 
   std::size_t from = *start;
   for (int month = 1; month <= 12; ++month) {
@@ -100,7 +94,17 @@ Status GetMonthDat(const Date& d, std::string_view path, LogReader& reader, Reco
   table.DatCount = 0;
   const auto log = reader.GetLogText(path);
   if (log.status != kDone) return kFailed;
+  const auto& last = log.text->LastMonth();
+  if (last && last->year == d.year && last->month == d.month) {
+    // The same load as before: its entries, leaving the later ones as a load leaves them.
+    const std::span<const UsageRecord> records = ValidRecords(last->table);
+    std::copy(records.begin(), records.end(), table.records.begin());
+    table.DatCount = last->table.DatCount;
+    table.ResultFlg = last->table.ResultFlg;
+    return kDone;
+  }
   LoadMonth(log.text->View(), d, table);
+  log.text->Remember({d.year, d.month, table});
   return kDone;
 }
 

@@ -1,5 +1,6 @@
 #include "billing/log_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "billing/read_ahead.h"
 
 namespace kovarine {
 namespace {
@@ -39,9 +41,28 @@ struct LogReader::Parts {
 };
 
 LogText::LogText(platform::ByteBuffer buffer, std::size_t size)
-    : buffer_(std::move(buffer)), size_(buffer_.empty() ? 0 : size), index_(bytes()) {}
+    : storage_(std::make_shared<Storage>(Storage{std::move(buffer), 0})),
+      size_(storage_->buffer.empty() ? 0 : size),
+      search_(bytes()) {
+  storage_->used = size_;
+}
 
 LogText::LogText(std::string_view bytes) : LogText(CopyOf(bytes), bytes.size()) {}
+
+LogText::LogText(std::shared_ptr<Storage> storage, std::size_t size, const HeadSearch& shorter)
+    : storage_(std::move(storage)), size_(size), search_(bytes(), shorter) {}
+
+std::size_t LogText::Room() const {
+  return storage_->used == size_ ? storage_->buffer.capacity() - size_ : 0;
+}
+
+std::shared_ptr<const LogText> LogText::Extended(std::size_t count) const {
+  if (count > Room()) throw std::bad_alloc();
+  // make_shared cannot reach the private constructor.
+  std::shared_ptr<const LogText> longer(new LogText(storage_, size_ + count, search_));
+  storage_->used = size_ + count;
+  return longer;
+}
 
 std::shared_ptr<const LogText> LogText::Empty() {
   static const auto empty = std::make_shared<const LogText>(std::string_view());
@@ -87,7 +108,47 @@ void LogReader::Revalidate(std::string_view path) {
 }
 
 void LogReader::Revalidate(const std::vector<FileStamp>& now) {
-  if (now != cache_.stamps) cache_ = LogCache{};
+  if (now == cache_.stamps) return;
+  bool appended = false;
+  try {
+    appended = ReadAppended(now);
+  } catch (const std::bad_alloc&) {
+    // No memory for the longer text: read afresh like any other change.
+  }
+  if (!appended) cache_ = LogCache{};
+}
+
+bool LogReader::ReadAppended(const std::vector<FileStamp>& now) {
+  const std::vector<FileStamp>& was = cache_.stamps;
+  if (was.empty() || now.size() != was.size()) return false;
+  const std::size_t last = was.size() - 1;
+  if (!std::equal(was.begin(), was.begin() + static_cast<std::ptrdiff_t>(last), now.begin())) return false;
+  const FileStamp& before = was[last];
+  const FileStamp& after = now[last];
+  // A file without an identity might be another file of the same name.
+  if (after.identity != before.identity || after.identity == platform::FileIdentity{} || after.size <= before.size) {
+    return false;
+  }
+  const LogText& text = *cache_.text;
+  std::uintmax_t stamped = 0;
+  for (const FileStamp& stamp : was) stamped += stamp.size;
+  // A file that gave fewer bytes than its stamp said leaves the text no end to append at.
+  if (stamped != text.bytes().size() || after.size - before.size > text.Room()) return false;
+  const auto added = static_cast<std::size_t>(after.size - before.size);
+
+  const auto file = last == 0 ? std::optional<std::string>(cache_.path)
+                              : ContinuationPath(cache_.path, static_cast<int>(last - 1));
+  const auto opened = file ? files_.OpenForReading(*file) : nullptr;
+  if (!opened) return false;
+  const auto check = static_cast<std::size_t>(std::min<std::uintmax_t>(before.size, kTailCheck));
+  std::string tail(check, '\0');
+  const auto checked = opened->Skip(before.size - check) ? opened->Read(tail.data(), check) : std::nullopt;
+  if (!checked || *checked != check || !text.bytes().ends_with(tail)) return false;
+  const auto read = opened->Read(text.RoomStart(), added);
+  if (!read || *read != added) return false;
+  cache_.text = text.Extended(added);
+  cache_.stamps = now;
+  return true;
 }
 
 LogTextResult LogReader::GetLogText(std::string_view path) {
@@ -100,6 +161,12 @@ LogTextResult LogReader::GetLogText(std::string_view path) {
       if (!parts.rejected) {
         if (cache_.HasKey(main.lastWrite, static_cast<std::size_t>(parts.count()))) return {cache_.text, kDone};
         cache_.stamps = parts.After(main);
+        cache_.path = path;
+        // The files read ahead while the program started, when they are still as they were.
+        if (auto ahead = TakeReadAhead(path); ahead && ahead->stamps == cache_.stamps) {
+          cache_.text = std::move(ahead->text);
+          return {cache_.text, kDone};
+        }
         if (ReadFresh(path, main.size, parts)) return {cache_.text, kDone};
       }
     } catch (const std::bad_alloc&) {
@@ -124,7 +191,10 @@ bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const 
     total += part.size;
   }
   if (total == 0) return true;
-  platform::ByteBuffer buffer = files_.Allocate(total);
+  // With room for appended reports where memory allows, else without.
+  platform::ByteBuffer buffer;
+  if (total <= std::numeric_limits<std::uintmax_t>::max() - kAppendRoom) buffer = files_.Allocate(total + kAppendRoom);
+  if (buffer.empty()) buffer = files_.Allocate(total);
   if (buffer.empty() || buffer.capacity() < total) return false;
 
   std::size_t filled = 0;

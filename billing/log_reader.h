@@ -15,33 +15,71 @@
 #include "base/status.h"
 #include "billing/head_index.h"
 #include "billing/report_format.h"
+#include "billing/usage_record.h"
 #include "platform/byte_buffer.h"
 #include "platform/file_access.h"
 #include "platform/message_service.h"
 
 namespace kovarine {
 
-// The bytes of the billing file and its continuation files, immutable once made, with the index
-// of their block headers. Shared by the cache and the loaders, never copied.
+// The bytes of the billing file and its continuation files, immutable once made, with the
+// search of their block headers (its index built when the searches need it). Shared by the
+// cache and the loaders, never copied.
 class LogText {
  public:
-  // The first `size` bytes of buffer.
+  // The first `size` bytes of buffer; the rest of it is room for bytes appended later.
   LogText(platform::ByteBuffer buffer, std::size_t size);
   explicit LogText(std::string_view bytes);
   LogText(const LogText&) = delete;
   LogText& operator=(const LogText&) = delete;
 
-  std::string_view bytes() const { return {buffer_.data(), size_}; }
-  const HeadIndex& index() const { return index_; }
-  SearchText View() const { return SearchText{bytes(), &index_}; }
+  std::string_view bytes() const { return {storage_->buffer.data(), size_}; }
+  const HeadSearch& search() const { return search_; }
+  // The header index, built now if its searches had not needed it yet.
+  const HeadIndex& index() const { return search_.Built(); }
+  // The text to search: plain byte searches until they would cost more than the index.
+  SearchText View() const { return SearchText{bytes(), &search_}; }
+  // The same with the index built now.
+  SearchText IndexedView() const {
+    search_.Built();
+    return View();
+  }
+
+  // How many bytes can be written after this text's end, in its own buffer, for a longer text
+  // (Extended); none once a longer text shares the buffer. Writing there changes no text.
+  std::size_t Room() const;
+  char* RoomStart() const { return storage_->buffer.data() + size_; }
+  // The text of these bytes and the `count` (at most Room()) written after them: it shares the
+  // buffer and takes over the header search (see HeadSearch), so that appended bytes cost what
+  // they hold, not the whole text. Throws std::bad_alloc when memory runs out.
+  std::shared_ptr<const LogText> Extended(std::size_t count) const;
 
   // The one empty text.
   static std::shared_ptr<const LogText> Empty();
 
+  // The records of the last month load made on this text through Remember, for a load of the
+  // same month to take instead of searching again (the view and the alerts' look at the running
+  // month load one month of one text). UI thread only.
+  struct MonthRecords {
+    int year = 0;
+    int month = 0;
+    RecordTable table;
+  };
+  const std::optional<MonthRecords>& LastMonth() const { return lastMonth_; }
+  void Remember(MonthRecords records) const { lastMonth_ = std::move(records); }
+
  private:
-  platform::ByteBuffer buffer_;
+  // The buffer, shared by a text and the longer ones made from it.
+  struct Storage {
+    platform::ByteBuffer buffer;
+    std::size_t used = 0;  // bytes that the longest text of the buffer holds
+  };
+  LogText(std::shared_ptr<Storage> storage, std::size_t size, const HeadSearch& shorter);
+
+  std::shared_ptr<Storage> storage_;
   std::size_t size_ = 0;
-  HeadIndex index_;
+  HeadSearch search_;
+  mutable std::optional<MonthRecords> lastMonth_;
 };
 
 // How one of the files looked when it was probed: what a refresh compares.
@@ -58,6 +96,7 @@ inline FileStamp StampOf(const platform::PathProbe& probe) { return {probe.lastW
 // The cached text, keyed by the main file's modification time and number of continuation files.
 struct LogCache {
   std::shared_ptr<const LogText> text = LogText::Empty();
+  std::string path;  // of the billing file the text was read from
   // The main file's stamp, then each continuation file's, as probed for the text; empty before
   // the first read. Revalidate and the live view's file key compare them all; a user's step
   // keeps to the key below.
@@ -82,6 +121,12 @@ std::optional<std::string> ContinuationPath(std::string_view path, int number);
 
 class LogReader {
  public:
+  // Bytes a read leaves free after the text for appended reports (about 770 blocks).
+  static constexpr std::size_t kAppendRoom = std::size_t{1} << 20;
+  // Bytes before a grown file's old end that must still be those of the text for the bytes
+  // after it to be taken as appended.
+  static constexpr std::size_t kTailCheck = std::size_t{64} << 10;
+
   explicit LogReader(platform::MessageService& messages,
                      platform::FileAccess& files = platform::RealFileAccess());
 
@@ -102,7 +147,10 @@ class LogReader {
   // For a refresh that the files may have changed without a new key (a continuation file written
   // in place, two writes within the time stamp's resolution): forgets the cached text unless
   // every file's time stamp, length and identity are those it was read with, so that the next
-  // GetLogText reads afresh. A user's step keeps the cache's own rule and never calls this.
+  // GetLogText reads afresh; but when only the last file has grown, keeping its identity and the
+  // kTailCheck bytes before its old end, the text takes in the bytes appended (read from the old
+  // end on) and the cache the new stamps. A user's step keeps the cache's own rule and never
+  // calls this.
   void Revalidate(std::string_view path);
   // The same for stamps the caller has just taken (CurrentStamps; empty for a path the system
   // refuses), so that the files are not probed again.
@@ -113,6 +161,7 @@ class LogReader {
  private:
   struct Parts;
   Parts ProbeParts(std::string_view path) const;
+  bool ReadAppended(const std::vector<FileStamp>& now);
   bool ReadFresh(std::string_view path, std::uintmax_t mainSize, const Parts& parts);
 
   platform::MessageService& messages_;

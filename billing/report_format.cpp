@@ -86,63 +86,6 @@ std::string MakeYearKey(const Date& date) {
   return platform::EncodeCp932(std::string(kHeadOpeningText) + FormatYearHead(date));
 }
 
-SearchText SearchText::Cut(std::size_t size) const {
-  SearchText cut = *this;
-  // The index stays that of the whole text; no search matches beyond bytes.size().
-  if (size < bytes.size()) cut.bytes = bytes.substr(0, size);
-  return cut;
-}
-
-namespace {
-
-void Count(const SearchText& text, std::size_t bytes) {
-  if (text.searched != nullptr) text.searched->bytes += bytes;
-}
-
-bool Indexed(const SearchText& text, std::string_view key) {
-  return text.index != nullptr && text.index->Covers() && HeadIndex::Indexes(key.size()) &&
-         key.starts_with(HeadOpening());
-}
-
-// Whether two occurrences of key can overlap: some proper suffix of key is also its prefix.
-bool CanOverlap(std::string_view key) {
-  for (std::size_t shift = 1; shift < key.size(); ++shift) {
-    if (key.substr(shift) == key.substr(0, key.size() - shift)) return true;
-  }
-  return false;
-}
-
-std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, std::string_view key) {
-  if (start > text.bytes.size()) return std::nullopt;
-  const auto at = text.bytes.find(key, start);
-  Count(text, (at == std::string_view::npos ? text.bytes.size() : at + key.size()) - start);
-  return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
-}
-
-}  // namespace
-
-std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
-  if (key.empty()) return std::nullopt;
-  if (!Indexed(text, key)) return PlainFind(text, start, key);
-  Count(text, key.size());
-  return text.index->First(key, start, text.bytes.size());
-}
-
-std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
-  if (Indexed(text, key) && !CanOverlap(key)) {
-    // Occurrences of such a key never overlap, so the search from the byte after each one meets
-    // every later one: the last is the last indexed position that fits in the bytes.
-    Count(text, key.size());
-    return text.index->Last(key, start, text.bytes.size());
-  }
-  std::optional<std::size_t> last;
-  while (const auto found = FindKey(text, start, key)) {
-    last = found;
-    start = *found + key.size();
-  }
-  return last;
-}
-
 Status GetRecord(UsageRecord& record, std::size_t headerPos, std::string_view text, int column) {
   if (column < 0 || column > 2) return kFailed;
   const auto c = static_cast<std::size_t>(column);

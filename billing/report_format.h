@@ -7,15 +7,18 @@
 // and 62 for columns 0, 1 and 2. All positions are 0-based byte offsets into the cp932 text.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "base/byte_search.h"
 #include "base/date.h"
 #include "base/status.h"
-#include "billing/head_index.h"
+#include "billing/head_search.h"
 #include "billing/usage_record.h"
 
 namespace kovarine {
@@ -44,20 +47,46 @@ struct SearchCount {
   std::uint64_t bytes = 0;
 };
 
-// Text to search: the bytes (possibly cut short) and the index of the whole text they were cut
-// from. Without an index every search is a plain byte search; with one, a search gives exactly
-// the plain search's result.
+// Text to search: the bytes (possibly cut short) and the header search of the whole text they
+// were cut from. Without one every search is a plain byte search; with one, a search of a month
+// or year key may go through the header index, and gives exactly the plain search's result.
 struct SearchText {
   std::string_view bytes;
-  const HeadIndex* index = nullptr;
+  const HeadSearch* index = nullptr;
   SearchCount* searched = nullptr;  // when set, each search adds the bytes it looked at
 
   // The same text cut after `size` bytes.
   SearchText Cut(std::size_t size) const;
 };
 
+// The byte of a key that a plain search looks at beside its first (see FindBytes): its last
+// digit, which keys of other months and years differ in, or else its last byte.
+std::size_t KeyProbe(std::string_view key);
+// The same for keys of one length searched together: of the places where every key has the
+// last digit of a number, the last of those where they have the fewest different ones (so that
+// one byte stands for all of them where it can), or else their last byte.
+std::size_t KeysProbe(std::span<const std::string_view> keys);
+
 // Position of the first occurrence of key that begins at or after start, or nothing.
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key);
+
+// The first occurrence at or after start of each of keys (1 to kMaxNeedles of one length, else
+// nothing is found), nothing for a key that does not occur. The search ends once each of the
+// first `needed` keys is found: a later key not found by then may occur further on. Plain
+// searches look through the bytes once for all of them.
+using KeyFirsts = std::array<std::optional<std::size_t>, kMaxNeedles>;
+KeyFirsts FindFirstKeys(const SearchText& text, std::size_t start, std::span<const std::string> keys,
+                        std::size_t needed);
+
+// Of keys (1 to kMaxNeedles of one length), in their order of preference, the first that occurs
+// at or after start, and the position of its first occurrence there; nothing when none occurs.
+// The answer of FindKey for each key in turn until one is found; plain searches look through the
+// bytes once for all of them.
+struct KeyFound {
+  std::size_t key = 0;  // index into keys
+  std::size_t at = 0;
+};
+std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t start, std::span<const std::string> keys);
 
 // Position of the last occurrence of key that begins at or after start, or nothing. After each
 // occurrence the search goes on from the byte after its end.

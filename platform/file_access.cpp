@@ -1,6 +1,8 @@
 #include "platform/file_access.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <system_error>
 
@@ -10,20 +12,31 @@
 namespace kovarine::platform {
 namespace {
 
-// A file read whole by ReadBytes at the first Read; what later reads take from.
+// A file read whole by ReadBytes at the first Read (as long as FileSize says it is then); what
+// later reads and skips take from.
 class WholeFileRead final : public OpenedFile {
  public:
   WholeFileRead(FileAccess& files, std::string path) : files_(files), path_(std::move(path)) {}
 
   std::optional<std::size_t> Read(char* dest, std::size_t length) override {
     if (!bytes_) {
-      bytes_ = files_.ReadBytes(path_, length);
+      // The whole file, as long as it is now; the bytes skipped before are in it.
+      const auto size = files_.FileSize(path_);
+      if (size) bytes_ = files_.ReadBytes(path_, *size);
       if (!bytes_) return std::nullopt;
+      offset_ = std::min(offset_, bytes_->size());
     }
     const std::size_t count = std::min(length, bytes_->size() - offset_);
     if (count > 0) std::memcpy(dest, bytes_->data() + offset_, count);
     offset_ += count;
     return count;
+  }
+
+  bool Skip(std::uint64_t count) override {
+    // Before the first read the file's length is not known yet: Read clamps the offset then.
+    const std::uint64_t limit = bytes_ ? bytes_->size() : std::numeric_limits<std::size_t>::max() / 2;
+    offset_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset_ + std::min<std::uint64_t>(count, limit), limit));
+    return true;
   }
 
  private:
@@ -67,6 +80,17 @@ class RealFiles final : public FileAccess {
 };
 
 }  // namespace
+
+bool OpenedFile::Skip(std::uint64_t count) {
+  char dropped[4096];
+  while (count > 0) {
+    const auto read = Read(dropped, static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof dropped)));
+    if (!read) return false;
+    if (*read == 0) return true;
+    count -= *read;
+  }
+  return true;
+}
 
 PathProbe FileAccess::Probe(std::string_view path) {
   if (!IsOrdinaryFile(path)) return {};

@@ -46,6 +46,9 @@ class OpenedFile {
   // Reads up to `length` bytes into dest, from where the last read ended (the file's start at
   // first); fewer only when the file ends first. The number read, or nothing when a read fails.
   virtual std::optional<std::size_t> Read(char* dest, std::size_t length) = 0;
+  // Moves where the next Read starts `count` bytes on (past the end too: reads then give 0
+  // bytes); false when the system refuses. The default reads the bytes and drops them.
+  virtual bool Skip(std::uint64_t count);
 };
 
 class FileAccess {
@@ -70,7 +73,7 @@ class FileAccess {
   virtual ByteBuffer Allocate(std::uintmax_t size);
   // Opens the file for reading without waiting for anything (a FIFO, a device) and checks that
   // what was opened is an ordinary file; nothing when it cannot be opened or is no ordinary file
-  // once open. The default reads the file whole through ReadBytes at the first Read.
+  // once open. The default reads the file whole through FileSize and ReadBytes at the first Read.
   virtual std::unique_ptr<OpenedFile> OpenForReading(std::string_view path);
 };
 

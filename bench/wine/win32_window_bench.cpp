@@ -185,6 +185,43 @@ StartFigures StartToFirstPaint(int repetitions) {
   return StartFigures{Median(starts), Median(closings)};
 }
 
+// A bare window under the same Wine, the anchor of StartToFirstPaint: a top-level window of the
+// meter's size with one Japanese label, from its creation to the label's first WM_PAINT.
+double BareWindowFirstPaint(int repetitions) {
+  static const ATOM windowClass = [] {
+    WNDCLASSW bare{};
+    bare.lpfnWndProc = DefWindowProcW;
+    bare.hInstance = GetModuleHandleW(nullptr);
+    bare.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    bare.lpszClassName = L"KovarineBenchBareWindow";
+    return RegisterClassW(&bare);
+  }();
+  if (windowClass == 0) Fail("the bare window's class was not registered");
+  std::vector<double> times;
+  for (int i = -1; i < repetitions; ++i) {
+    const auto start = Clock::now();
+    const HWND window = CreateWindowExW(0, L"KovarineBenchBareWindow", L"Kovarine", WS_OVERLAPPEDWINDOW, 100, 100,
+                                        338, 112, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND label = CreateWindowExW(0, L"STATIC", L"年間ｱｸｾｽ量ｸﾞﾗﾌ", WS_CHILD | WS_VISIBLE, 8, 8, 200, 20, window,
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (window == nullptr || label == nullptr) Fail("the bare window was not made");
+    int paints = 0;
+    {
+      PaintCounter labelPaints(label);
+      ShowWindow(window, SW_SHOWNORMAL);
+      UpdateWindow(window);
+      if (labelPaints.paints() == 0) UpdateWindow(label);
+      paints = labelPaints.paints();
+    }
+    const auto painted = Clock::now();
+    DestroyWindow(window);
+    PumpMessages();
+    if (paints == 0) Fail("the bare window's label was not painted");
+    if (i >= 0) times.push_back(Micros(painted - start));
+  }
+  return Median(times);
+}
+
 double ArrowStep(int repetitions) {
   Run run;
   if (!run.StartAndPaint()) Fail("the window did not start and paint");
@@ -227,12 +264,15 @@ int wmain(int argc, wchar_t** argv) {
   const double scan = PlainScan(stepRepetitions);
   const StartFigures start = StartToFirstPaint(startRepetitions);
   const double step = ArrowStep(stepRepetitions);
+  const double bare = BareWindowFirstPaint(startRepetitions);
 
   std::printf("Medians: PlainScan and ArrowStep of %d, StartToFirstPaint of %d repetitions.\n", stepRepetitions,
               startRepetitions);
   std::printf("  %-18s %10.1f us\n", "PlainScan", scan);
   std::printf("  %-18s %10.1f us\n", "StartToFirstPaint", start.startToFirstPaint);
   std::printf("  %-18s %10.1f us\n", "ArrowStep", step);
+  std::printf("  %-18s %10.1f us  (a bare window with one Japanese label: the anchor of StartToFirstPaint)\n",
+              "BareWindowPaint", bare);
   std::printf("  %-18s %10.1f us  (destroying the hidden window and its form; not in StartToFirstPaint)\n",
               "Closing", start.closing);
   std::printf("\nOn the %d-year file, as a multiple of one plain scan (%.1f us):\n", years, scan);

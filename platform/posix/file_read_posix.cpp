@@ -67,6 +67,11 @@ class PosixFile final : public OpenedFile {
     return done;
   }
 
+  bool Skip(std::uint64_t count) override {
+    if (count > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return false;
+    return lseek(fd_, static_cast<off_t>(count), SEEK_CUR) >= 0;
+  }
+
  private:
   int fd_;
 };

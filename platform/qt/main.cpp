@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   }
   // Qt is given the program's name only: every argument is the user's (MeterStart).
   const ProgramArguments arguments = platform::MeterStart::ArgumentsOfProcess(argc, argv);
+  platform::MeterStart::ReadAhead(arguments);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);

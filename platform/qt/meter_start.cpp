@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "billing/read_ahead.h"
 #include "platform/qt/qt_image.h"
 #include "platform/qt/ui_font.h"
 #include "resources/images.h"
@@ -29,6 +30,8 @@ MeterStart::MeterStart(ProgramArguments arguments, Date now, RandomSource& rando
     : form_((SetUpApplication(), std::move(arguments)), now, random, files, clock), window_(form_, services_) {
   services_.SetMainWindow(&window_);
 }
+
+void MeterStart::ReadAhead(const ProgramArguments& arguments) { BeginReadAhead(arguments.paths.billingPath); }
 
 ProgramArguments MeterStart::ArgumentsOfProcess(int argc, const char* const* argv) {
   std::vector<std::string> arguments;

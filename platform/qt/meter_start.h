@@ -34,6 +34,10 @@ class MeterStart {
   // (ArgumentsFromList). Qt is given none of them: its own options (-reverse, -style, ...) would
   // take a billing file of that name away; they are set through the environment.
   static ProgramArguments ArgumentsOfProcess(int argc, const char* const* argv);
+  // Begins reading the billing file the arguments name on a thread of its own (before the
+  // QApplication exists), for the form's first load to take while Qt starts
+  // (billing/read_ahead.h).
+  static void ReadAhead(const ProgramArguments& arguments);
 
   // Runs the form's Load and, when it succeeds, shows the window as placed; false when the form
   // ends without showing it.

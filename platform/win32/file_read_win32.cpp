@@ -40,6 +40,13 @@ class Win32File final : public OpenedFile {
     return done;
   }
 
+  bool Skip(std::uint64_t count) override {
+    if (count > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max())) return false;
+    LARGE_INTEGER distance;
+    distance.QuadPart = static_cast<LONGLONG>(count);
+    return SetFilePointerEx(handle_, distance, nullptr, FILE_CURRENT) != 0;
+  }
+
  private:
   HANDLE handle_;
 };

@@ -1,6 +1,8 @@
 // Kovarine.exe [BILLING_FILE [SETTINGS]]: the meter on Win32 and GDI.
 // The core's headers come first: <windows.h> defines macros (near, far) that are plain names there.
+#include "app/command_line.h"
 #include "base/guarded_run.h"
+#include "billing/read_ahead.h"
 #include "platform/clock.h"
 #include "platform/random_source.h"
 
@@ -14,14 +16,18 @@ namespace {
 
 int Meter() {
   using namespace kovarine;
+  // The billing file is read on a thread of its own while the window system starts; the form's
+  // first load takes the text when the files are still as that read found them.
+  const std::string arguments = platform::MeterStart::ArgumentsOfProcess();
+  BeginReadAhead(SplitCommandLine(arguments).billingPath);
   // COM for the pictures' accessible objects, which WM_GETOBJECT hands to screen readers
   // (LresultFromObject marshals them).
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   int status = 1;
   {
     platform::DefaultRandomSource random;
-    platform::MeterStart meter(platform::MeterStart::ArgumentsOfProcess(), platform::Now(), random,
-                               platform::RealFileAccess(), &platform::SystemClock());
+    platform::MeterStart meter(arguments, platform::Now(), random, platform::RealFileAccess(),
+                               &platform::SystemClock());
     status = meter.Start() ? meter.Exec() : meter.FailedStartStatus();
   }
   if (SUCCEEDED(com)) CoUninitialize();

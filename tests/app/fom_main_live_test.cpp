@@ -121,7 +121,7 @@ class LiveTest : public ::testing::Test {
 TEST_F(LiveTest, WatchesTheBillingFileFromLoadUntilClose) {
   Start();
   EXPECT_EQ(services.fileWatch.Watched(), std::vector<std::string>{billing});
-  EXPECT_EQ(services.timers.Active(), 1);  // the slow look
+  EXPECT_EQ(services.timers.Active(), 2);  // the slow look, and the pause before the text's index
   host->fakeWindow().Close();
   EXPECT_TRUE(services.fileWatch.Watched().empty());
   EXPECT_EQ(services.timers.Active(), 0);

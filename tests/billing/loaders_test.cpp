@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include "platform/file_system.h"
+
 #include "tests/billing/block_builder.h"
 #include "tests/support/recording_messages.h"
 #include "tests/support/temp_dir.h"
@@ -167,6 +172,41 @@ TEST_F(LoaderTest, AnUnreadFileLeavesAnEmptyTable) {
   std::filesystem::current_path(cwd);
   EXPECT_EQ(table.DatCount, 0);
   EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// The view and the alerts load the running month of one text: the second load searches nothing
+// and fills the table as the first did, leaving the entries after it alone; another month, or
+// the same month of another text, is loaded afresh.
+TEST_F(LoaderTest, ASecondLoadOfTheSameMonthOfOneTextTakesTheFirstLoadsRecords) {
+  const std::string path = dir.Write("usage.log", DailyReports({2000, 1, 20}, {2000, 3, 5}));
+  ASSERT_EQ(GetMonthDat({2000, 2, 10}, path, reader, table), kDone);
+  const RecordTable first = table;
+  const auto text = reader.cache().text;
+  const std::uint64_t searched = text->search().PlainBytes();
+
+  const auto after = static_cast<std::size_t>(first.DatCount);  // the first entry after the load's
+  RecordTable again;
+  again.records[after].plan = "stale";
+  again.ResultFlg = true;
+  ASSERT_EQ(GetMonthDat({2000, 2, 25}, path, reader, again), kDone);
+  EXPECT_EQ(text->search().PlainBytes(), searched);
+  EXPECT_EQ(again.DatCount, first.DatCount);
+  EXPECT_EQ(again.ResultFlg, first.ResultFlg);
+  for (int i = 0; i < first.DatCount; ++i) EXPECT_EQ(At(i), again.records[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(again.records[after].plan, "stale");
+
+  ASSERT_EQ(GetMonthDat({2000, 3, 1}, path, reader, again), kDone);
+  EXPECT_GT(text->search().PlainBytes(), searched);
+  EXPECT_FALSE(again.ResultFlg);
+
+  // The file written again with another time stamp (a new text): February is read from it.
+  dir.Write("usage.log", DailyReports({2000, 1, 20}, {2000, 2, 3}));
+  std::filesystem::last_write_time(platform::ToFsPath(path), std::filesystem::file_time_type::clock::now() +
+                                                                 std::chrono::seconds(60));
+  ASSERT_EQ(GetMonthDat({2000, 2, 10}, path, reader, again), kDone);
+  EXPECT_NE(reader.cache().text, text);
+  EXPECT_EQ(again.DatCount, 3);
+  EXPECT_FALSE(again.ResultFlg);
 }
 
 TEST(MonthDays, FollowsTheGregorianCalendar) {

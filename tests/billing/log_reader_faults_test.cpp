@@ -78,7 +78,14 @@ TEST_F(ReaderFaultTest, EachFailingStepIsAReadFailureAndTheNextReadStartsAfresh)
 
 TEST_F(ReaderFaultTest, OneBufferSizedOnceHoldsAllTheFiles) {
   EXPECT_EQ(reader.GetLogText("usage.log").text->bytes(), "main|g00|g01|");
-  EXPECT_EQ(files.allocated, std::vector<std::uintmax_t>{13});
+  EXPECT_EQ(files.allocated, std::vector<std::uintmax_t>{13 + LogReader::kAppendRoom});  // and room for appends
+}
+
+TEST_F(ReaderFaultTest, FilesThatMemoryHoldsOnlyWithoutTheRoomForAppendsAreRead) {
+  files.allocationLimit = 13;
+  EXPECT_EQ(reader.GetLogText("usage.log").text->bytes(), "main|g00|g01|");
+  EXPECT_EQ(files.allocated, (std::vector<std::uintmax_t>{13 + LogReader::kAppendRoom, 13}));
+  EXPECT_EQ(reader.cache().text->Room(), 0u);
 }
 
 TEST_F(ReaderFaultTest, AFileLargerThanMemoryIsAReadFailure) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "billing/log_reader.h"
 
 #include "tests/billing/block_builder.h"
@@ -62,6 +64,34 @@ TEST(FindLastKey, ReturnsTheLastOccurrenceFromAnyStart) {
   }
   EXPECT_FALSE(FindLastKey(p3 + 1, view, key));
   EXPECT_FALSE(FindLastKey(0, view, MakeHeadKey(Date{2000, 2, 1}, 2)));
+}
+
+// The byte a plain search of keys looks at beside their first: a number's last digit, where all
+// of them have one digit if they can, the last such place.
+TEST(KeyProbes, StandWhereTheKeysShareADigitOrAtTheirLastDigit) {
+  const auto probeOf = [](const std::vector<std::string>& keys) {
+    const std::vector<std::string_view> views(keys.begin(), keys.end());
+    return KeysProbe(views);
+  };
+  const auto monthKeys = [](const Date& d) { return std::vector{MakeHeadKey(d, 2), MakeHeadKey(d, 1), MakeHeadKey(d, 0)}; };
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+    std::size_t probe;
+  } cases[] = {
+      {"one month key: column 2's last month digit", {MakeHeadKey({2029, 11, 1}, 2)}, 71},
+      {"one year key: its last year digit", {MakeYearKey({2029, 1, 1})}, 31},
+      {"November 2029's three keys: the last digit of column 1's year", monthKeys({2029, 11, 1}), 49},
+      {"January 2030's three keys: the last digit of column 2's year", monthKeys({2030, 1, 1}), 67},
+      {"no digits: the last byte", {std::string(HeadOpening())}, HeadOpening().size() - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(probeOf(c.keys), c.probe);
+    if (c.keys.size() == 1) {
+      EXPECT_EQ(KeyProbe(c.keys[0]), c.probe);
+    }
+  }
 }
 
 TEST(GetRecord, ParsesTheThreeColumns) {

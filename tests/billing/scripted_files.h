@@ -3,6 +3,7 @@
 // probe and the open that follows, where another program could change the file.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -45,7 +46,7 @@ class ScriptedFiles final : public platform::FileAccess {
 
   platform::ByteBuffer Allocate(std::uintmax_t size) override {
     allocated.push_back(size);
-    if (failStep == Step::kAllocate) return {};
+    if (failStep == Step::kAllocate || size > allocationLimit) return {};
     return FileAccess::Allocate(size);
   }
 
@@ -66,6 +67,7 @@ class ScriptedFiles final : public platform::FileAccess {
   std::optional<std::pair<std::string, std::uintmax_t>> sizeOverride;  // a length the probe reports
   std::function<void(const std::string&)> afterProbe;
   std::vector<std::uintmax_t> allocated;
+  std::uintmax_t allocationLimit = UINTMAX_MAX;  // larger allocations fail
   int probes = 0;
   int opens = 0;
 

@@ -8,24 +8,18 @@
 #include "billing/loaders.h"
 #include "billing/log_reader.h"
 #include "tests/billing/block_builder.h"
+#include "tests/billing/same_tables.h"
 
 namespace kovarine {
 namespace {
 
 using test::Block;
 using test::Column;
+using test::ExpectSameTables;
 using test::DailyReports;
 using test::Usage;
 
 SearchText Plain(const LogText& text) { return SearchText{text.bytes()}; }
-
-void ExpectSameTables(const RecordTable& indexed, const RecordTable& plain) {
-  ASSERT_EQ(indexed.DatCount, plain.DatCount);
-  EXPECT_EQ(indexed.ResultFlg, plain.ResultFlg);
-  for (std::size_t i = 0; i < static_cast<std::size_t>(plain.DatCount); ++i) {
-    EXPECT_EQ(indexed.records[i], plain.records[i]) << "entry " << i;
-  }
-}
 
 // Reports of March to May 2000 in a shuffled order, some repeated, with blocks of 1999 among them.
 std::string ShuffledReports(unsigned seed) {
@@ -94,9 +88,9 @@ TEST(SearchDifferential, EverySearchMatchesThePlainByteSearch) {
     for (const std::string& key : keys) {
       for (const std::size_t start : starts) {
         for (const std::size_t cut : {size, size / 2}) {
-          ASSERT_EQ(FindKey(text.View().Cut(cut), start, key), FindKey(Plain(text).Cut(cut), start, key))
+          ASSERT_EQ(FindKey(text.IndexedView().Cut(cut), start, key), FindKey(Plain(text).Cut(cut), start, key))
               << "start " << start << " cut " << cut;
-          ASSERT_EQ(FindLastKey(start, text.View().Cut(cut), key), FindLastKey(start, Plain(text).Cut(cut), key))
+          ASSERT_EQ(FindLastKey(start, text.IndexedView().Cut(cut), key), FindLastKey(start, Plain(text).Cut(cut), key))
               << "start " << start << " cut " << cut;
         }
       }
@@ -114,12 +108,12 @@ TEST(SearchDifferential, EveryLoadMatchesTheLoadWithPlainByteSearches) {
         const Date d{year, month, 15};
         RecordTable indexed;
         RecordTable plain;
-        LoadMonth(text.View(), d, indexed);
+        LoadMonth(text.IndexedView(), d, indexed);
         LoadMonth(Plain(text), d, plain);
         ExpectSameTables(indexed, plain);
         indexed = RecordTable{};
         plain = RecordTable{};
-        LoadYear(text.View(), d, indexed);
+        LoadYear(text.IndexedView(), d, indexed);
         LoadYear(Plain(text), d, plain);
         ExpectSameTables(indexed, plain);
       }
@@ -138,7 +132,7 @@ TEST(SearchDifferential, AHostileTextCostsSearchesInProportionToItsLength) {
     const LogText text(bytes);
     for (const Date& d : {Date{2000, 2, 1}, Date{2000, 3, 1}, Date{2000, 1, 1}}) {
       SearchCount searched;
-      SearchText view = text.View();
+      SearchText view = text.IndexedView();
       view.searched = &searched;
       RecordTable indexed;
       LoadMonth(view, d, indexed);
@@ -148,7 +142,7 @@ TEST(SearchDifferential, AHostileTextCostsSearchesInProportionToItsLength) {
     }
     RecordTable indexed;
     RecordTable plain;
-    LoadMonth(text.View(), {2000, 2, 1}, indexed);
+    LoadMonth(text.IndexedView(), {2000, 2, 1}, indexed);
     LoadMonth(Plain(text), {2000, 2, 1}, plain);
     ExpectSameTables(indexed, plain);
     EXPECT_EQ(indexed.DatCount, 0);  // column 1 never parses, and no later block shows February

@@ -1,5 +1,6 @@
 // Fuzzes the record parser and the month and year loaders with arbitrary billing text, and holds
-// the indexed searches to the plain byte searches: the same loads and the same key positions.
+// the indexed searches, and the searches that build their index part-way, to the plain byte
+// searches: the same loads and the same key positions.
 // The first two bytes choose the view's year and month; the rest is the text.
 #include <cstddef>
 #include <cstdint>
@@ -25,27 +26,31 @@ bool SameTables(const RecordTable& a, const RecordTable& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   const Date view{1990 + data[0] % 50, 1 + data[1] % 12, 1 + data[1] / 12 % 28, 0, 0, 0};
-  const LogText text(std::string_view(reinterpret_cast<const char*>(data + 2), size - 2));
+  const std::string_view bytes(reinterpret_cast<const char*>(data + 2), size - 2);
+  const LogText text(bytes);
+  const LogText lazy(bytes);  // its index built once its plain searches have cost enough
   const SearchText plain{text.bytes()};
 
-  RecordTable table;
-  RecordTable plainTable;
-  LoadMonth(text.View(), view, table);
-  if (table.DatCount < 0 || static_cast<std::size_t>(table.DatCount) > kRecordTableSize) std::abort();
-  LoadMonth(plain, view, plainTable);
-  if (!SameTables(table, plainTable)) std::abort();
-  table = RecordTable{};
-  plainTable = RecordTable{};
-  LoadYear(text.View(), view, table);
-  if (table.DatCount < 0 || table.DatCount > 12) std::abort();
-  LoadYear(plain, view, plainTable);
-  if (!SameTables(table, plainTable)) std::abort();
+  for (const SearchText& searched : {text.IndexedView(), lazy.View()}) {
+    RecordTable table;
+    RecordTable plainTable;
+    LoadMonth(searched, view, table);
+    if (table.DatCount < 0 || static_cast<std::size_t>(table.DatCount) > kRecordTableSize) std::abort();
+    LoadMonth(plain, view, plainTable);
+    if (!SameTables(table, plainTable)) std::abort();
+    table = RecordTable{};
+    plainTable = RecordTable{};
+    LoadYear(searched, view, table);
+    if (table.DatCount < 0 || table.DatCount > 12) std::abort();
+    LoadYear(plain, view, plainTable);
+    if (!SameTables(table, plainTable)) std::abort();
 
-  const std::string keys[] = {MakeHeadKey(view, 0), MakeHeadKey(view, 1), MakeHeadKey(view, 2), MakeYearKey(view)};
-  for (const std::string& key : keys) {
-    for (const std::size_t start : {std::size_t{0}, text.bytes().size() / 3}) {
-      if (FindKey(text.View(), start, key) != FindKey(plain, start, key)) std::abort();
-      if (FindLastKey(start, text.View(), key) != FindLastKey(start, plain, key)) std::abort();
+    const std::string keys[] = {MakeHeadKey(view, 0), MakeHeadKey(view, 1), MakeHeadKey(view, 2), MakeYearKey(view)};
+    for (const std::string& key : keys) {
+      for (const std::size_t start : {std::size_t{0}, text.bytes().size() / 3}) {
+        if (FindKey(searched, start, key) != FindKey(plain, start, key)) std::abort();
+        if (FindLastKey(start, searched, key) != FindLastKey(start, plain, key)) std::abort();
+      }
     }
   }
 

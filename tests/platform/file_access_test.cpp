@@ -6,9 +6,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/file_system.h"
+#include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
 #ifdef _WIN32
@@ -95,6 +98,49 @@ TEST(FileAccess, AReadGoesOnWhereTheLastEndedAndStopsAtTheEnd) {
   EXPECT_EQ(file->Read(bytes + 4, 12), 6u);
   EXPECT_EQ(std::string(bytes, 10), "0123456789");
   EXPECT_EQ(file->Read(bytes, 4), 0u);
+}
+
+// An opened file with the default skip, which reads the bytes and drops them.
+class DroppingSkips final : public OpenedFile {
+ public:
+  explicit DroppingSkips(std::unique_ptr<OpenedFile> file) : file_(std::move(file)) {}
+  std::optional<std::size_t> Read(char* dest, std::size_t length) override { return file_->Read(dest, length); }
+
+ private:
+  std::unique_ptr<OpenedFile> file_;
+};
+
+// The file as the platform opens it, as the default open reads it whole through ReadBytes (the
+// real files passed through), and with the default skip.
+TEST(FileAccess, ASkipMovesTheNextReadOnAndPastTheEndLeavesNothingToRead) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("usage.log", std::string("0123456789") + std::string(10000, '.') + "end");
+  test::RealFiles whole;
+  const struct {
+    const char* name;
+    std::function<std::unique_ptr<OpenedFile>()> open;
+  } opens[] = {
+      {"the platform's file", [&] { return Files().OpenForReading(path); }},
+      {"a whole read", [&] { return whole.OpenForReading(path); }},
+      {"a skip that reads", [&] { return std::make_unique<DroppingSkips>(Files().OpenForReading(path)); }},
+  };
+  for (const auto& open : opens) {
+    SCOPED_TRACE(open.name);
+    char bytes[8] = {};
+    auto file = open.open();
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Skip(0));
+    EXPECT_TRUE(file->Skip(2));
+    EXPECT_EQ(file->Read(bytes, 3), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "234");
+    EXPECT_TRUE(file->Skip(10000 + 5));  // past the dots
+    EXPECT_EQ(file->Read(bytes, 8), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "end");
+
+    file = open.open();
+    EXPECT_TRUE(file->Skip(std::uint64_t{1} << 40));
+    EXPECT_EQ(file->Read(bytes, 8), 0u);
+  }
 }
 
 TEST(FileAccess, AFolderDoesNotOpenForReading) {
