@@ -108,7 +108,7 @@ void Win32Services::ShowMessage(std::string_view text, MessageIcon icon) {
 }
 
 void Win32Services::ReturnFocus(HWND window) const {
-  if (ended_ || window == nullptr || !IsWindow(window) || !IsWindowVisible(window) || IsIconic(window)) return;
+  if (life_.ended() || window == nullptr || !IsWindow(window) || !IsWindowVisible(window) || IsIconic(window)) return;
   SetForegroundWindow(window);
   SetActiveWindow(window);
   SetFocus(window);

@@ -43,7 +43,7 @@ expect_count() {
 }
 
 sample "$DESK_TMP/usage.log" "$start"
-run() { desk_start env LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-10 12:00:00' "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"; }
+run() { desk_start env -u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-10 12:00:00' "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"; }
 run
 first=$DESK_PID
 run
@@ -62,6 +62,8 @@ expect_count 3 "report of $d90"
 desk_wm_move "$second_wid" 600 400 -1 -1
 desk_wait_for 5 eval '[ "$(desk_outer_geometry "$second_wid" | cut -d" " -f1-2)" != "$(desk_outer_geometry "$first_wid" | cut -d" " -f1-2)" ]'
 read -r _ _ w h < <(desk_client_geometry "$first_wid")
+# The user turns to the first meter (the second, started later, has the focus).
+desk_focus "$first_wid"
 desk_open_menu "$first" "$first_wid" $((w - 60)) $((h / 2))
 xdotool key --delay 80 Down Down Down Down Return
 desk_wait_no_popup "$first"
@@ -75,6 +77,7 @@ desk_key "$first_wid" space
 desk_close "$first_wid" "$first" "first"
 desk_check "the first saved its point marks" grep -qx $'PosMode=1\r' "$DESK_TMP/Kovarine.ini"
 read -r second_left second_top _ < <(desk_outer_geometry "$second_wid")
+desk_focus "$second_wid"
 desk_close "$second_wid" "$second" "second"
 desk_expect_eq "the second closed later: the first's point marks, the second's place" \
   "1 $second_left $second_top" "$(desk_saved "$DESK_TMP/Kovarine.ini" PosMode Left Top)"
