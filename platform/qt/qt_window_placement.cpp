@@ -86,7 +86,13 @@ std::optional<Placement> QtFormWindow::Measured() const {
   if (!ReportsPlacement(QGuiApplication::platformName().toStdString())) return std::nullopt;
   const QMargins place = frame_->place;
   const QMargins size = frame_->size;
-  const QPoint client = windowHandle()->position();
+  QPoint client = windowHandle()->position();
+  if (const std::optional<QRect> real = X11ClientGeometry(*this)) {
+    // A size the server has and Qt not yet: the window is being maximized or sized, and the
+    // events that say so are still to come.
+    if (real->size() != this->size()) return std::nullopt;
+    client = real->topLeft();
+  }
   return Placement{client.x() - place.left(), client.y() - place.top(), width() + size.left() + size.right(),
                    height() + size.top() + size.bottom()};
 }

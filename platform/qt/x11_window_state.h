@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <optional>
 
 class QWidget;
@@ -35,13 +36,23 @@ struct FrameExtents {
 // The frame the window manager will put around the window: asked for with
 // _NET_REQUEST_FRAME_EXTENTS before the window is mapped, and waited for up to half a second (the
 // window manager sets _NET_FRAME_EXTENTS). Zero margins, at once, when no window manager runs or
-// the one that runs does not list _NET_FRAME_EXTENTS in _NET_SUPPORTED (twm, sway's Xwayland);
-// empty when the window manager does not answer in time, and on platforms other than xcb. Creates
-// the native window.
+// one runs that sets no _NET_SUPPORTING_WM_CHECK (twm); empty when the window manager does not
+// answer in time, when it does not list _NET_FRAME_EXTENTS in _NET_SUPPORTED (i3, weston's and
+// sway's Xwayland: X11FrameExtents measures the frame once the window is mapped), and on
+// platforms other than xcb. Creates the native window.
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window);
 
 // The frame as _NET_FRAME_EXTENTS says now; empty when the window manager has not set it (or on
-// platforms other than xcb), zero margins where RequestFrameExtents gives them.
+// platforms other than xcb). Where the window manager does not list the property, the frame it
+// really put around the mapped window, measured from the window tree (zero margins when it does
+// not reparent); zero margins where RequestFrameExtents gives them at once.
 std::optional<FrameExtents> X11FrameExtents(QWidget& window);
+
+// The client area in Qt's window coordinates as the X server has it now. Qt's own idea of its
+// place (QWindow::position) comes from the window manager's configure events, which icewm sends
+// 19 pixels off the real place; the server's answer may also run ahead of the events Qt has
+// handled (a window being maximized). Empty on platforms other than xcb and for a window not yet
+// created.
+std::optional<QRect> X11ClientGeometry(const QWidget& window);
 
 }  // namespace kovarine::platform
