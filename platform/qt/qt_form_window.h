@@ -80,7 +80,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // the design sizes assume.
   QMargins FrameMargins() const;
   // At the first expose the window manager has framed the window (or there is none, and no
-  // frame): keeps the real extents and places the window again with them.
+  // frame): keeps the real extents and places the window again with them, and notes where the
+  // window manager put it.
   void NoteFrame();
   void ApplyRestoredPlacement();
   // Places the outer frame's top-left corner.
@@ -108,6 +109,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // window once it is framed.
   Placement restored_;
   std::optional<FrameExtents> frame_;
+  // Where the framed window was first exposed (NoteFrame), in Placement coordinates.
+  std::optional<QPoint> landed_;
   bool settleDue_ = false;
   int restoreRequests_ = 0;
   WindowState state_ = WindowState::Normal;

@@ -39,14 +39,19 @@ void QtFormWindow::LearnFrame() {
 void QtFormWindow::NoteFrame() {
   // A maximized window may have a frame of its own (openbox drops the borders): only a normal
   // window's frame is the one its placement is measured with.
-  if (frame_ || windowHandle() == nullptr || windowState() != Qt::WindowNoState) return;
-  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+  if (windowHandle() == nullptr || windowState() != Qt::WindowNoState) return;
+  const bool learnt = !frame_;
+  if (!frame_ && QGuiApplication::platformName() == QStringLiteral("xcb")) {
     frame_ = X11FrameExtents(*this);
     if (!frame_) return;  // not framed yet
-  } else {
+  } else if (!frame_) {
     const QMargins margins = windowHandle()->frameMargins();
     frame_ = FrameExtents{margins, margins};
   }
+  if (!landed_) {
+    if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
+  }
+  if (!learnt) return;
   if (design_.centredOnOwner && owner_ != nullptr) {
     CentreOnOwner();
   } else if (state_ == WindowState::Normal) {
@@ -101,7 +106,7 @@ void QtFormWindow::Settle() {
   settleDue_ = false;
   if (state_ != WindowState::Normal) return;
   if (!frame_) NoteFrame();
-  const std::optional<Placement> now = Measured();
+  std::optional<Placement> now = Measured();
   if (!now) return;
   if (restoreRequests_ > 0) {
     // Just restored: the window manager's own idea of the restored place gives way to the
@@ -113,6 +118,13 @@ void QtFormWindow::Settle() {
       ApplyRestoredPlacement();
     }
     return;
+  }
+  // The place the window was first shown at, when it is not the one asked for, is where the
+  // window manager put it by its own rule (weston's Xwayland places every window itself): until
+  // the window is moved from there, the placement keeps the place set.
+  if (landed_ && QPoint(now->left, now->top) == *landed_) {
+    now->left = restored_.left;
+    now->top = restored_.top;
   }
   restored_ = *now;
 }
