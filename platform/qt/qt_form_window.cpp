@@ -187,6 +187,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
     if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) RestoredByUser();
     if (!design_.showInTaskbar && isVisible() && (was == WindowState::Minimized) != (state_ == WindowState::Minimized)) {
+      taskbarRequests_ = 0;
       RequestSkipTaskbar(*this, state_ != WindowState::Minimized);
     }
     if (!unloaded_) form_.Resize();
@@ -212,6 +213,20 @@ void QtFormWindow::showEvent(QShowEvent* event) {
 bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) NoteFrame();
   return QWidget::eventFilter(watched, event);
+}
+
+bool QtFormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (!design_.showInTaskbar && eventType == "xcb_generic_event_t" && NetWmStateChanged(message)) KeepTaskbarButton();
+  return QWidget::nativeEvent(eventType, message, result);
+}
+
+void QtFormWindow::KeepTaskbarButton() {
+  constexpr int kTaskbarRequests = 3;
+  const bool skip = state_ != WindowState::Minimized;
+  const std::optional<bool> skips = SkipsTaskbar(*this);
+  if (!skips || *skips == skip || taskbarRequests_ >= kTaskbarRequests) return;
+  ++taskbarRequests_;
+  RequestSkipTaskbar(*this, skip);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {

@@ -68,6 +68,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
   // Tab and Shift+Tab are the form's keys, not Qt's focus moves (the pictures take no focus).
   bool focusNextPrevChild(bool next) override {
     (void)next;
@@ -97,6 +98,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // After a move to a screen of another device pixel ratio: the pictures at the new scale, then
   // the form's ScaleChanged and Resize.
   void FollowScreenScale();
+  // A window without a task-bar button has one while it is minimized: asks the window manager
+  // again (a few times per state) when its _NET_WM_STATE says otherwise.
+  void KeepTaskbarButton();
 
   FormHandlers& form_;
   KeyInput keys_{form_};
@@ -113,6 +117,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   std::optional<QPoint> landed_;
   bool settleDue_ = false;
   int restoreRequests_ = 0;
+  int taskbarRequests_ = 0;
   WindowState state_ = WindowState::Normal;
   bool unloaded_ = false;
   bool busy_ = false;

@@ -226,6 +226,26 @@ void SetSkipTaskbar(QWidget& window, bool skip) {
   xcb_flush(connection);
 }
 
+std::optional<bool> SkipsTaskbar(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr) return std::nullopt;
+  const Reply reply = Property(connection, static_cast<xcb_window_t>(window.winId()),
+                               Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+  if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return std::nullopt;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const auto* end = atoms + xcb_get_property_value_length(reply.get()) / 4;
+  return std::find(atoms, end, Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")) != end;
+}
+
+bool NetWmStateChanged(const void* message) {
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  xcb_connection_t* connection = Connection();
+  static const xcb_atom_t state =
+      connection == nullptr ? static_cast<xcb_atom_t>(XCB_ATOM_NONE) : Atom(connection, "_NET_WM_STATE");
+  return state != XCB_ATOM_NONE && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == state;
+}
+
 void RequestSkipTaskbar(QWidget& window, bool skip) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr || !WindowManagerRuns(connection)) return;

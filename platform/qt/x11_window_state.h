@@ -20,6 +20,17 @@ void SetSkipTaskbar(QWidget& window, bool skip);
 // than xcb, nor without a window manager.
 void RequestSkipTaskbar(QWidget& window, bool skip);
 
+// Whether the window manager keeps the window's _NET_WM_STATE_SKIP_TASKBAR as it should be:
+// present unless the window is minimized. xfwm4 sets it itself on managing a tool window (which
+// Qt makes transient for its leader window), a minimized one too, which then has no task-bar
+// button and cannot be reached; it takes a request to take it out. Empty when the state cannot
+// be read, and on platforms other than xcb.
+std::optional<bool> SkipsTaskbar(QWidget& window);
+
+// Whether an event QWidget::nativeEvent gives (of type "xcb_generic_event_t") says that a
+// window's _NET_WM_STATE changed.
+bool NetWmStateChanged(const void* message);
+
 // The window manager's frame around a window, in Qt's window coordinates, each side rounded as
 // Qt rounds. `place` is the frame as it lies on the screen: the client's offset from the frame's
 // outer corner. `size` is the frame as the program's own scale (QT_SCALE_FACTOR) would draw it:

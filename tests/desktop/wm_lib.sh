@@ -49,8 +49,33 @@ desk_start_desktop() {
       desk_desktop_process xfwm4 --compositor=off
       DESK_WM_PID=${DESK_DESKTOP_PIDS[-1]}
       desk_wait_for 10 desk_wm_ready || return 1
+      # One 30-pixel panel along the bottom with window buttons, set before xfconfd starts (else
+      # the panel asks which layout to take).
+      mkdir -p "$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml"
+      cat >"$XDG_CONFIG_HOME/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=8;x=512;y=753"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="30"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="tasklist"/>
+  </property>
+</channel>
+EOF
+      desk_desktop_process /usr/lib/x86_64-linux-gnu/xfce4/xfconf/xfconfd
       desk_desktop_process xfce4-panel --disable-wm-check
-      desk_wait_for 20 eval 'xdotool search --class xfce4-panel >/dev/null 2>&1'
+      desk_wait_for 20 eval '[ "$(desk_work_area)" = "0 0 1024 737" ]'
       ;;
     kwin)
       desk_desktop_process kwin_x11 --replace
