@@ -84,6 +84,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // frame): keeps the real extents and places the window again with them, and notes where the
   // window manager put it.
   void NoteFrame();
+  // A frame measured from the window tree is measured again; when the window manager has framed
+  // the window since, where the window landed is noted again.
+  void Reframe();
   void ApplyRestoredPlacement();
   // Places the outer frame's top-left corner.
   void MoveFrame(QPoint topLeft);

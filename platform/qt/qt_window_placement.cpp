@@ -59,6 +59,14 @@ void QtFormWindow::NoteFrame() {
   }
 }
 
+void QtFormWindow::Reframe() {
+  if (!frame_ || !frame_->fromTree || windowState() != Qt::WindowNoState) return;
+  const std::optional<FrameExtents> frame = X11FrameExtents(*this);
+  if (!frame || frame->place == frame_->place) return;
+  frame_ = frame;
+  if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
+}
+
 void QtFormWindow::SetPlacement(const Placement& placement) {
   restored_ = placement;
   settleDue_ = false;
@@ -106,6 +114,7 @@ void QtFormWindow::Settle() {
   settleDue_ = false;
   if (state_ != WindowState::Normal) return;
   if (!frame_) NoteFrame();
+  Reframe();
   std::optional<Placement> now = Measured();
   if (!now) return;
   if (restoreRequests_ > 0) {

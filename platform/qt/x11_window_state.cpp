@@ -131,7 +131,7 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
     if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
     frame = tree->parent;
   }
-  if (frame == id) return FrameExtents{};
+  if (frame == id) return FrameExtents{QMargins(), QMargins(), true};
   const Owned<xcb_get_geometry_reply_t> outer(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
   const Owned<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
@@ -144,7 +144,7 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
   auto side = [](int pixels) { return static_cast<std::uint32_t>(std::max(0, pixels)); };
   const std::uint32_t sides[4] = {side(client->x() - outer->x), side(frameRight - client->x() - inner->width),
                                   side(client->y() - outer->y), side(frameBottom - client->y() - inner->height)};
-  return FrameExtents{FromPixels(sides, window).place, QMargins()};
+  return FrameExtents{FromPixels(sides, window).place, QMargins(), true};
 }
 
 }  // namespace

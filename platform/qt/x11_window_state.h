@@ -42,6 +42,10 @@ bool NetWmStateChanged(const void* message);
 struct FrameExtents {
   QMargins place;
   QMargins size;
+  // Measured from the window tree (X11FrameExtents), not told by the window manager. The
+  // window manager may frame the window after it was first exposed (weston's Xwayland does now
+  // and then): such a frame is measured again whenever the window moves.
+  bool fromTree = false;
 };
 
 // The frame the window manager will put around the window: asked for with
