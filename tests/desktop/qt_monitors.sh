@@ -4,7 +4,7 @@
 # five start and close rounds there give byte-identical settings, a move to R by the window
 # manager is saved and comes back; the primary on the right (R' 1024 × 768 at 1280, 0 beside a
 # 1280 × 1024 at 0, 0): without a file the window opens centred on the primary; with only one
-# monitor left, a place on the other comes back onto the one there is.
+# monitor left, a place on the other moves the shortest way onto the one there is.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_monitors
 desk_qt_env
@@ -47,11 +47,11 @@ start_meter || desk_fail "after the move: no window"
 desk_check "after the move: opens where it was moved" desk_wait_for 5 desk_outer_is "$wid" "$moved"
 close_meter "after the move"
 
-# Only L left: the place on R comes back centred on L.
+# Only L left: the place on R moves the shortest way onto L.
 desk_set_monitors '1024x768+0+0*'
 write_settings 1400 200 346 139
 start_meter || desk_fail "R gone: no window"
-desk_check "R gone: centred on L" desk_wait_for 5 desk_outer_is "$wid" "339 314 346 139"
+desk_check "R gone: moved onto L" desk_wait_for 5 desk_outer_is "$wid" "678 200 346 139"
 close_meter "R gone"
 
 # The primary on the right: no file, the default centred on it.

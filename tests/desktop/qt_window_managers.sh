@@ -4,7 +4,8 @@
 # no settings file give byte-identical files, the window lying wholly inside the work area; a
 # place of the user's own comes back with the same bytes, its frame where the file says (the
 # frame measured from the window tree, whatever the window manager tells); a move made by the
-# window manager is saved and the next start opens there; a minimized start has a task-bar
+# window manager is saved and the next start opens there; a place partly outside the work area
+# (under a panel or a dock) opens wholly inside it; a minimized start has a task-bar
 # button while it is minimized and none once restored, and comes back at its place; a maximized
 # start restores to its place. weston's Xwayland places every window itself and takes no moves,
 # no keys and no close requests of other clients: there the saved bytes stay those of the file.
@@ -78,22 +79,33 @@ done
 desk_log "five rounds from the defaults: $(tr -d '\r' <"$ini" | paste -sd' ')"
 
 # A place of the user's own.
-desk_write_settings "$ini" 0 120 64 402 180
+desk_write_settings "$ini" 0 420 64 402 180
 cp "$ini" "$DESK_TMP/own.ini"
 for round in 1 2 3 4 5; do
   start_meter || { desk_fail "own place $round: no window"; continue; }
   settled_frame "$wid" >/dev/null
-  [ -n "$places_itself" ] || desk_check "own place $round: the frame where the file says" frame_place_is "$wid" "120 64"
+  [ -n "$places_itself" ] || desk_check "own place $round: the frame where the file says" frame_place_is "$wid" "420 64"
   close_meter "own place $round"
   desk_check "own place $round: settings bytes unchanged" cmp -s "$DESK_TMP/own.ini" "$ini"
 done
 
 if [ -z "$places_itself" ]; then
+  # A place partly under a panel or a dock, or off the screen's bottom: the window opens wholly
+  # inside the work area, and that place is saved.
+  desk_write_settings "$ini" 0 100 700 402 180
+  start_meter || desk_fail "partly outside: no window"
+  settled_frame "$wid" >/dev/null
+  desk_check "partly outside: inside the work area" desk_inside_work_area "$wid"
+  desk_screenshot "$shots/qt-wm-$desktop-moved-in.png"
+  inside=$(frame_place "$wid")
+  close_meter "partly outside"
+  desk_expect_eq "partly outside: the place inside saved" "$inside" "$(saved | cut -d' ' -f1-2)"
+
   # Moved by the window manager: the frame's new place is saved and comes back.
   start_meter || desk_fail "move: no window"
   settled_frame "$wid" >/dev/null
-  desk_wm_move "$wid" 220 150 -1 -1
-  desk_wait_for 5 eval '[ "$(frame_place "$wid")" != "120 64" ]'
+  desk_wm_move "$wid" 520 150 -1 -1
+  desk_wait_for 5 eval '[ "$(frame_place "$wid")" != "420 64" ]'
   moved=$(settled_frame "$wid" | cut -d' ' -f1-2)
   close_meter "move"
   desk_expect_eq "move: the frame's new place saved" "$moved" "$(saved | cut -d' ' -f1-2)"
@@ -106,25 +118,25 @@ fi
 
 if [ -z "$no_states" ]; then
   # Started minimized: a task-bar button while minimized, none once restored, at its place.
-  desk_write_settings "$ini" 1 120 64 402 180
+  desk_write_settings "$ini" 1 420 64 402 180
   start_meter minimized || desk_fail "minimized: no window"
   desk_check "minimized: not viewable" desk_wait_for 5 desk_not_viewable "$wid"
   desk_check "minimized: a task-bar button while minimized" desk_wait_for 5 eval '! desk_skip_taskbar "$wid"'
   wmctrl -i -a "$wid"
   desk_check "minimized: restored" desk_wait_mapped "$wid"
   desk_check "minimized: no task-bar button once restored" desk_wait_for 5 desk_skip_taskbar "$wid"
-  desk_check "minimized: restored at its place" desk_wait_for 5 frame_place_is "$wid" "120 64"
+  desk_check "minimized: restored at its place" desk_wait_for 5 frame_place_is "$wid" "420 64"
   desk_screenshot "$shots/qt-wm-$desktop-restored.png"
   close_meter "minimized"
-  desk_expect_eq "minimized: saved normal at its place" "0 120 64 402 180" "$(desk_saved "$ini" State Left Top Width Height)"
+  desk_expect_eq "minimized: saved normal at its place" "0 420 64 402 180" "$(desk_saved "$ini" State Left Top Width Height)"
 
   # Started maximized: restored to its place.
-  desk_write_settings "$ini" 2 120 64 402 180
+  desk_write_settings "$ini" 2 420 64 402 180
   start_meter || desk_fail "maximized: no window"
   desk_check "maximized: said so" desk_wait_for 5 desk_has_state "$wid" _NET_WM_STATE_MAXIMIZED_VERT
   desk_wm_state "$wid" remove maximized_vert,maximized_horz
-  desk_check "maximized: restored at its place" desk_wait_for 5 frame_place_is "$wid" "120 64"
+  desk_check "maximized: restored at its place" desk_wait_for 5 frame_place_is "$wid" "420 64"
   close_meter "maximized"
-  desk_expect_eq "maximized: saved normal at its place" "0 120 64 402 180" "$(desk_saved "$ini" State Left Top Width Height)"
+  desk_expect_eq "maximized: saved normal at its place" "0 420 64 402 180" "$(desk_saved "$ini" State Left Top Width Height)"
 fi
 desk_finish
