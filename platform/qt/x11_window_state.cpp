@@ -115,11 +115,12 @@ std::optional<QPoint> ClientOnRoot(xcb_connection_t* connection, xcb_window_t id
 
 // The frame a reparenting window manager put around the window, measured from the window tree:
 // the window's ancestor that is a child of the root is the frame, whatever the window manager
-// lists. It places the window (FrameExtents::place); the size stays the client's (zero
-// FrameExtents::size), as with a window manager that tells nothing: such a frame may hold more
-// than the frame a user sees (weston's holds its shadow, 32 pixels on every side). Zero margins
-// for a window that is a child of the root itself (a window manager that does not reparent, as
-// sway's Xwayland); empty when the tree cannot be read.
+// lists. A frame with an alpha channel (a depth of 32) holds a translucent shadow beyond the
+// frame a user sees (weston's, 32 pixels on every side): it places the window
+// (FrameExtents::place), but the size stays the client's (zero FrameExtents::size), as with a
+// window manager that tells nothing. Zero margins for a window that is a child of the root
+// itself (a window manager that does not reparent, as sway's Xwayland); empty when the tree
+// cannot be read.
 std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_window_t root = Root(connection);
@@ -144,7 +145,11 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
   auto side = [](int pixels) { return static_cast<std::uint32_t>(std::max(0, pixels)); };
   const std::uint32_t sides[4] = {side(client->x() - outer->x), side(frameRight - client->x() - inner->width),
                                   side(client->y() - outer->y), side(frameBottom - client->y() - inner->height)};
-  return FrameExtents{FromPixels(sides, window).place, QMargins(), true};
+  constexpr int kTranslucentDepth = 32;
+  FrameExtents extents = FromPixels(sides, window);
+  if (outer->depth == kTranslucentDepth) extents.size = QMargins();
+  extents.fromTree = true;
+  return extents;
 }
 
 }  // namespace
