@@ -63,6 +63,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
     timer_.setInterval(design_.timerMilliseconds);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { form_.Timer(); });
   }
+  if (owner == nullptr) WatchMonitors();
   const QMargins frame = FrameMargins();
   restored_ = Placement{0, 0, design_.clientWidth + frame.left() + frame.right(),
                         design_.clientHeight + frame.top() + frame.bottom()};

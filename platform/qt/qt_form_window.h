@@ -104,6 +104,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // A window without a task-bar button has one while it is minimized: asks the window manager
   // again (a few times per state) when its _NET_WM_STATE says otherwise.
   void KeepTaskbarButton();
+  // The main window follows the desktop's monitors: MonitorsChanged once a change of screens or
+  // of their work areas has settled (the window manager may move the window for it first).
+  void WatchMonitors();
 
   FormHandlers& form_;
   KeyInput keys_{form_};
@@ -111,6 +114,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   FormDesign design_;
   std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;
   QTimer timer_;
+  QTimer monitorsSettle_;
   QWidget* owner_;
   // The restored window's outer placement: as set, and as the user moves and sizes the normal
   // window once it is framed.

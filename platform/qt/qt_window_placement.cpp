@@ -2,6 +2,7 @@
 // exact across the window manager's framing, maximizing and minimizing, in Qt's window
 // coordinates.
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -167,6 +168,28 @@ void QtFormWindow::CentreOnOwner() {
   const int centreX = (owner.left() + owner.left() + owner.width()) / 2;
   const int centreY = (owner.top() + owner.top() + owner.height()) / 2;
   MoveFrame(QPoint(centreX - width / 2, centreY - height / 2));
+}
+
+void QtFormWindow::WatchMonitors() {
+  // A monitor taken away comes as a screen removed, its work area changing on the others, and a
+  // move of the window by the window manager: one MonitorsChanged after them.
+  constexpr int kSettleMilliseconds = 250;
+  monitorsSettle_.setSingleShot(true);
+  monitorsSettle_.setInterval(kSettleMilliseconds);
+  QObject::connect(&monitorsSettle_, &QTimer::timeout, this, [this] {
+    if (!unloaded_) form_.MonitorsChanged();
+  });
+  auto watch = [this](QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, &monitorsSettle_, qOverload<>(&QTimer::start));
+    QObject::connect(screen, &QScreen::availableGeometryChanged, &monitorsSettle_, qOverload<>(&QTimer::start));
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+    watch(screen);
+    monitorsSettle_.start();
+  });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, &monitorsSettle_, qOverload<>(&QTimer::start));
+  QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &monitorsSettle_, qOverload<>(&QTimer::start));
 }
 
 void QtFormWindow::SetState(WindowState state) {

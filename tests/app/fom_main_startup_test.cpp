@@ -289,6 +289,57 @@ TEST_F(StartupTest, TheWindowOpensOnAnyMonitorAndTheDefaultIsCentredOnThePrimary
   EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{1619, 294, 346, 139}));
 }
 
+// While the window is open the desktop's monitors change: the restored window is kept wholly on
+// their work areas as at a start, and closing saves where it went.
+struct MonitorChangeCase {
+  std::string_view name;
+  Placement before;
+  std::vector<platform::Monitor> after;
+  WindowState state;
+  Placement placed;
+};
+
+void PrintTo(const MonitorChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class MonitorChangeTest : public StartupTest, public ::testing::WithParamInterface<MonitorChangeCase> {};
+
+TEST_P(MonitorChangeTest, KeepsTheWindowWhollyOnTheWorkAreasThereAre) {
+  const MonitorChangeCase& c = GetParam();
+  Settings settings = SomeSettings();
+  settings.Left = c.before.left;
+  settings.Top = c.before.top;
+  settings.Width = c.before.width;
+  settings.Height = c.before.height;
+  settings.State = c.state == WindowState::Maximized ? 2 : 0;
+  WriteSettings(settings);
+  main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
+  // L 1024 × 768, the primary, and R 1280 × 1024 to its right.
+  main->services.monitors = {platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true},
+                             platform::Monitor{{1024, 0, 1280, 1024}, {1024, 0, 1280, 1024}, false}};
+  ASSERT_TRUE(main->Load());
+  ASSERT_EQ(main->window().placement, c.before);
+  main->services.monitors = c.after;
+  main->form.MonitorsChanged();
+  EXPECT_EQ(main->window().GetPlacement(), c.placed);
+  EXPECT_EQ(main->window().State(), c.state);
+  main->window().Close();
+  const Settings saved = test::meter::ReadSettings(SettingsPath());
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), c.placed);
+}
+
+const std::vector<platform::Monitor> kOnlyL{platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true}};
+const std::vector<platform::Monitor> kLWithPanel{platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 738}, true},
+                                                 platform::Monitor{{1024, 0, 1280, 1024}, {1024, 0, 1280, 1024}, false}};
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, MonitorChangeTest, ::testing::Values(
+  MonitorChangeCase{"ItsMonitorGone", {1400, 200, 346, 139}, kOnlyL, WindowState::Normal, {678, 200, 346, 139}},
+  MonitorChangeCase{"ItsMonitorGoneWhileMaximized", {1400, 200, 346, 139}, kOnlyL, WindowState::Maximized, {678, 200, 346, 139}},
+  MonitorChangeCase{"TooLargeForTheMonitorLeft", {1100, 50, 1200, 900}, kOnlyL, WindowState::Normal, {678, 50, 346, 139}},
+  MonitorChangeCase{"TheOtherMonitorGone", {100, 200, 346, 139}, kOnlyL, WindowState::Normal, {100, 200, 346, 139}},
+  MonitorChangeCase{"APanelAddedUnderIt", {100, 620, 346, 139}, kLWithPanel, WindowState::Normal, {100, 599, 346, 139}},
+  MonitorChangeCase{"AcrossBothThenOneGone", {900, 100, 346, 139}, kOnlyL, WindowState::Normal, {678, 100, 346, 139}}));
+// clang-format on
+
 TEST_F(StartupTest, AnUnreadableBillingFileEndsTheProgramWithoutSaving) {
   const std::string before = FormatSettings(SomeSettings());
   WriteSettings(SomeSettings());
