@@ -101,6 +101,19 @@ void QtFormWindow::FollowScreenScale() {
   const double scale = devicePixelRatioF();
   if (scale == scale_) return;
   scale_ = scale;
+  // Moved by the window manager onto a screen of another scale (QT_SCREEN_SCALE_FACTORS), the
+  // window keeps its screen pixels, and Qt then gives it a new size in window coordinates, the
+  // ones the placement keeps: when it does (resizeEvent), the window takes the size of its
+  // placement back. A window not yet shown was sized for the screen it opens on.
+  if (exposed_ && windowState() == Qt::WindowNoState) {
+    const QMargins frame = FrameMargins();
+    keptSize_ = QSize(restored_.width - frame.left() - frame.right(), restored_.height - frame.top() - frame.bottom());
+    keptOuter_ = restored_;
+    // Qt may have given the new size already; if it never does, a later resize is the user's.
+    if (size() != *keptSize_) KeepSize();
+    constexpr int kKeepMilliseconds = 1000;
+    QTimer::singleShot(kKeepMilliseconds, this, [this] { keptSize_.reset(); });
+  }
   // Parents come before their children in a design.
   for (const ControlDesign& control : design_.controls) {
     const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->border() : 0;
@@ -169,9 +182,21 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void QtFormWindow::KeepSize() {
+  if (!keptSize_ || windowState() != Qt::WindowNoState) return;
+  const QSize kept = *keptSize_;
+  keptSize_.reset();
+  if (size() == kept) return;
+  resize(kept);
+  // The size Qt gave the window meanwhile is not the user's.
+  restored_.width = keptOuter_.width;
+  restored_.height = keptOuter_.height;
+}
+
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (unloaded_) return;  // closing hides the window, which may still be resized or restored
+  KeepSize();
   if (isVisible()) ScheduleSettle();
   form_.Resize();
 }

@@ -85,8 +85,9 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // window manager put it.
   void NoteFrame();
   // A frame measured from the window tree is measured again; when the window manager has framed
-  // the window since, where the window landed is noted again.
-  void Reframe();
+  // the window since, where the window landed is noted again and the window is placed again
+  // with the frame (true).
+  bool Reframe();
   void ApplyRestoredPlacement();
   // Places the outer frame's top-left corner.
   void MoveFrame(QPoint topLeft);
@@ -101,6 +102,8 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // After a move to a screen of another device pixel ratio: the pictures at the new scale, then
   // the form's ScaleChanged and Resize.
   void FollowScreenScale();
+  // Gives the window back the size kept when it moved onto a screen of another scale, once.
+  void KeepSize();
   // A window without a task-bar button has one while it is minimized: asks the window manager
   // again (a few times per state) when its _NET_WM_STATE says otherwise.
   void KeepTaskbarButton();
@@ -122,6 +125,12 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   std::optional<FrameExtents> frame_;
   // Where the framed window was first exposed (NoteFrame), in Placement coordinates.
   std::optional<QPoint> landed_;
+  // The window has been exposed in the normal state: its measured placement counts from then on.
+  bool exposed_ = false;
+  // The client size to take back after a move onto a screen of another scale, with the outer
+  // placement it came from (FollowScreenScale, KeepSize).
+  std::optional<QSize> keptSize_;
+  Placement keptOuter_;
   bool settleDue_ = false;
   int restoreRequests_ = 0;
   int taskbarRequests_ = 0;

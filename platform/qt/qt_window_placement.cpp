@@ -49,6 +49,7 @@ void QtFormWindow::NoteFrame() {
     const QMargins margins = windowHandle()->frameMargins();
     frame_ = FrameExtents{margins, margins};
   }
+  exposed_ = true;
   if (!landed_) {
     if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
   }
@@ -60,12 +61,15 @@ void QtFormWindow::NoteFrame() {
   }
 }
 
-void QtFormWindow::Reframe() {
-  if (!frame_ || !frame_->fromTree || windowState() != Qt::WindowNoState) return;
+bool QtFormWindow::Reframe() {
+  if (!frame_ || !frame_->fromTree || windowState() != Qt::WindowNoState) return false;
   const std::optional<FrameExtents> frame = X11FrameExtents(*this);
-  if (!frame || frame->place == frame_->place) return;
+  if (!frame || frame->place == frame_->place) return false;
   frame_ = frame;
   if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
+  // The window was placed and sized without this frame: again with it.
+  ApplyRestoredPlacement();
+  return true;
 }
 
 void QtFormWindow::SetPlacement(const Placement& placement) {
@@ -115,7 +119,7 @@ void QtFormWindow::Settle() {
   settleDue_ = false;
   if (state_ != WindowState::Normal) return;
   if (!frame_) NoteFrame();
-  Reframe();
+  if (Reframe()) return;
   std::optional<Placement> now = Measured();
   if (!now) return;
   if (restoreRequests_ > 0) {
@@ -131,8 +135,11 @@ void QtFormWindow::Settle() {
   }
   // The place the window was first shown at, when it is not the one asked for, is where the
   // window manager put it by its own rule (weston's Xwayland places every window itself): until
-  // the window is moved from there, the placement keeps the place set.
-  if (landed_ && QPoint(now->left, now->top) == *landed_) {
+  // the window is moved from there, the placement keeps the place set. Before it is shown the
+  // window may stand anywhere (Qt maps it at 0, 0 now and then on a screen of another scale).
+  if (!exposed_) return;
+  if (!landed_) landed_ = QPoint(now->left, now->top);
+  if (QPoint(now->left, now->top) == *landed_) {
     now->left = restored_.left;
     now->top = restored_.top;
   }

@@ -170,12 +170,20 @@ std::optional<QRect> X11ClientGeometry(const QWidget& window) {
   const std::optional<QPoint> pixels = ClientOnRoot(connection, id);
   const Owned<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
                                              &std::free);
-  const QScreen* screen = window.windowHandle()->screen();
-  if (!pixels || !size || screen == nullptr) return std::nullopt;
+  if (!pixels || !size) return std::nullopt;
   // Qt's window coordinates on a screen: its origin as the screen's pixels have it, then the
-  // screen's pixels divided by the window's device pixel ratio.
+  // screen's pixels divided by its device pixel ratio. The screen is the one the client's corner
+  // lies on: just after a move across screens of different scales (QT_SCREEN_SCALE_FACTORS)
+  // Qt may not yet have given the window its new screen.
+  const QScreen* screen = window.windowHandle()->screen();
+  for (const QScreen* candidate : QGuiApplication::screens()) {
+    const QRect logical = candidate->geometry();
+    const QRect pixelArea(logical.topLeft(), logical.size() * candidate->devicePixelRatio());
+    if (pixelArea.contains(*pixels)) screen = candidate;
+  }
+  if (screen == nullptr) return std::nullopt;
   const QPoint origin = screen->geometry().topLeft();
-  const double ratio = window.devicePixelRatioF();
+  const double ratio = screen->devicePixelRatio();
   auto units = [ratio](int screenPixels) { return qRound(screenPixels / ratio); };
   return QRect(origin + QPoint(units(pixels->x() - origin.x()), units(pixels->y() - origin.y())),
                QSize(units(size->width), units(size->height)));

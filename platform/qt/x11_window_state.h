@@ -66,8 +66,9 @@ std::optional<FrameExtents> X11FrameExtents(QWidget& window);
 // The client area in Qt's window coordinates as the X server has it now. Qt's own idea of its
 // place (QWindow::position) comes from the window manager's configure events, which icewm sends
 // 19 pixels off the real place; the server's answer may also run ahead of the events Qt has
-// handled (a window being maximized). Empty on platforms other than xcb and for a window not yet
-// created.
+// handled (a window being maximized, or moved onto a screen of another scale, which Qt has not
+// yet given the window: the coordinates are those of the screen the client's corner is on).
+// Empty on platforms other than xcb and for a window not yet created.
 std::optional<QRect> X11ClientGeometry(const QWidget& window);
 
 }  // namespace kovarine::platform
