@@ -205,18 +205,23 @@ struct PlacementCase {
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
+// SomeSettings with the restored window at `placement` in `state` (0 normal, 2 maximized, ...).
+Settings SettingsAt(const Placement& placement, std::int32_t state) {
+  Settings settings = SomeSettings();
+  settings.Left = placement.left;
+  settings.Top = placement.top;
+  settings.Width = placement.width;
+  settings.Height = placement.height;
+  settings.State = state;
+  return settings;
+}
+
 class StartupPlacementTest : public test::meter::MainWindowTest,
                              public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(StartupPlacementTest, PlacesTheRestoredWindowThenSetsItsState) {
   const PlacementCase& c = GetParam();
-  Settings settings = SomeSettings();
-  settings.Left = c.stored.left;
-  settings.Top = c.stored.top;
-  settings.Width = c.stored.width;
-  settings.Height = c.stored.height;
-  settings.State = c.state;
-  WriteSettings(settings);
+  WriteSettings(SettingsAt(c.stored, c.state));
 
   MeterWindow& window = Start();
   EXPECT_EQ(window.window().placement, c.placed);
@@ -305,13 +310,7 @@ class MonitorChangeTest : public StartupTest, public ::testing::WithParamInterfa
 
 TEST_P(MonitorChangeTest, KeepsTheWindowWhollyOnTheWorkAreasThereAre) {
   const MonitorChangeCase& c = GetParam();
-  Settings settings = SomeSettings();
-  settings.Left = c.before.left;
-  settings.Top = c.before.top;
-  settings.Width = c.before.width;
-  settings.Height = c.before.height;
-  settings.State = c.state == WindowState::Maximized ? 2 : 0;
-  WriteSettings(settings);
+  WriteSettings(SettingsAt(c.before, c.state == WindowState::Maximized ? 2 : 0));
   main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
   // L 1024 × 768, the primary, and R 1280 × 1024 to its right.
   main->services.monitors = {platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true},

@@ -36,30 +36,11 @@ start_meter() {
 }
 # Esc where keys reach the window, the close box's request where they cannot.
 close_meter() {
-  if [ -n "$places_itself" ]; then
-    desk_x_close "$wid"
-    desk_wait_exit "$DESK_PID" 2
-    desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
-  else
-    desk_close "$wid" "$DESK_PID" "$1" 2
-  fi
+  if [ -n "$places_itself" ]; then desk_x_close "$wid"; else desk_key "$wid" Escape; fi
+  desk_wait_exit "$DESK_PID" 2
+  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
 }
-# The frame stands still for 0.2 s.
-settled_frame() {
-  local now last="" since end
-  end=$(desk_deadline 5)
-  while desk_before "$end"; do
-    now=$(desk_frame_geometry "$1")
-    if [ "$now" = "$last" ]; then
-      [ "$(desk_ms_since "$since")" -ge 200 ] && break
-    else
-      last=$now
-      since=$(desk_now)
-    fi
-    sleep 0.05
-  done
-  echo "$now"
-}
+settled_frame() { desk_frame_settled "$1"; }
 
 # Five rounds from no file.
 rm -f "$ini"
@@ -70,11 +51,7 @@ for round in 1 2 3 4 5; do
   [ "$round" = 1 ] && desk_screenshot "$shots/qt-wm-$desktop.png"
   close_meter "round $round"
   desk_log "round $round: saved $(saved)"
-  if [ "$round" = 1 ]; then
-    cp "$ini" "$DESK_TMP/round-1.ini"
-  else
-    desk_check "round $round: settings bytes as after round 1" cmp -s "$DESK_TMP/round-1.ini" "$ini"
-  fi
+  desk_round_bytes "$round" "$ini"
 done
 desk_log "five rounds from the defaults: $(tr -d '\r' <"$ini" | paste -sd' ')"
 

@@ -9,9 +9,13 @@
 #   desk_frame_geometry WID    prints "X Y W H" of the window manager's frame: the window's
 #                              ancestor that is a child of the root (the window itself when it
 #                              is not reparented)
+#   desk_frame_settled WID     waits until the frame stands still for 0.2 s (5 s at the most) and
+#                              prints its "X Y W H"
 #   desk_work_area             prints "X Y W H" of the current desktop's _NET_WORKAREA (the
 #                              screen when it is unset)
 #   desk_inside_work_area WID  succeeds when the frame lies wholly inside the work area
+#   desk_round_bytes ROUND FILE     keeps FILE's bytes after round 1, checks that a later ROUND
+#                              left the same bytes ("round ROUND: settings bytes as after round 1")
 #   desk_x_close WID           WM_DELETE_WINDOW to the window, as the close box sends it
 #   desk_skip_taskbar WID      succeeds while _NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR
 
@@ -122,6 +126,19 @@ desk_frame_geometry() {
   desk_client_geometry "$wid"
 }
 
+desk_frame_settled() {
+  local end before after
+  end=$(desk_deadline 5)
+  after=$(desk_frame_geometry "$1")
+  while desk_before "$end"; do
+    before=$after
+    sleep 0.2
+    after=$(desk_frame_geometry "$1")
+    [ "$before" = "$after" ] && break
+  done
+  echo "$after"
+}
+
 desk_work_area() {
   local area
   area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
@@ -134,6 +151,14 @@ desk_inside_work_area() {
   read -r x y w h < <(desk_frame_geometry "$1")
   read -r ax ay aw ah < <(desk_work_area)
   [ "$x" -ge "$ax" ] && [ "$y" -ge "$ay" ] && [ $((x + w)) -le $((ax + aw)) ] && [ $((y + h)) -le $((ay + ah)) ]
+}
+
+desk_round_bytes() {
+  if [ "$1" = 1 ]; then
+    cp "$2" "$DESK_TMP/round-1.bytes"
+  else
+    desk_check "round $1: settings bytes as after round 1" cmp -s "$DESK_TMP/round-1.bytes" "$2"
+  fi
 }
 
 desk_x_close() { python3 "$DESK_ROOT/tests/desktop/x_client.py" close "$1"; }
