@@ -4,7 +4,8 @@
 #                              openbox; icewm (with its task bar); i3 (every window floating);
 #                              xfwm4 with xfce4-panel (on a private session bus); kwin (kwin_x11);
 #                              tint2 (openbox with tint2's 30-pixel bottom panel); dock (openbox
-#                              with a 400-pixel dock on the left that reserves its strut); weston
+#                              with a 400-pixel dock on the left, tint2 upright, that reserves its
+#                              strut); weston
 #                              (headless, its Xwayland becomes DISPLAY: start no Xvfb for it)
 #   desk_frame_geometry WID    prints "X Y W H" of the window manager's frame: the window's
 #                              ancestor that is a child of the root (the window itself when it
@@ -99,8 +100,17 @@ EOF
       desk_wait_for 10 eval '[ "$(desk_work_area)" = "0 0 1024 738" ]'
       ;;
     dock)
+      # A dock window 400 pixels wide along the left edge (tint2 as a vertical panel, of type
+      # _NET_WM_WINDOW_TYPE_DOCK) that reserves its strut.
       desk_start_wm || return 1
-      desk_desktop_process python3 "$DESK_ROOT/tests/desktop/x_client.py" dock left 400
+      cat >"$DESK_TMP/tint2rc" <<'EOF'
+panel_items = T
+panel_position = center left vertical
+panel_size = 100% 400
+strut_policy = follow_size
+panel_layer = top
+EOF
+      desk_desktop_process tint2 -c "$DESK_TMP/tint2rc"
       desk_wait_for 10 eval '[ "$(desk_work_area | cut -d" " -f1)" = 400 ]'
       ;;
     weston)
