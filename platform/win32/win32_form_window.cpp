@@ -332,11 +332,9 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == kTimerId && timerRunning_ && built_) form_.Timer();
       return 0;
     case WM_DISPLAYCHANGE:
-      PostMessageW(hwnd, kMonitorsChanged, 0, 0);
-      return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_SETTINGCHANGE:
-      // A task bar or an application bar reserving room changes the work area.
-      if (wParam == SPI_SETWORKAREA) PostMessageW(hwnd, kMonitorsChanged, 0, 0);
+      // The displays, or the work area (a task bar or an application bar reserving room).
+      if (message == WM_DISPLAYCHANGE || wParam == SPI_SETWORKAREA) PostMessageW(hwnd, kMonitorsChanged, 0, 0);
       return DefWindowProcW(hwnd, message, wParam, lParam);
     case kMonitorsChanged:
       if (built_ && !unloaded_) form_.MonitorsChanged();
