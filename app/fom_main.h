@@ -101,6 +101,9 @@ class fomMain : public platform::FormHandlers {
   void Resize() override;
   // The image buttons at rest at the new scale; Resize follows and redraws the view.
   void ScaleChanged() override;
+  // The restored window kept on the monitors as they are now (PlacementOnMonitors): a window
+  // whose monitor went away moves onto one that is there.
+  void MonitorsChanged() override;
   void KeyDown(int key, platform::Modifiers modifiers) override;
   void KeyUp(int key, platform::Modifiers modifiers) override;
   void MouseDown(int control, int button, platform::Modifiers modifiers, int x, int y) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/window_placement.h"
 #include "base/rounding.h"
 #include "graph/panel_layout.h"
 #include "resources/button_frames.h"
@@ -42,6 +43,15 @@ void fomMain::ScaleChanged() {
   PutMinButton(host_->control(kPicLeftButton), 0);
   PutMinButton(host_->control(kPicRightButton), 2);
   PutMinButton(host_->control(kPicPosOption), state_.graph.PosMode != 0 ? 4 : 6);
+}
+
+void fomMain::MonitorsChanged() {
+  if (!Running()) return;
+  platform::Window& window = host_->window();
+  const platform::Placement now = window.GetPlacement();
+  const platform::Placement kept = PlacementOnMonitors(now, host_->services().Monitors(),
+                                                       window.FramedSize({kMainClientWidth, kMainClientHeight}));
+  if (kept != now) window.SetPlacement(kept);
 }
 
 void fomMain::Resize() {

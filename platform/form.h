@@ -175,6 +175,11 @@ class FormHandlers {
   // scaled the window and the controls' design places and sizes and emptied the surfaces, at the
   // new scale; Resize follows. The form paints what Resize does not.
   virtual void ScaleChanged() {}
+  // The desktop's monitors or their work areas changed (one plugged in, taken away or moved, a
+  // panel or a dock that reserves room): Services::Monitors gives them as they are now. It comes
+  // after the window system has moved the window for it, if it did, once the change has settled;
+  // it may come with nothing changed for this window, and more than once for one change.
+  virtual void MonitorsChanged() {}
   // Keys (virtual-key codes, platform/keys.h) of the window that has the keyboard, for its
   // controls too. KeyDown comes for each press and each auto-repeat; KeyUp only for the real
   // release of a key whose press reached this window since that key's last KeyUp: a key pressed

@@ -70,6 +70,7 @@ QtFormWindow::QtFormWindow(FormHandlers& form, QtServices& services, QWidget* ow
     pictures_[control.id] = std::make_unique<QtPictureWidget>(control, parentBorder, scale_, form_, parent);
   }
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { life_.Tick(); });
+  if (owner == nullptr) WatchMonitors();
   const Size outer = FramedSize({design_.clientWidth, design_.clientHeight});
   restored_ = Placement{0, 0, outer.width, outer.height};
 }
@@ -107,6 +108,19 @@ void QtFormWindow::FollowScreenScale() {
   const double scale = devicePixelRatioF();
   if (scale == scale_) return;
   scale_ = scale;
+  // Moved by the window manager onto a screen of another scale (QT_SCREEN_SCALE_FACTORS), the
+  // window keeps its screen pixels, and Qt then gives it a new size in window coordinates, the
+  // ones the placement keeps: when it does (resizeEvent), the window takes the size of its
+  // placement back. A window not yet shown was sized for the screen it opens on.
+  if (exposed_ && windowState() == Qt::WindowNoState) {
+    const QMargins frame = FrameMargins();
+    keptSize_ = QSize(restored_.width - frame.left() - frame.right(), restored_.height - frame.top() - frame.bottom());
+    keptOuter_ = restored_;
+    // Qt may have given the new size already; if it never does, a later resize is the user's.
+    if (size() != *keptSize_) KeepSize();
+    constexpr int kKeepMilliseconds = 1000;
+    QTimer::singleShot(kKeepMilliseconds, this, [this] { keptSize_.reset(); });
+  }
   // Parents come before their children in a design.
   for (const ControlDesign& control : design_.controls) {
     const int parentBorder = control.parent >= 0 ? pictures_.at(control.parent)->Border() : 0;
@@ -175,9 +189,21 @@ void QtFormWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
 }
 
+void QtFormWindow::KeepSize() {
+  if (!keptSize_ || windowState() != Qt::WindowNoState) return;
+  const QSize kept = *keptSize_;
+  keptSize_.reset();
+  if (size() == kept) return;
+  resize(kept);
+  // The size Qt gave the window meanwhile is not the user's.
+  restored_.width = keptOuter_.width;
+  restored_.height = keptOuter_.height;
+}
+
 void QtFormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (life_.unloaded()) return;  // closing hides the window, which may still be resized or restored
+  KeepSize();
   if (isVisible()) ScheduleSettle();
   life_.Resize();
 }
@@ -194,6 +220,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
     state_ = isMinimized() ? WindowState::Minimized : isMaximized() ? WindowState::Maximized : WindowState::Normal;
     if (was != WindowState::Normal && state_ == WindowState::Normal && isVisible()) RestoredByUser();
     if (!design_.showInTaskbar && isVisible() && (was == WindowState::Minimized) != (state_ == WindowState::Minimized)) {
+      taskbarRequests_ = 0;
       RequestSkipTaskbar(*this, state_ != WindowState::Minimized);
     }
     life_.Resize();
@@ -227,6 +254,20 @@ void QtFormWindow::focusInEvent(QFocusEvent* event) {
 bool QtFormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) NoteFrame();
   return QWidget::eventFilter(watched, event);
+}
+
+bool QtFormWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (!design_.showInTaskbar && eventType == "xcb_generic_event_t" && NetWmStateChanged(message)) KeepTaskbarButton();
+  return QWidget::nativeEvent(eventType, message, result);
+}
+
+void QtFormWindow::KeepTaskbarButton() {
+  constexpr int kTaskbarRequests = 3;
+  const bool skip = state_ != WindowState::Minimized;
+  const std::optional<bool> skips = SkipsTaskbar(*this);
+  if (!skips || *skips == skip || taskbarRequests_ >= kTaskbarRequests) return;
+  ++taskbarRequests_;
+  RequestSkipTaskbar(*this, skip);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {

@@ -75,6 +75,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // marks as focused is announced after that, so that a screen reader follows the control.
   void focusInEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
   // Tab and Shift+Tab are the form's keys, not Qt's focus moves (the pictures take no focus).
   bool focusNextPrevChild(bool next) override {
     (void)next;
@@ -87,8 +88,13 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // the design sizes assume.
   QMargins FrameMargins() const;
   // At the first expose the window manager has framed the window (or there is none, and no
-  // frame): keeps the real extents and places the window again with them.
+  // frame): keeps the real extents and places the window again with them, and notes where the
+  // window manager put it.
   void NoteFrame();
+  // A frame measured from the window tree is measured again; when the window manager has framed
+  // the window since, where the window landed is noted again and the window is placed again
+  // with the frame (true).
+  bool Reframe();
   void ApplyRestoredPlacement();
   // Places the outer frame's top-left corner.
   void MoveFrame(QPoint topLeft);
@@ -103,6 +109,14 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   // After a move to a screen of another device pixel ratio: the pictures at the new scale, then
   // the form's ScaleChanged and Resize.
   void FollowScreenScale();
+  // Gives the window back the size kept when it moved onto a screen of another scale, once.
+  void KeepSize();
+  // A window without a task-bar button has one while it is minimized: asks the window manager
+  // again (a few times per state) when its _NET_WM_STATE says otherwise.
+  void KeepTaskbarButton();
+  // The main window follows the desktop's monitors: MonitorsChanged once a change of screens or
+  // of their work areas has settled (the window manager may move the window for it first).
+  void WatchMonitors();
 
   FormHandlers& form_;
   KeyInput keys_{form_};
@@ -111,13 +125,23 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
   std::map<int, std::unique_ptr<QtPictureWidget>> pictures_;
   QTimer timer_;
   FormLife life_;
+  QTimer monitorsSettle_;
   QWidget* owner_;
   // The restored window's outer placement: as set, and as the user moves and sizes the normal
   // window once it is framed.
   Placement restored_;
   std::optional<FrameExtents> frame_;
+  // Where the framed window was first exposed (NoteFrame), in Placement coordinates.
+  std::optional<QPoint> landed_;
+  // The window has been exposed in the normal state: its measured placement counts from then on.
+  bool exposed_ = false;
+  // The client size to take back after a move onto a screen of another scale, with the outer
+  // placement it came from (FollowScreenScale, KeepSize).
+  std::optional<QSize> keptSize_;
+  Placement keptOuter_;
   bool settleDue_ = false;
   int restoreRequests_ = 0;
+  int taskbarRequests_ = 0;
   WindowState state_ = WindowState::Normal;
   bool busy_ = false;
   double scale_ = 1.0;

@@ -2,6 +2,7 @@
 // exact across the window manager's framing, maximizing and minimizing, in Qt's window
 // coordinates.
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -39,19 +40,36 @@ void QtFormWindow::LearnFrame() {
 void QtFormWindow::NoteFrame() {
   // A maximized window may have a frame of its own (openbox drops the borders): only a normal
   // window's frame is the one its placement is measured with.
-  if (frame_ || windowHandle() == nullptr || windowState() != Qt::WindowNoState) return;
-  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+  if (windowHandle() == nullptr || windowState() != Qt::WindowNoState) return;
+  const bool learnt = !frame_;
+  if (!frame_ && QGuiApplication::platformName() == QStringLiteral("xcb")) {
     frame_ = X11FrameExtents(*this);
     if (!frame_) return;  // not framed yet
-  } else {
+  } else if (!frame_) {
     const QMargins margins = windowHandle()->frameMargins();
     frame_ = FrameExtents{margins, margins};
   }
+  exposed_ = true;
+  if (!landed_) {
+    if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
+  }
+  if (!learnt) return;
   if (design_.centredOnOwner && owner_ != nullptr) {
     CentreOnOwner();
   } else if (state_ == WindowState::Normal) {
     ApplyRestoredPlacement();
   }
+}
+
+bool QtFormWindow::Reframe() {
+  if (!frame_ || !frame_->fromTree || windowState() != Qt::WindowNoState) return false;
+  const std::optional<FrameExtents> frame = X11FrameExtents(*this);
+  if (!frame || frame->place == frame_->place) return false;
+  frame_ = frame;
+  if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
+  // The window was placed and sized without this frame: again with it.
+  ApplyRestoredPlacement();
+  return true;
 }
 
 void QtFormWindow::SetPlacement(const Placement& placement) {
@@ -86,7 +104,13 @@ std::optional<Placement> QtFormWindow::Measured() const {
   if (!ReportsPlacement(QGuiApplication::platformName().toStdString())) return std::nullopt;
   const QMargins place = frame_->place;
   const QMargins size = frame_->size;
-  const QPoint client = windowHandle()->position();
+  QPoint client = windowHandle()->position();
+  if (const std::optional<QRect> real = X11ClientGeometry(*this)) {
+    // A size the server has and Qt not yet: the window is being maximized or sized, and the
+    // events that say so are still to come.
+    if (real->size() != this->size()) return std::nullopt;
+    client = real->topLeft();
+  }
   return Placement{client.x() - place.left(), client.y() - place.top(), width() + size.left() + size.right(),
                    height() + size.top() + size.bottom()};
 }
@@ -95,7 +119,8 @@ void QtFormWindow::Settle() {
   settleDue_ = false;
   if (state_ != WindowState::Normal) return;
   if (!frame_) NoteFrame();
-  const std::optional<Placement> now = Measured();
+  if (Reframe()) return;
+  std::optional<Placement> now = Measured();
   if (!now) return;
   if (restoreRequests_ > 0) {
     // Just restored: the window manager's own idea of the restored place gives way to the
@@ -107,6 +132,16 @@ void QtFormWindow::Settle() {
       ApplyRestoredPlacement();
     }
     return;
+  }
+  // The place the window was first shown at, when it is not the one asked for, is where the
+  // window manager put it by its own rule (weston's Xwayland places every window itself): until
+  // the window is moved from there, the placement keeps the place set. Before it is shown the
+  // window may stand anywhere (Qt maps it at 0, 0 now and then on a screen of another scale).
+  if (!exposed_) return;
+  if (!landed_) landed_ = QPoint(now->left, now->top);
+  if (QPoint(now->left, now->top) == *landed_) {
+    now->left = restored_.left;
+    now->top = restored_.top;
   }
   restored_ = *now;
 }
@@ -140,6 +175,28 @@ void QtFormWindow::CentreOnOwner() {
   const int centreX = (owner.left() + owner.left() + owner.width()) / 2;
   const int centreY = (owner.top() + owner.top() + owner.height()) / 2;
   MoveFrame(QPoint(centreX - width / 2, centreY - height / 2));
+}
+
+void QtFormWindow::WatchMonitors() {
+  // A monitor taken away comes as a screen removed, its work area changing on the others, and a
+  // move of the window by the window manager: one MonitorsChanged after them.
+  constexpr int kSettleMilliseconds = 250;
+  monitorsSettle_.setSingleShot(true);
+  monitorsSettle_.setInterval(kSettleMilliseconds);
+  QObject::connect(&monitorsSettle_, &QTimer::timeout, this, [this] {
+    if (!life_.unloaded()) form_.MonitorsChanged();
+  });
+  auto watch = [this](QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, &monitorsSettle_, qOverload<>(&QTimer::start));
+    QObject::connect(screen, &QScreen::availableGeometryChanged, &monitorsSettle_, qOverload<>(&QTimer::start));
+  };
+  for (QScreen* screen : QGuiApplication::screens()) watch(screen);
+  QObject::connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen* screen) {
+    watch(screen);
+    monitorsSettle_.start();
+  });
+  QObject::connect(qApp, &QGuiApplication::screenRemoved, &monitorsSettle_, qOverload<>(&QTimer::start));
+  QObject::connect(qApp, &QGuiApplication::primaryScreenChanged, &monitorsSettle_, qOverload<>(&QTimer::start));
 }
 
 void QtFormWindow::SetState(WindowState state) {

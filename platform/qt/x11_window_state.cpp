@@ -1,6 +1,9 @@
 #include "platform/qt/x11_window_state.h"
 
 #include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWindow>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -76,17 +79,77 @@ double ProgramScaleFactor() {
   return ok && factor > 0 ? factor : 1.0;
 }
 
-std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& window) {
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  const Reply extents = Property(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
-  if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) return std::nullopt;
-  const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
-  auto margins = [sides](double ratio) {
+// Frame sides in screen pixels (left, right, top, bottom, as _NET_FRAME_EXTENTS lists them) in
+// Qt's window coordinates, FrameExtents::place and ::size.
+FrameExtents FromPixels(const std::uint32_t (&sides)[4], const QWidget& window) {
+  auto margins = [&sides](double ratio) {
     auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
     return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
   };
   const double ratio = window.devicePixelRatioF();
   return FrameExtents{margins(ratio), margins(ratio / ProgramScaleFactor())};
+}
+
+std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& window) {
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const Reply extents = Property(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+  if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) return std::nullopt;
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
+  const std::uint32_t sides[4] = {values[0], values[1], values[2], values[3]};
+  return FromPixels(sides, window);
+}
+
+template <typename T>
+using Owned = std::unique_ptr<T, decltype(&std::free)>;
+
+// Where the window's client area stands on the root window, in screen pixels, as the X server
+// has it (not as the window manager's configure events told Qt).
+std::optional<QPoint> ClientOnRoot(xcb_connection_t* connection, xcb_window_t id) {
+  const Owned<xcb_translate_coordinates_reply_t> origin(
+      xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, Root(connection), 0, 0),
+                                      nullptr),
+      &std::free);
+  if (!origin) return std::nullopt;
+  return QPoint(origin->dst_x, origin->dst_y);
+}
+
+// The frame a reparenting window manager put around the window, measured from the window tree:
+// the window's ancestor that is a child of the root is the frame, whatever the window manager
+// lists. A frame with an alpha channel (a depth of 32) holds a translucent shadow beyond the
+// frame a user sees (weston's, 32 pixels on every side): it places the window
+// (FrameExtents::place), but the size stays the client's (zero FrameExtents::size), as with a
+// window manager that tells nothing. Zero margins for a window that is a child of the root
+// itself (a window manager that does not reparent, as sway's Xwayland); empty when the tree
+// cannot be read.
+std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& window) {
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_window_t root = Root(connection);
+  xcb_window_t frame = id;
+  for (int depth = 0; depth < 16; ++depth) {
+    const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr),
+                                             &std::free);
+    if (!tree) return std::nullopt;
+    if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
+    frame = tree->parent;
+  }
+  if (frame == id) return FrameExtents{QMargins(), QMargins(), true};
+  const Owned<xcb_get_geometry_reply_t> outer(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
+  const Owned<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
+                                              &std::free);
+  const std::optional<QPoint> client = ClientOnRoot(connection, id);
+  if (!outer || !inner || !client) return std::nullopt;
+  // The frame's x and y are its border's outer corner; its width and height leave the border out.
+  const int frameRight = outer->x + outer->width + 2 * outer->border_width;
+  const int frameBottom = outer->y + outer->height + 2 * outer->border_width;
+  auto side = [](int pixels) { return static_cast<std::uint32_t>(std::max(0, pixels)); };
+  const std::uint32_t sides[4] = {side(client->x() - outer->x), side(frameRight - client->x() - inner->width),
+                                  side(client->y() - outer->y), side(frameBottom - client->y() - inner->height)};
+  constexpr int kTranslucentDepth = 32;
+  FrameExtents extents = FromPixels(sides, window);
+  if (outer->depth == kTranslucentDepth) extents.size = QMargins();
+  extents.fromTree = true;
+  return extents;
 }
 
 }  // namespace
@@ -96,13 +159,42 @@ std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   if (connection == nullptr) return std::nullopt;
   if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   if (FramesTold(connection)) return std::nullopt;
+  if (WindowManagerRuns(connection)) return TreeExtents(connection, window);
   return FrameExtents{};
+}
+
+std::optional<QRect> X11ClientGeometry(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || window.windowHandle() == nullptr) return std::nullopt;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const std::optional<QPoint> pixels = ClientOnRoot(connection, id);
+  const Owned<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
+                                             &std::free);
+  if (!pixels || !size) return std::nullopt;
+  // Qt's window coordinates on a screen: its origin as the screen's pixels have it, then the
+  // screen's pixels divided by its device pixel ratio. The screen is the one the client's corner
+  // lies on: just after a move across screens of different scales (QT_SCREEN_SCALE_FACTORS)
+  // Qt may not yet have given the window its new screen.
+  const QScreen* screen = window.windowHandle()->screen();
+  for (const QScreen* candidate : QGuiApplication::screens()) {
+    const QRect logical = candidate->geometry();
+    const QRect pixelArea(logical.topLeft(), logical.size() * candidate->devicePixelRatio());
+    if (pixelArea.contains(*pixels)) screen = candidate;
+  }
+  if (screen == nullptr) return std::nullopt;
+  const QPoint origin = screen->geometry().topLeft();
+  const double ratio = screen->devicePixelRatio();
+  auto units = [ratio](int screenPixels) { return qRound(screenPixels / ratio); };
+  return QRect(origin + QPoint(units(pixels->x() - origin.x()), units(pixels->y() - origin.y())),
+               QSize(units(size->width), units(size->height)));
 }
 
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return std::nullopt;
-  if (!FramesTold(connection)) return FrameExtents{};
+  // A window manager that does not tell frames may still put one around the window: it is
+  // measured once the window is mapped (X11FrameExtents).
+  if (!FramesTold(connection)) return WindowManagerRuns(connection) ? std::nullopt : std::optional(FrameExtents{});
   if (std::optional<FrameExtents> extents = Extents(connection, window)) return extents;
   xcb_client_message_event_t request{};
   request.response_type = XCB_CLIENT_MESSAGE;
@@ -145,6 +237,26 @@ void SetSkipTaskbar(QWidget& window, bool skip) {
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
                       static_cast<std::uint32_t>(atoms.size()), atoms.data());
   xcb_flush(connection);
+}
+
+std::optional<bool> SkipsTaskbar(QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr) return std::nullopt;
+  const Reply reply = Property(connection, static_cast<xcb_window_t>(window.winId()),
+                               Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM);
+  if (!reply || reply->format != 32 || reply->type != XCB_ATOM_ATOM) return std::nullopt;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const auto* end = atoms + xcb_get_property_value_length(reply.get()) / 4;
+  return std::find(atoms, end, Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR")) != end;
+}
+
+bool NetWmStateChanged(const void* message) {
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+  xcb_connection_t* connection = Connection();
+  static const xcb_atom_t state =
+      connection == nullptr ? static_cast<xcb_atom_t>(XCB_ATOM_NONE) : Atom(connection, "_NET_WM_STATE");
+  return state != XCB_ATOM_NONE && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == state;
 }
 
 void RequestSkipTaskbar(QWidget& window, bool skip) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <optional>
 
 class QWidget;
@@ -19,6 +20,17 @@ void SetSkipTaskbar(QWidget& window, bool skip);
 // than xcb, nor without a window manager.
 void RequestSkipTaskbar(QWidget& window, bool skip);
 
+// Whether the window manager keeps the window's _NET_WM_STATE_SKIP_TASKBAR as it should be:
+// present unless the window is minimized. xfwm4 sets it itself on managing a tool window (which
+// Qt makes transient for its leader window), a minimized one too, which then has no task-bar
+// button and cannot be reached; it takes a request to take it out. Empty when the state cannot
+// be read, and on platforms other than xcb.
+std::optional<bool> SkipsTaskbar(QWidget& window);
+
+// Whether an event QWidget::nativeEvent gives (of type "xcb_generic_event_t") says that a
+// window's _NET_WM_STATE changed.
+bool NetWmStateChanged(const void* message);
+
 // The window manager's frame around a window, in Qt's window coordinates, each side rounded as
 // Qt rounds. `place` is the frame as it lies on the screen: the client's offset from the frame's
 // outer corner. `size` is the frame as the program's own scale (QT_SCALE_FACTOR) would draw it:
@@ -30,18 +42,33 @@ void RequestSkipTaskbar(QWidget& window, bool skip);
 struct FrameExtents {
   QMargins place;
   QMargins size;
+  // Measured from the window tree (X11FrameExtents), not told by the window manager. The
+  // window manager may frame the window after it was first exposed (weston's Xwayland does now
+  // and then): such a frame is measured again whenever the window moves.
+  bool fromTree = false;
 };
 
 // The frame the window manager will put around the window: asked for with
 // _NET_REQUEST_FRAME_EXTENTS before the window is mapped, and waited for up to half a second (the
 // window manager sets _NET_FRAME_EXTENTS). Zero margins, at once, when no window manager runs or
-// the one that runs does not list _NET_FRAME_EXTENTS in _NET_SUPPORTED (twm, sway's Xwayland);
-// empty when the window manager does not answer in time, and on platforms other than xcb. Creates
-// the native window.
+// one runs that sets no _NET_SUPPORTING_WM_CHECK (twm); empty when the window manager does not
+// answer in time, when it does not list _NET_FRAME_EXTENTS in _NET_SUPPORTED (i3, weston's and
+// sway's Xwayland: X11FrameExtents measures the frame once the window is mapped), and on
+// platforms other than xcb. Creates the native window.
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window);
 
 // The frame as _NET_FRAME_EXTENTS says now; empty when the window manager has not set it (or on
-// platforms other than xcb), zero margins where RequestFrameExtents gives them.
+// platforms other than xcb). Where the window manager does not list the property, the frame it
+// really put around the mapped window, measured from the window tree (zero margins when it does
+// not reparent); zero margins where RequestFrameExtents gives them at once.
 std::optional<FrameExtents> X11FrameExtents(QWidget& window);
+
+// The client area in Qt's window coordinates as the X server has it now. Qt's own idea of its
+// place (QWindow::position) comes from the window manager's configure events, which icewm sends
+// 19 pixels off the real place; the server's answer may also run ahead of the events Qt has
+// handled (a window being maximized, or moved onto a screen of another scale, which Qt has not
+// yet given the window: the coordinates are those of the screen the client's corner is on).
+// Empty on platforms other than xcb and for a window not yet created.
+std::optional<QRect> X11ClientGeometry(const QWidget& window);
 
 }  // namespace kovarine::platform

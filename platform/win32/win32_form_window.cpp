@@ -338,6 +338,14 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (wParam == kTimerId && built_) life_.Tick();
       return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_SETTINGCHANGE:
+      // The displays, or the work area (a task bar or an application bar reserving room).
+      if (message == WM_DISPLAYCHANGE || wParam == SPI_SETWORKAREA) PostMessageW(hwnd, kMonitorsChanged, 0, 0);
+      return DefWindowProcW(hwnd, message, wParam, lParam);
+    case kMonitorsChanged:
+      if (built_ && !unloaded_) form_.MonitorsChanged();
+      return 0;
     case WM_CLOSE: Unload(); return 0;
     case WM_DESTROY: life_.Closed(); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -26,6 +26,9 @@ class Win32FormWindow final : public Window, public FormHost {
   static constexpr const wchar_t* kOwnerClassName = L"KovarineOwner";
   // The id of the timer that drives FormHandlers::Timer.
   static constexpr UINT_PTR kTimerId = 1;
+  // Posted to itself on a change of the monitors or the work area, so that the form hears of it
+  // after the system has moved the window for it.
+  static constexpr UINT kMonitorsChanged = WM_APP + 31;
 
   // owner: the main window's form for a dialog, nothing for the main window. The window and its
   // pictures are created hidden.

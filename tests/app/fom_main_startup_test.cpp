@@ -205,18 +205,23 @@ struct PlacementCase {
 
 void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
 
+// SomeSettings with the restored window at `placement` in `state` (0 normal, 2 maximized, ...).
+Settings SettingsAt(const Placement& placement, std::int32_t state) {
+  Settings settings = SomeSettings();
+  settings.Left = placement.left;
+  settings.Top = placement.top;
+  settings.Width = placement.width;
+  settings.Height = placement.height;
+  settings.State = state;
+  return settings;
+}
+
 class StartupPlacementTest : public test::meter::MainWindowTest,
                              public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(StartupPlacementTest, PlacesTheRestoredWindowThenSetsItsState) {
   const PlacementCase& c = GetParam();
-  Settings settings = SomeSettings();
-  settings.Left = c.stored.left;
-  settings.Top = c.stored.top;
-  settings.Width = c.stored.width;
-  settings.Height = c.stored.height;
-  settings.State = c.state;
-  WriteSettings(settings);
+  WriteSettings(SettingsAt(c.stored, c.state));
 
   MeterWindow& window = Start();
   EXPECT_EQ(window.window().placement, c.placed);
@@ -231,20 +236,20 @@ INSTANTIATE_TEST_SUITE_P(Settings, StartupPlacementTest, ::testing::Values(
   PlacementCase{"MaximizedAfterPlacing", {11, 22, 400, 150}, 2, {11, 22, 400, 150}, WindowState::Maximized},
   PlacementCase{"UnknownStateIsNormal", {11, 22, 400, 150}, 3, {11, 22, 400, 150}, WindowState::Normal},
   PlacementCase{"NegativeStateIsNormal", {11, 22, 400, 150}, -1, {11, 22, 400, 150}, WindowState::Normal},
-  PlacementCase{"OnePixelOnScreenAtTheRight", {1023, 10, 400, 150}, 0, {1023, 10, 400, 150}, WindowState::Normal},
-  PlacementCase{"OnePixelOnScreenAtTheTopLeft", {-399, -149, 400, 150}, 0, {-399, -149, 400, 150}, WindowState::Normal},
-  PlacementCase{"OffTheRight", {1024, 10, 400, 150}, 0, {339, 314, 400, 150}, WindowState::Normal},
-  PlacementCase{"OffTheLeft", {-400, 10, 400, 150}, 0, {339, 314, 400, 150}, WindowState::Normal},
-  PlacementCase{"OffTheBottom", {10, 768, 400, 150}, 2, {339, 314, 400, 150}, WindowState::Maximized},
-  PlacementCase{"FarAway", {2147483000, -2147483000, 400, 150}, 0, {339, 314, 400, 150}, WindowState::Normal},
+  PlacementCase{"OnePixelOnScreenAtTheRight", {1023, 10, 400, 150}, 0, {624, 10, 400, 150}, WindowState::Normal},
+  PlacementCase{"OnePixelOnScreenAtTheTopLeft", {-399, -149, 400, 150}, 0, {0, 0, 400, 150}, WindowState::Normal},
+  PlacementCase{"OffTheRight", {1024, 10, 400, 150}, 0, {624, 10, 400, 150}, WindowState::Normal},
+  PlacementCase{"OffTheLeft", {-400, 10, 400, 150}, 0, {0, 10, 400, 150}, WindowState::Normal},
+  PlacementCase{"OffTheBottom", {10, 768, 400, 150}, 2, {10, 618, 400, 150}, WindowState::Maximized},
+  PlacementCase{"FarAway", {2147483000, -2147483000, 400, 150}, 0, {624, 0, 400, 150}, WindowState::Normal},
   PlacementCase{"ZeroWidth", {11, 22, 0, 150}, 0, {11, 22, 346, 139}, WindowState::Normal},
   PlacementCase{"NegativeHeight", {11, 22, 400, -5}, 0, {11, 22, 346, 139}, WindowState::Normal},
-  PlacementCase{"ZeroSizeOffScreen", {-5000, 22, 0, 0}, 0, {339, 314, 346, 139}, WindowState::Normal},
+  PlacementCase{"ZeroSizeOffScreen", {-5000, 22, 0, 0}, 0, {0, 22, 346, 139}, WindowState::Normal},
   PlacementCase{"HugeSize", {11, 22, 2147483647, 2147483647}, 2, {11, 22, 346, 139}, WindowState::Maximized}));
 // clang-format on
 
-// The size and place rule works on the work area the platform gives, and what the window was
-// given is what closing saves.
+// The size and place rule works on the work area the platform gives (the default size, moved
+// down out from under a 100-pixel panel), and what the window was given is what closing saves.
 TEST_F(StartupTest, AWindowLargerThanTheWorkAreaOpensAtTheDefaultSizeAndIsSavedSo) {
   Settings settings = SomeSettings();
   settings.Height = 700;
@@ -252,14 +257,15 @@ TEST_F(StartupTest, AWindowLargerThanTheWorkAreaOpensAtTheDefaultSizeAndIsSavedS
   main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
   main->services.monitors = {platform::Monitor{{0, 0, 1024, 768}, {0, 100, 1024, 600}, true}};
   ASSERT_TRUE(main->Load());
-  EXPECT_EQ(main->window().placement, (Placement{11, 22, 346, 139}));
+  EXPECT_EQ(main->window().placement, (Placement{11, 100, 346, 139}));
   main->window().Close();
   const Settings saved = test::meter::ReadSettings(SettingsPath());
-  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{11, 22, 346, 139}));
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{11, 100, 346, 139}));
 }
 
 // With two monitors, a window on the one that is not primary opens there and closing saves it
-// there; without a file the window opens centred on the primary monitor, wherever that lies.
+// there; without a file the window opens centred on the primary monitor's work area, wherever
+// that lies.
 TEST_F(StartupTest, TheWindowOpensOnAnyMonitorAndTheDefaultIsCentredOnThePrimary) {
   const std::vector<platform::Monitor> monitors{
       platform::Monitor{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, false},
@@ -282,11 +288,56 @@ TEST_F(StartupTest, TheWindowOpensOnAnyMonitorAndTheDefaultIsCentredOnThePrimary
   MeterWindow fresh(BothArguments(), test::meter::kPresent, files);
   fresh.services.monitors = monitors;
   ASSERT_TRUE(fresh.Load());
-  EXPECT_EQ(fresh.window().placement, (Placement{1619, 314, 346, 139}));
+  EXPECT_EQ(fresh.window().placement, (Placement{1619, 294, 346, 139}));
   fresh.window().Close();
   saved = test::meter::ReadSettings(SettingsPath());
-  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{1619, 314, 346, 139}));
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), (Placement{1619, 294, 346, 139}));
 }
+
+// While the window is open the desktop's monitors change: the restored window is kept wholly on
+// their work areas as at a start, and closing saves where it went.
+struct MonitorChangeCase {
+  std::string_view name;
+  Placement before;
+  std::vector<platform::Monitor> after;
+  WindowState state;
+  Placement placed;
+};
+
+void PrintTo(const MonitorChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class MonitorChangeTest : public StartupTest, public ::testing::WithParamInterface<MonitorChangeCase> {};
+
+TEST_P(MonitorChangeTest, KeepsTheWindowWhollyOnTheWorkAreasThereAre) {
+  const MonitorChangeCase& c = GetParam();
+  WriteSettings(SettingsAt(c.before, c.state == WindowState::Maximized ? 2 : 0));
+  main = std::make_unique<MeterWindow>(BothArguments(), test::meter::kPresent, files);
+  // L 1024 × 768, the primary, and R 1280 × 1024 to its right.
+  main->services.monitors = {platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true},
+                             platform::Monitor{{1024, 0, 1280, 1024}, {1024, 0, 1280, 1024}, false}};
+  ASSERT_TRUE(main->Load());
+  ASSERT_EQ(main->window().placement, c.before);
+  main->services.monitors = c.after;
+  main->form.MonitorsChanged();
+  EXPECT_EQ(main->window().GetPlacement(), c.placed);
+  EXPECT_EQ(main->window().State(), c.state);
+  main->window().Close();
+  const Settings saved = test::meter::ReadSettings(SettingsPath());
+  EXPECT_EQ((Placement{saved.Left, saved.Top, saved.Width, saved.Height}), c.placed);
+}
+
+const std::vector<platform::Monitor> kOnlyL{platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 768}, true}};
+const std::vector<platform::Monitor> kLWithPanel{platform::Monitor{{0, 0, 1024, 768}, {0, 0, 1024, 738}, true},
+                                                 platform::Monitor{{1024, 0, 1280, 1024}, {1024, 0, 1280, 1024}, false}};
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, MonitorChangeTest, ::testing::Values(
+  MonitorChangeCase{"ItsMonitorGone", {1400, 200, 346, 139}, kOnlyL, WindowState::Normal, {678, 200, 346, 139}},
+  MonitorChangeCase{"ItsMonitorGoneWhileMaximized", {1400, 200, 346, 139}, kOnlyL, WindowState::Maximized, {678, 200, 346, 139}},
+  MonitorChangeCase{"TooLargeForTheMonitorLeft", {1100, 50, 1200, 900}, kOnlyL, WindowState::Normal, {678, 50, 346, 139}},
+  MonitorChangeCase{"TheOtherMonitorGone", {100, 200, 346, 139}, kOnlyL, WindowState::Normal, {100, 200, 346, 139}},
+  MonitorChangeCase{"APanelAddedUnderIt", {100, 620, 346, 139}, kLWithPanel, WindowState::Normal, {100, 599, 346, 139}},
+  MonitorChangeCase{"AcrossBothThenOneGone", {900, 100, 346, 139}, kOnlyL, WindowState::Normal, {678, 100, 346, 139}}));
+// clang-format on
 
 TEST_F(StartupTest, AnUnreadableBillingFileEndsTheProgramWithoutSaving) {
   const std::string before = FormatSettings(SomeSettings());

@@ -5,11 +5,13 @@
 # of those names as text, and files that are no billing reports (UTF-16, binary, NUL bytes) as
 # they are typed without Kovarine, installed in the prefix and per user; the entry, launched on a billing file (gio launch), starts the meter with
 # the settings file in the user's configuration folder, which closing writes there
-# (~/.config/kovarine/, or $XDG_CONFIG_HOME/kovarine/).
+# (~/.config/kovarine/, or $XDG_CONFIG_HOME/kovarine/), also from a prefix with a blank in it;
+# with neither HOME nor XDG_CONFIG_HOME the meter runs without a settings file and says so.
 source "$(dirname "$0")/lib.sh"
 desk_init desktop_entry
 desk_qt_env
-prefix=$DESK_TMP/prefix
+# A prefix with a blank in it: the entry's Exec line quotes the launcher's path.
+prefix="$DESK_TMP/a prefix"
 cmake --install "$KOVARINE_BUILD" --prefix "$prefix" >"$DESK_TMP/install.log" 2>&1 ||
   { desk_fail "install: $(tail -n 5 "$DESK_TMP/install.log")"; desk_finish; }
 export HOME=$DESK_TMP/home
@@ -97,4 +99,17 @@ desk_check "home: the settings in ~/.config/kovarine" settings_ok "$HOME/.config
 export XDG_CONFIG_HOME=$DESK_TMP/config
 launch_and_close config
 desk_check "config: the settings in \$XDG_CONFIG_HOME/kovarine" settings_ok "$XDG_CONFIG_HOME/kovarine/Kovarine.ini"
+
+# Neither XDG_CONFIG_HOME nor HOME: the launcher says so and the meter runs without a settings
+# file (its caption names no billing file), asking for none in /.config.
+stray=/.config/kovarine/Kovarine.ini
+[ -e "$stray" ] && desk_log "$stray was there before: its absence is not judged"
+before_stray=$([ -e "$stray" ] && echo there)
+desk_start env -u HOME -u XDG_CONFIG_HOME "$prefix/libexec/kovarine/kovarine-launch" "$files/ab123456.log"
+wid=$(desk_wait_window "$DESK_PID") || desk_fail "no home: no window"
+desk_expect_eq "no home: the caption without a settings file" "Kovarine" "$(xdotool getwindowname "$wid")"
+desk_close "$wid" "$DESK_PID" "no home"
+desk_check "no home: the launcher says it keeps nothing" \
+  grep -q "running without a settings file" "$DESK_TMP/program-$DESK_PROGRAMS.log"
+[ -n "$before_stray" ] || desk_check "no home: nothing written in /.config" test ! -e "$stray"
 desk_finish

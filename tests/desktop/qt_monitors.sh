@@ -4,7 +4,8 @@
 # five start and close rounds there give byte-identical settings, a move to R by the window
 # manager is saved and comes back; the primary on the right (R' 1024 × 768 at 1280, 0 beside a
 # 1280 × 1024 at 0, 0): without a file the window opens centred on the primary; with only one
-# monitor left, a place on the other comes back onto the one there is.
+# monitor left, a place on the other moves the shortest way onto the one there is, also when the
+# other is taken away while the meter runs on it.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_monitors
 desk_qt_env
@@ -47,11 +48,11 @@ start_meter || desk_fail "after the move: no window"
 desk_check "after the move: opens where it was moved" desk_wait_for 5 desk_outer_is "$wid" "$moved"
 close_meter "after the move"
 
-# Only L left: the place on R comes back centred on L.
+# Only L left: the place on R moves the shortest way onto L.
 desk_set_monitors '1024x768+0+0*'
 write_settings 1400 200 346 139
 start_meter || desk_fail "R gone: no window"
-desk_check "R gone: centred on L" desk_wait_for 5 desk_outer_is "$wid" "339 314 346 139"
+desk_check "R gone: moved onto L" desk_wait_for 5 desk_outer_is "$wid" "678 200 346 139"
 close_meter "R gone"
 
 # The primary on the right: no file, the default centred on it.
@@ -62,4 +63,28 @@ desk_check "primary right: centred on the primary" desk_wait_for 5 desk_outer_is
 desk_screenshot "$shots/qt-monitors-primary-right.png"
 close_meter "primary right"
 desk_expect_eq "primary right: saved placement" "1619 314 346 139" "$(saved)"
+
+# R taken away while the meter runs on it: the window moves wholly onto L, closing saves that
+# place, and the next start opens there with the same bytes.
+desk_set_monitors '1024x768+0+0*' 1280x1024+1024+0
+write_settings 1400 200 346 139
+start_meter || desk_fail "R taken away: no window"
+desk_check "R taken away: first on R" desk_wait_for 5 desk_outer_is "$wid" "1400 200 346 139"
+desk_set_monitors '1024x768+0+0*'
+on_l() {
+  local x y w h
+  read -r x y w h < <(desk_outer_geometry "$1")
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ $((y + h)) -le 768 ]
+}
+desk_check "R taken away: moved wholly onto L" desk_wait_for 5 on_l "$wid"
+on_l_now=$(desk_wait_settled "$wid")
+desk_log "R taken away: now at $on_l_now"
+desk_screenshot "$shots/qt-monitors-r-taken-away.png"
+close_meter "R taken away"
+desk_expect_eq "R taken away: the place on L saved" "$on_l_now" "$(saved)"
+cp "$ini" "$DESK_TMP/on-l.ini"
+start_meter || desk_fail "after R went: no window"
+desk_check "after R went: opens where it was" desk_wait_for 5 desk_outer_is "$wid" "$on_l_now"
+close_meter "after R went"
+desk_check "after R went: settings bytes unchanged" cmp -s "$DESK_TMP/on-l.ini" "$ini"
 desk_finish

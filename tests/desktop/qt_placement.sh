@@ -85,13 +85,14 @@ for round in 2 3 4 5; do
   desk_check "round $round: settings bytes as after round 1" cmp -s "$DESK_TMP/round-1.ini" "$ini"
 done
 
-# A placement of the user's own, written by hand: the outer frame goes exactly there, and closing
+# A placement of the user's own, written by hand (inside the screen at every scale: 512 × 384
+# window units at QT_SCALE_FACTOR=2): the outer frame goes exactly there, and closing
 # writes it back unchanged.
-desk_write_settings "$ini" 0 120 64 402 180
+desk_write_settings "$ini" 0 60 64 402 180
 cp "$ini" "$DESK_TMP/own.ini"
 start_meter || desk_fail "own placement: no window"
-wait_outer "$wid" "120 64 402 180"
-desk_expect_eq "own placement: outer frame" "120 64 402 180" "$(outer_in_window_units "$wid")"
+wait_outer "$wid" "60 64 402 180"
+desk_expect_eq "own placement: outer frame" "60 64 402 180" "$(outer_in_window_units "$wid")"
 close_meter own
 desk_check "own placement: settings bytes unchanged" cmp -s "$DESK_TMP/own.ini" "$ini"
 desk_finish

@@ -81,4 +81,19 @@ start_meter || desk_fail "left of the primary: no window"
 desk_expect_eq "left of the primary: where the file says" "-1000 500 400 160" "$form"
 close_meter "left of the primary"
 desk_check "left of the primary: settings bytes unchanged" cmp -s "$DESK_TMP/left.ini" "$ini"
+
+# Only L left between runs: a place on R, and one across the top of L from a monitor above it,
+# move the shortest way wholly onto L; closing saves that place.
+start_desktop +xinerama -screen 1024x768x24 || desk_fail "no nested server"
+desk_expect_eq "only L as Windows sees it" "0 0 1024 768 1" "$monitors"
+# What, the file's place, where the window goes.
+for row in "R-gone 1400 200 346 139 678 200 346 139" "above-gone 100 -130 346 139 100 0 346 139"; do
+  read -r what l t w h ml mt mw mh <<<"$row"
+  write_settings "$l" "$t" "$w" "$h"
+  start_meter || { desk_fail "$what: no window"; continue; }
+  desk_expect_eq "$what: moved onto L" "$ml $mt $mw $mh" "$form"
+  [ "$what" = above-gone ] && desk_screenshot "$shots/win-monitors-above-gone.png"
+  close_meter "$what"
+  desk_expect_eq "$what: the place on L saved" "$ml $mt $mw $mh" "$(saved)"
+done
 desk_finish

@@ -22,6 +22,7 @@ class RecordingForm : public platform::FormHandlers {
   }
   void Resize() override { events.push_back("Resize"); }
   void ScaleChanged() override { events.push_back("ScaleChanged"); }
+  void MonitorsChanged() override { events.push_back("MonitorsChanged"); }
   void KeyDown(int key, platform::Modifiers modifiers) override {
     events.push_back("KeyDown " + std::to_string(key) + Text(modifiers));
     if (onKeyDown) onKeyDown(key);

@@ -244,6 +244,33 @@ TEST_F(Win32FormWindowTest, AChangeOfDensityRescalesTheWindowAndItsPictures) {
   EXPECT_EQ(canvas.surface().MeasureText("W", Font{9.0, false}).height, textHeight);
 }
 
+// A change of the displays or of the work area reaches the form once, after the message that
+// told it (the system moves windows for it first); other setting changes do not.
+TEST_F(Win32FormWindowTest, AChangeOfTheMonitorsOrTheWorkAreaReachesTheFormAfterwards) {
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"display change", WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768), true},
+      {"work area", WM_SETTINGCHANGE, SPI_SETWORKAREA, 0, true},
+      {"another setting", WM_SETTINGCHANGE, SPI_SETDESKWALLPAPER, 0, false},
+  };
+  Show();
+  form.Take();
+  for (const Case& c : cases) {
+    SendMessageW(window.hwnd(), c.message, c.wParam, c.lParam);
+    const Events sent = form.Take();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "MonitorsChanged"), 0) << c.name << ": not from inside the message";
+    PumpMessages();
+    const Events after = form.Take();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "MonitorsChanged"), c.reaches ? 1 : 0) << c.name;
+  }
+}
+
 TEST_F(Win32FormWindowTest, TheFormSeesEveryKeyAndThePicturesNeverKeepTheFocus) {
   Show();
   EXPECT_EQ(GetFocus(), window.hwnd());
