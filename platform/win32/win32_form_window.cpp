@@ -344,7 +344,7 @@ LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (message == WM_DISPLAYCHANGE || wParam == SPI_SETWORKAREA) PostMessageW(hwnd, kMonitorsChanged, 0, 0);
       return DefWindowProcW(hwnd, message, wParam, lParam);
     case kMonitorsChanged:
-      if (built_ && !unloaded_) form_.MonitorsChanged();
+      if (built_ && !life_.unloaded()) form_.MonitorsChanged();
       return 0;
     case WM_CLOSE: Unload(); return 0;
     case WM_DESTROY: life_.Closed(); return 0;
