@@ -1,5 +1,5 @@
 # Writes the installed desktop entry at install time. Its Exec line names the launcher by its
-# installed path, quoted as the desktop entry specification asks, so that a prefix holding blanks
+# installed path, quoted as freedesktop.org's desktop entry format asks, so that a prefix holding blanks
 # or reserved characters still names one program: inside the quotes `"`, `` ` ``, `$` and `\` are
 # escaped with a backslash, then the value's own rule doubles every backslash, and a `%` that is
 # no field code is written `%%`.
