@@ -1,6 +1,6 @@
 # Helpers of the cases about the files users hand the meter, beside lib.sh (source it after):
 #   desk_fixed_clock_library          the path of libfaketime, to fix one program's clock with
-#                                     env LD_PRELOAD=... FAKETIME='@YYYY-MM-DD hh:mm:ss' PROGRAM
+#                                     env -u FAKETIME_FMT ... LD_PRELOAD=... FAKETIME='@YYYY-MM-DD hh:mm:ss' PROGRAM
 #                                     (env runs it in the same process, unlike faketime)
 #   desk_link_settings DIR INI ALERTS DIR/repo holds Kovarine.ini and Kovarine.alerts (printf
 #                                     formats), DIR/conf links to them as a dotfile manager does:

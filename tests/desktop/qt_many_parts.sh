@@ -41,7 +41,7 @@ for row in "one 0" "many $((size / 312))"; do
   mkdir -p "$folder"
   write_to "$folder" 2027-02-19 "$split"
   parts=$(($(find "$folder" -name 'usage.g*' | wc -l)))
-  desk_start env LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-19 20:00:00' "$KOVARINE_PROGRAM" "$folder/usage.log"
+  desk_start env -u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-19 20:00:00' "$KOVARINE_PROGRAM" "$folder/usage.log"
   pid=$DESK_PID
   wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
   desk_check "$name: drawn" desk_wait_for 10 drawn "$DESK_TMP/before.png"

@@ -99,7 +99,7 @@ done
 links="$DESK_TMP/links"
 desk_link_settings "$links" '[Settings]\nLeft=100\nTop=120\nGrafType=1\n' 'alerts on\n'
 "$KOVARINE_SAMPLE" "$links/usage.log" --from 2027-01-01 --to 2027-02-20 --plan 2027-02=1時間コース >/dev/null
-desk_start env LD_PRELOAD="$(desk_fixed_clock_library)" FAKETIME='@2027-02-20 12:00:00' "$KOVARINE_PROGRAM" "$links/usage.log" "$links/conf/Kovarine.ini"
+desk_start env -u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS LD_PRELOAD="$(desk_fixed_clock_library)" FAKETIME='@2027-02-20 12:00:00' "$KOVARINE_PROGRAM" "$links/usage.log" "$links/conf/Kovarine.ini"
 wid=$(desk_wait_window "$DESK_PID") || { desk_fail "links: no window"; desk_finish; }
 desk_check "links: the alert is written to the link's target" \
   desk_wait_for 5 grep -q '^fired 2027-02 ' "$links/repo/Kovarine.alerts"

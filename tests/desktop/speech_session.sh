@@ -9,6 +9,9 @@
 # on, its first utterance, once it listens).
 set -u
 dir=$1
+# The screen reader and its services are the harness: on the real clock whatever day the suite
+# gives the programs (tests/clock/on_day.sh).
+unset LD_PRELOAD FAKETIME FAKETIME_FMT FAKETIME_SHARED FAKETIME_ONLY_CMDS FAKETIME_DONT_FAKE_MONOTONIC
 mkdir -p "$dir/config/speech-dispatcher/modules" "$dir/runtime" "$dir/orca" "$dir/home"
 chmod 700 "$dir/runtime"
 export HOME=$dir/home XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$dir/runtime
