@@ -83,9 +83,13 @@ TEST(ManyPartsE2e, AFileInHundredsOfPartsCostsWhatOnePartCosts) {
   const int oneRecords = records;
   const SystemCost manyParts = CostOfMeter(many, records);
   EXPECT_EQ(records, oneRecords);
-  EXPECT_EQ(manyParts.threads, onePart.threads);
+  // A thread or a few handles may be open for a moment whichever meter is measured (the read of
+  // the billing file begun at start, a timer); a watch per part would be hundreds of each.
+  constexpr int kTransientThreads = 1;
+  constexpr DWORD kTransientHandles = 4;
+  EXPECT_LE(manyParts.threads, onePart.threads + kTransientThreads);
   EXPECT_GT(onePart.handles, 0U);
-  EXPECT_EQ(manyParts.handles, onePart.handles);
+  EXPECT_LE(manyParts.handles, onePart.handles + kTransientHandles);
   std::printf("one part: %d threads, %lu handles; %d parts: %d threads, %lu handles\n", onePart.threads,
               onePart.handles, parts + 1, manyParts.threads, manyParts.handles);
 }
