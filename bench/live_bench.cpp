@@ -13,7 +13,7 @@
 
 #include "platform/file_system.h"
 #include "platform/qt/gui_session.h"
-#include "platform/qt/meter_start.h"
+#include "meter/qt/meter_start.h"
 #include "tools/sample/sample_writer.h"
 
 namespace {
@@ -40,7 +40,7 @@ void ChangeToRedraw(benchmark::State& state) {
     return;
   }
   platform::DefaultRandomSource random{3};
-  platform::MeterStart meter{"\"" + path + "\"", kNow, random};
+  MeterStart meter{"\"" + path + "\"", kNow, random};
   platform::QtFormWindow& window = meter.window();
   if (!meter.Start()) {
     state.SkipWithError("the window did not start");

@@ -19,7 +19,7 @@
 #include "billing/log_reader.h"
 #include "platform/file_system.h"
 #include "platform/qt/gui_session.h"
-#include "platform/qt/meter_start.h"
+#include "meter/qt/meter_start.h"
 #include "bench/bench_files.h"
 #include "bench/scan_ratios.h"
 
@@ -37,7 +37,7 @@ const std::string& BillingFile() { return bench::GeneratedBillingFile(30); }
 // One run of the meter, as the program makes it (MeterStart).
 struct Run {
   platform::DefaultRandomSource random{3};
-  platform::MeterStart meter{"\"" + BillingFile() + "\"", kNow, random};
+  MeterStart meter{"\"" + BillingFile() + "\"", kNow, random};
   platform::QtFormWindow& window = meter.window();
 
   bool StartAndPaint() {

@@ -25,7 +25,7 @@
 #include "platform/file_system.h"
 #include "platform/random_source.h"
 
-#include "platform/win32/meter_start.h"
+#include "meter/win32/meter_start.h"
 #include "platform/win32/windows_api.h"
 #include "tests/win32_e2e/window_pixels.h"
 
@@ -101,7 +101,7 @@ class PaintCounter {
 // month after the file (no reports: the no-data view) and back.
 struct Run {
   platform::DefaultRandomSource random{3};
-  platform::MeterStart meter{"\"" + BillingFile() + "\"", kNow, random};
+  MeterStart meter{"\"" + BillingFile() + "\"", kNow, random};
   platform::Win32FormWindow& window = meter.window();
   PaintCounter canvasPaints{window.picture(fomMain::kPicGraf)->hwnd()};
 

@@ -8,7 +8,7 @@
 #include "base/guarded_run.h"
 #include "platform/clock.h"
 #include "platform/qt/gui_session.h"
-#include "platform/qt/meter_start.h"
+#include "meter/qt/meter_start.h"
 #include "platform/qt/window_system_choice.h"
 
 int main(int argc, char** argv) {
@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(chosen));
   }
   // Qt is given the program's name only: every argument is the user's (MeterStart).
-  const ProgramArguments arguments = platform::MeterStart::ArgumentsOfProcess(argc, argv);
-  platform::MeterStart::ReadAhead(arguments);
+  const ProgramArguments arguments = MeterStart::ArgumentsOfProcess(argc, argv);
+  MeterStart::ReadAhead(arguments);
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
   QApplication app(qtArgc, qtArgv);
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   return RunGuarded(
       [&arguments] {
         platform::DefaultRandomSource random;
-        platform::MeterStart meter(arguments, platform::Now(), random,
+        MeterStart meter(arguments, platform::Now(), random,
                                    platform::RealFileAccess(), &platform::SystemClock());
         if (!meter.Start()) return meter.FailedStartStatus();
         return meter.Exec();

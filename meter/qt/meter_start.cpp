@@ -1,4 +1,4 @@
-#include "platform/qt/meter_start.h"
+#include "meter/qt/meter_start.h"
 
 #include <cstdio>
 
@@ -9,16 +9,16 @@
 #include "platform/qt/ui_font.h"
 #include "resources/images.h"
 
-namespace kovarine::platform {
+namespace kovarine {
 namespace {
 
 // The application's face and icon, once per process (the end-to-end tests start many meters).
 void SetUpApplication() {
   static const bool done = [] {
     QApplication::setApplicationName(QStringLiteral("Kovarine"));
-    QApplication::setFont(UiFont(Font{9.0, false}));
-    if (const std::string note = UiFontNote(); !note.empty()) std::fprintf(stderr, "kovarine: %s\n", note.c_str());
-    QApplication::setWindowIcon(ToQIcon({&WindowIcon(32), &WindowIcon(16)}));
+    QApplication::setFont(platform::UiFont(platform::Font{9.0, false}));
+    if (const std::string note = platform::UiFontNote(); !note.empty()) std::fprintf(stderr, "kovarine: %s\n", note.c_str());
+    QApplication::setWindowIcon(platform::ToQIcon({&WindowIcon(32), &WindowIcon(16)}));
     return true;
   }();
   (void)done;
@@ -26,7 +26,8 @@ void SetUpApplication() {
 
 }  // namespace
 
-MeterStart::MeterStart(ProgramArguments arguments, Date now, RandomSource& random, FileAccess& files, Clock* clock)
+MeterStart::MeterStart(ProgramArguments arguments, Date now, platform::RandomSource& random,
+                       platform::FileAccess& files, platform::Clock* clock)
     : form_((SetUpApplication(), std::move(arguments)), now, random, files, clock), window_(form_, services_) {
   services_.SetMainWindow(&window_);
 }
@@ -54,4 +55,4 @@ int MeterStart::Exec() {
   return status;
 }
 
-}  // namespace kovarine::platform
+}  // namespace kovarine

@@ -15,7 +15,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/random_source.h"
 
-namespace kovarine::platform {
+namespace kovarine {
 
 class MeterStart {
  public:
@@ -23,11 +23,11 @@ class MeterStart {
   // message boxes the meter's face (saying on standard error, once, when that face is missing)
   // and its windows the program's icon; then makes the form, its services and its window,
   // hidden. clock: the present while the window is open; without it the present stays at `now`.
-  MeterStart(ProgramArguments arguments, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
-             Clock* clock = nullptr);
+  MeterStart(ProgramArguments arguments, Date now, platform::RandomSource& random,
+             platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr);
   // The same from one argument text, split as on Windows (the tests' and tools' form).
-  MeterStart(std::string_view argumentText, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
-             Clock* clock = nullptr)
+  MeterStart(std::string_view argumentText, Date now, platform::RandomSource& random,
+             platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr)
       : MeterStart(ArgumentsFromText(argumentText), now, random, files, clock) {}
 
   // The arguments after the program's name as the system handed them to main, bytes kept
@@ -49,14 +49,14 @@ class MeterStart {
 
   fomMain& form() { return form_; }
   const fomMain& form() const { return form_; }
-  QtServices& services() { return services_; }
-  QtFormWindow& window() { return window_; }
-  const QtFormWindow& window() const { return window_; }
+  platform::QtServices& services() { return services_; }
+  platform::QtFormWindow& window() { return window_; }
+  const platform::QtFormWindow& window() const { return window_; }
 
  private:
   fomMain form_;
-  QtServices services_;
-  QtFormWindow window_;
+  platform::QtServices services_;
+  platform::QtFormWindow window_;
 };
 
-}  // namespace kovarine::platform
+}  // namespace kovarine

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/random_source.h"
 
-#include "platform/win32/meter_start.h"
+#include "meter/win32/meter_start.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
@@ -18,7 +18,7 @@ int Meter() {
   using namespace kovarine;
   // The billing file is read on a thread of its own while the window system starts; the form's
   // first load takes the text when the files are still as that read found them.
-  const std::string arguments = platform::MeterStart::ArgumentsOfProcess();
+  const std::string arguments = MeterStart::ArgumentsOfProcess();
   BeginReadAhead(SplitCommandLine(arguments).billingPath);
   // COM for the pictures' accessible objects, which WM_GETOBJECT hands to screen readers
   // (LresultFromObject marshals them).
@@ -26,7 +26,7 @@ int Meter() {
   int status = 1;
   {
     platform::DefaultRandomSource random;
-    platform::MeterStart meter(arguments, platform::Now(), random, platform::RealFileAccess(),
+    MeterStart meter(arguments, platform::Now(), random, platform::RealFileAccess(),
                                &platform::SystemClock());
     status = meter.Start() ? meter.Exec() : meter.FailedStartStatus();
   }

@@ -1,12 +1,13 @@
-#include "platform/win32/meter_start.h"
+#include "meter/win32/meter_start.h"
 
 #include <utility>
 
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_command_line.h"
 #include "platform/win32/windows_api.h"
+#include "resources/win32/resource_ids.h"
 
-namespace kovarine::platform {
+namespace kovarine {
 namespace {
 
 // The tool-tip control of the canvas, once per process (the end-to-end tests start many meters).
@@ -22,13 +23,16 @@ void RegisterCommonControls() {
 
 }  // namespace
 
-MeterStart::MeterStart(std::string argumentText, Date now, RandomSource& random, FileAccess& files, Clock* clock)
-    : form_((RegisterCommonControls(), std::move(argumentText)), now, random, files, clock),
-      window_(std::make_unique<Win32FormWindow>(form_, services_)) {
+MeterStart::MeterStart(std::string argumentText, Date now, platform::RandomSource& random,
+                       platform::FileAccess& files, platform::Clock* clock)
+    : form_((RegisterCommonControls(), std::move(argumentText)), now, random, files, clock) {
+  // The window is made with the icon: the services name it first.
+  services_.SetProgramIcon(KOVARINE_ICON_ID);
+  window_ = std::make_unique<platform::Win32FormWindow>(form_, services_);
   services_.SetMainWindow(window_.get());
 }
 
-std::string MeterStart::ArgumentsOfProcess() { return ToUtf8(ArgumentTextOf(GetCommandLineW())); }
+std::string MeterStart::ArgumentsOfProcess() { return platform::ToUtf8(platform::ArgumentTextOf(GetCommandLineW())); }
 
 bool MeterStart::Start() {
   if (!window_->LoadForm()) return false;
@@ -51,4 +55,4 @@ int MeterStart::Exec() {
   return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
-}  // namespace kovarine::platform
+}  // namespace kovarine

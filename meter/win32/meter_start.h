@@ -17,13 +17,13 @@
 #include "platform/win32/win32_form_window.h"
 #include "platform/win32/win32_services.h"
 
-namespace kovarine::platform {
+namespace kovarine {
 
 class MeterStart {
  public:
   // clock: the present while the window is open; without it the present stays at `now`.
-  MeterStart(std::string argumentText, Date now, RandomSource& random, FileAccess& files = RealFileAccess(),
-             Clock* clock = nullptr);
+  MeterStart(std::string argumentText, Date now, platform::RandomSource& random,
+             platform::FileAccess& files = platform::RealFileAccess(), platform::Clock* clock = nullptr);
   MeterStart(const MeterStart&) = delete;
   MeterStart& operator=(const MeterStart&) = delete;
 
@@ -41,14 +41,14 @@ class MeterStart {
 
   fomMain& form() { return form_; }
   const fomMain& form() const { return form_; }
-  Win32Services& services() { return services_; }
-  Win32FormWindow& window() { return *window_; }
-  const Win32FormWindow& window() const { return *window_; }
+  platform::Win32Services& services() { return services_; }
+  platform::Win32FormWindow& window() { return *window_; }
+  const platform::Win32FormWindow& window() const { return *window_; }
 
  private:
   fomMain form_;
-  Win32Services services_;
-  std::unique_ptr<Win32FormWindow> window_;
+  platform::Win32Services services_;
+  std::unique_ptr<platform::Win32FormWindow> window_;
 };
 
-}  // namespace kovarine::platform
+}  // namespace kovarine

@@ -7,7 +7,6 @@
 #include "platform/win32/win32_dpi.h"
 #include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_services.h"
-#include "resources/win32/resource_ids.h"
 
 namespace kovarine::platform {
 namespace {
@@ -53,9 +52,10 @@ int ShowCommandOf(WindowState state) {
   return SW_SHOWNORMAL;
 }
 
-// Shared: loaded once per size for the process, never destroyed.
-HICON LoadProgramIcon(HINSTANCE instance, int size) {
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KOVARINE_ICON_ID), IMAGE_ICON, size, size, LR_SHARED));
+// Shared: loaded once per size for the process, never destroyed. Null without the resource.
+HICON LoadProgramIcon(HINSTANCE instance, int resourceId, int size) {
+  if (resourceId == 0) return nullptr;
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(resourceId), IMAGE_ICON, size, size, LR_SHARED));
 }
 
 }  // namespace
@@ -120,10 +120,11 @@ Win32FormWindow::Win32FormWindow(FormHandlers& form, Win32Services& services, Wi
   if (hwnd_ == nullptr) return;
   if (design_.systemMenu && !design_.closeBox) RemoveMenu(GetSystemMenu(hwnd_, FALSE), SC_CLOSE, MF_BYCOMMAND);
   if (design_.frame == FrameKind::Sizable) {
-    // The program's icon from its resources (none in test programs without them); the fixed
-    // frames of the dialogs show none.
-    const auto big = reinterpret_cast<LPARAM>(LoadProgramIcon(instance, GetSystemMetrics(SM_CXICON)));
-    const auto smallIcon = reinterpret_cast<LPARAM>(LoadProgramIcon(instance, GetSystemMetrics(SM_CXSMICON)));
+    // The program's icon that the services name (none in test programs without resources); the
+    // fixed frames of the dialogs show none.
+    const int icon = services_.programIcon();
+    const auto big = reinterpret_cast<LPARAM>(LoadProgramIcon(instance, icon, GetSystemMetrics(SM_CXICON)));
+    const auto smallIcon = reinterpret_cast<LPARAM>(LoadProgramIcon(instance, icon, GetSystemMetrics(SM_CXSMICON)));
     if (big != 0) SendMessageW(hwnd_, WM_SETICON, ICON_BIG, big);
     if (smallIcon != 0) SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, smallIcon);
   }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/win32/wide_text.h"
-#include "resources/win32/resource_ids.h"
 
 namespace kovarine::platform {
 namespace {
@@ -65,8 +64,10 @@ void Win32Notifier::Notify(const Notification& notification) {
   data.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE | NIF_INFO;
   data.uCallbackMessage = kIconMessage;
   const int size = GetSystemMetrics(SM_CXSMICON);
-  data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(KOVARINE_ICON_ID),
-                                             IMAGE_ICON, size, size, LR_SHARED));
+  if (iconId_ != 0) {
+    data.hIcon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId_), IMAGE_ICON,
+                                               size, size, LR_SHARED));
+  }
   CopyField(data.szTip, L"Kovarine");
   CopyField(data.szInfoTitle, BalloonText(notification.title));
   CopyField(data.szInfo, BalloonText(notification.body));

@@ -23,6 +23,9 @@ class Win32Notifier {
   // nothing. Without a notification area (no shell running) Shell_NotifyIconW fails and nothing
   // stands.
   void Notify(const Notification& notification);
+  // The icon resource of the process's executable that stands in the notification area; 0 (the
+  // default): none, as in a program without resources.
+  void SetIconId(int resourceId) { iconId_ = resourceId; }
 
   // Whether the icon stands in the notification area (tests).
   bool IconShown() const { return shown_; }
@@ -39,6 +42,7 @@ class Win32Notifier {
 
   HWND window_ = nullptr;
   bool shown_ = false;
+  int iconId_ = 0;
 };
 
 }  // namespace kovarine::platform

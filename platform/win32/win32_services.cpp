@@ -271,6 +271,11 @@ std::unique_ptr<Timer> Win32Services::CreateTimer(std::function<void()> elapsed)
 
 void Win32Services::Notify(const Notification& notification) { notifier_.Notify(notification); }
 
+void Win32Services::SetProgramIcon(int resourceId) {
+  programIcon_ = resourceId;
+  notifier_.SetIconId(resourceId);
+}
+
 void Win32Services::EndProgram() { life_.EndProgram(); }
 
 }  // namespace kovarine::platform

@@ -50,6 +50,12 @@ class Win32Services final : public Services {
   // A balloon of the notification area (win32_notifier.h).
   void Notify(const Notification& notification) override;
   Win32Notifier& notifier() { return notifier_; }
+  // The program's icon: the id of an icon resource of the process's executable, which the main
+  // windows made from now on show in their caption and task-bar button and the notification area
+  // shows beside a balloon. 0 (the default): the system's default icon, as in a test program
+  // without resources. The program names it once, before its first window.
+  void SetProgramIcon(int resourceId);
+  int programIcon() const { return programIcon_; }
 
   // CreateProcessW with the command line as it stands (UTF-8); the program is not waited for.
   // False when it could not be started.
@@ -93,6 +99,7 @@ class Win32Services final : public Services {
   std::optional<int> TrackMenu(const std::vector<MenuItem>& items, POINT at);
 
   Win32FormWindow* mainWindow_ = nullptr;
+  int programIcon_ = 0;
   Win32Notifier notifier_;
   // The help viewers that did not start, told from the event loop.
   LaterCalls openFailures_{*this};

@@ -10,7 +10,7 @@
 
 #include "app/fom_main.h"
 #include "platform/clock.h"
-#include "platform/qt/meter_start.h"
+#include "meter/qt/meter_start.h"
 
 namespace kovarine::test {
 
@@ -41,7 +41,7 @@ class MeterRun {
 
  private:
   platform::DefaultRandomSource random_{7};
-  platform::MeterStart meter_;
+  MeterStart meter_;
 };
 
 // Every action of a menu and its submenus whose text is `caption`.

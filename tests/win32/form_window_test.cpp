@@ -85,9 +85,15 @@ class Win32FormWindowTest : public ::testing::Test {
   }
   HWND Picture(int id) const { return window.picture(id)->hwnd(); }
 
+  // The services name the program's icon, from this program's resources, before the window.
+  static Win32Services& NamedServices(Win32Services& services) {
+    services.SetProgramIcon(KOVARINE_ICON_ID);
+    return services;
+  }
+
   RecordingForm form{MainDesign()};
   Win32Services services;
-  Win32FormWindow window{form, services};
+  Win32FormWindow window{form, NamedServices(services)};
 };
 
 TEST_F(Win32FormWindowTest, TheMainWindowHasTheSizableFrameAndNoTaskBarButton) {
@@ -116,6 +122,14 @@ TEST_F(Win32FormWindowTest, TheMainWindowHasTheSizableFrameAndNoTaskBarButton) {
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0)), icon);
   EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_SMALL, 0), 0);
+  {
+    // Services that name no icon give their windows none.
+    RecordingForm other{MainDesign()};
+    Win32Services unnamed;
+    Win32FormWindow plain(other, unnamed);
+    EXPECT_EQ(SendMessageW(plain.hwnd(), WM_GETICON, ICON_BIG, 0), 0);
+    EXPECT_EQ(SendMessageW(plain.hwnd(), WM_GETICON, ICON_SMALL, 0), 0);
+  }
   window.SetCaption("Kovarine (AB123456)");
   GetWindowTextW(hwnd, caption, 32);
   EXPECT_STREQ(caption, L"Kovarine (AB123456)");

@@ -117,7 +117,7 @@ SIZE OuterSizeOf(HWND hwnd) {
 }
 
 MeterRun::MeterRun(std::string argumentText, Date now, platform::Clock* clock)
-    : meter_(std::make_unique<platform::MeterStart>(std::move(argumentText), now, random_, platform::RealFileAccess(),
+    : meter_(std::make_unique<MeterStart>(std::move(argumentText), now, random_, platform::RealFileAccess(),
                                                     clock)) {
   services().onMessageBox = [this](HWND box, std::string_view text) {
     messages.emplace_back(text);

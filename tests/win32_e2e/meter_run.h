@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/meter_start.h"
+#include "meter/win32/meter_start.h"
 #include "platform/win32/windows_api.h"
 
 namespace kovarine::test {
@@ -77,7 +77,7 @@ class MeterRun {
   void OnPopupMenu(HMENU menu, HWND owner);
 
   platform::DefaultRandomSource random_{7};
-  std::unique_ptr<platform::MeterStart> meter_;
+  std::unique_ptr<MeterStart> meter_;
   bool choicePending_ = false;
   std::optional<std::string> choice_;
 };

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/fom_main.h"
-#include "platform/qt/meter_start.h"
+#include "meter/qt/meter_start.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   if (std::sscanf(argv[3], "%d-%d-%d", &year, &month, &day) != 3) return 2;
 
   platform::DefaultRandomSource random(5);
-  platform::MeterStart meter("\"" + std::string(argv[2]) + "\"", Date{year, month, day, 12, 0, 0}, random);
+  MeterStart meter("\"" + std::string(argv[2]) + "\"", Date{year, month, day, 12, 0, 0}, random);
   platform::QtServices& services = meter.services();
   platform::QtFormWindow& window = meter.window();
   if (!meter.Start() || !QTest::qWaitForWindowExposed(&window)) return 1;
