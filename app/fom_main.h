@@ -1,6 +1,6 @@
 // The main window fomMain: its state and every handler of the meter's window (start-up, layout,
-// the image buttons and keys, the popup menu and its commands, the canvas's pointer events and
-// the closing step).
+// the image buttons, keys and mouse, the popup menu and its commands, the live view, the plan
+// alerts, what assistive technology reads, and the closing step).
 #pragma once
 
 #include <cstdint>
@@ -13,7 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/live_rules.h"
-#include "app/main_accessible.h"
+#include "app/fom_main_accessible.h"
 #include "app/popup_menu.h"
 #include "billing/log_reader.h"
 #include "dialogs/fom_mins_set.h"
@@ -126,9 +126,13 @@ class fomMain : public platform::FormHandlers {
   // command of the item chosen.
   void ShowPopupMenu(platform::PictureControl* at = nullptr);
 
-  // Loads the records of ViewDate's year or month; kFailed when the billing file could not be read.
-  // Each load that reads the file also looks at the running month's plan alerts (CheckAlerts).
+  // Loads the records of ViewDate's year or month and notes which files they came from (the live
+  // view's shownKey); kFailed when the billing file could not be read. It only loads: after each
+  // load that succeeded the caller runs AfterLoad.
   Status GetDat();
+  // The steps after a load: the wait before the text's header index is built starts again, and
+  // the plan alerts look at the running month (CheckAlerts).
+  void AfterLoad();
   // Reloads and redraws the view when the billing files differ from those it was loaded from, or
   // moves it with the calendar (fom_main_live.cpp). A read that fails shows no message, keeps
   // the records and the drawing, and is tried again at the next change or look. During a nested
@@ -161,7 +165,7 @@ class fomMain : public platform::FormHandlers {
   // "付属の Kovarine.txt を読んで下さい。", while the window runs.
   void ShowHelpMissing();
   ViewPanel Panel();
-  // Tells assistive technology what the controls show now (app/main_accessible.h); the
+  // Tells assistive technology what the controls show now (app/fom_main_accessible.h); the
   // platform announces only what changed.
   void TellAccessible();
   // Whether the window is loaded and the program has not ended.

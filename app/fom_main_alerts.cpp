@@ -43,8 +43,8 @@ void fomMain::CheckAlerts() {
   const std::pair<FileKey, Date> looking{state_.live.shownKey, month};
   if (state_.alertsLooked == looking) return;
   RecordTable table;
-  // The text comes from the reader's cache, just read for the view; quiet as the caller was (a
-  // refresh is quiet already).
+  // The text comes from the reader's cache, just read for the view; a read that fails here says
+  // nothing.
   const bool wasQuiet = std::exchange(readerMessages_.quiet, true);
   const Status status = GetMonthDat(month, state_.billingPath, *reader_, table);
   readerMessages_.quiet = wasQuiet;

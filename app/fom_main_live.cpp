@@ -103,6 +103,7 @@ void fomMain::Refresh() {
     graph.table = keptTable;
     return;
   }
+  AfterLoad();
   live.today = today;
   GrafView();
 }

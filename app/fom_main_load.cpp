@@ -1,5 +1,5 @@
-// fomMain's start-up (Form_Load), the two operations every view change uses (GetDat, GrafView),
-// the emergency stop and the closing step.
+// fomMain's start-up (Form_Load): the command line, the settings, the window's place and state,
+// the buttons and menu checks, the first load and drawing, and the live view's start.
 #include "app/fom_main.h"
 
 #include <cstdint>
@@ -9,14 +9,9 @@
 
 #include "app/command_line.h"
 #include "app/window_placement.h"
-#include "billing/loaders.h"
-#include "graph/graf_view.h"
-#include "platform/file_system.h"
 #include "platform/services.h"
 #include "resources/button_frames.h"
-#include "settings/closing_capture.h"
 #include "settings/settings_reader.h"
-#include "settings/shared_settings.h"
 
 namespace kovarine {
 namespace {
@@ -107,89 +102,10 @@ bool fomMain::Load(platform::FormHost& host) {
     EmergencyStop();
     return false;
   }
+  AfterLoad();
   GrafView();
   StartLive();
   return true;
-}
-
-Status fomMain::GetDat() {
-  // The reader exists from Load on; no view can change before that.
-  if (!reader_) return kFailed;
-  GraphState& graph = state_.graph;
-  const bool present = files_.Probe(state_.billingPath).kind == platform::PathKind::kOrdinary;
-  const Status status = graph.ViewMode != 0 ? GetMonthDat(graph.ViewDate, state_.billingPath, *reader_, graph.table)
-                                            : GetYearDat(graph.ViewDate, state_.billingPath, *reader_, graph.table);
-  if (status < 0) return status;
-  state_.live.shownKey = LoadedFileKey(present, reader_->cache());
-  if (indexTimer_) indexTimer_->Start(kIndexAfterMilliseconds);
-  CheckAlerts();
-  return status;
-}
-
-void fomMain::GrafView() {
-  if (host_ == nullptr) return;
-  ViewPanel panel = Panel();
-  kovarine::GrafView(state_.graph, panel);
-  state_.panelTexts = std::move(panel.texts);
-  // A read-out from the records drawn before is stale; the next pointer move gives a new one, and
-  // ↓ or ↑ walks the new records from an end.
-  state_.readOut.clear();
-  state_.walked.reset();
-  if (state_.focus == MainFocus::Graph) state_.focus = MainFocus::Panel;
-  TellAccessible();
-}
-
-ViewPanel fomMain::Panel() {
-  return ViewPanel{host_->control(kPicView), host_->control(kPicGraf), host_->control(kPicPosOption)};
-}
-
-void fomMain::EmergencyStop() {
-  end_ = ProgramEnd::EmergencyStop;
-  StopLive();
-  if (indexTimer_) indexTimer_->Stop();
-  if (host_ != nullptr) host_->services().EndProgram();
-}
-
-void fomMain::Unload() {
-  // Only a running window closes: after an emergency stop nothing may be written, and a second
-  // unload must not write again.
-  if (!Running()) return;
-  StopLive();
-  if (indexTimer_) indexTimer_->Stop();
-  if (state_.settingsPath.empty()) {
-    end_ = ProgramEnd::Closed;
-    return;
-  }
-
-  const GraphState& graph = state_.graph;
-  Settings& settings = state_.settings;
-  // The six options as read at the start, still in settings until the lines below.
-  const Settings atStart = settings;
-  settings.PosMode = graph.PosMode;
-  settings.AxisMode = graph.axis.AxisMode;
-  settings.AxisMins = graph.axis.AxisMins;
-  settings.AxisOver = graph.axis.AxisOver;
-  settings.ViewMode = graph.ViewMode;
-  settings.GrafType = graph.GrafType;
-
-  platform::Window& window = host_->window();
-  const auto closingState = static_cast<std::int32_t>(window.State());
-  // The placement is that of the restored window, whatever state the window closes in.
-  window.SetState(platform::WindowState::Normal);
-  const platform::Placement placement = window.GetPlacement();
-  window.Hide();
-  // A settings file that cannot be written never keeps the window from closing; PutPara leaves
-  // the old file as it was.
-  const WindowPlacement captured{closingState, static_cast<double>(placement.left),
-                                 static_cast<double>(placement.top), static_cast<double>(placement.width),
-                                 static_cast<double>(placement.height)};
-  // Another meter on this settings file may have saved an option since this one started: it is
-  // kept unless this meter changed that option too. Read and written under the folder's lock.
-  static_cast<void>(platform::MakeDirPath(platform::DirPart(state_.settingsPath)));
-  const auto lock = LockSettingsFolder(state_.settingsPath, platform::RealFileWriter());
-  KeepOptionsChangedElsewhere(settings, atStart, SettingsOnDisk(atStart, state_.settingsPath, files_));
-  (void)CloseCapture(settings, state_.settingsPath, captured);
-  end_ = ProgramEnd::Closed;
 }
 
 }  // namespace kovarine

@@ -64,7 +64,7 @@ void fomMain::ViewCommand(int index) {
   state_.graph.ViewMode = index;
   // A file that cannot be read has shown its message and left no records; the view then shows
   // its no-data text and the program goes on (unlike a step, which ends it).
-  (void)GetDat();
+  if (GetDat() >= 0) AfterLoad();
   GrafView();
 }
 

@@ -1,3 +1,5 @@
+// fomMain's mouse handlers: presses and releases on the image buttons, the canvas's read-out
+// under the pointer, the right button's menu, and the double-click that switches the graph.
 #include "app/fom_main.h"
 
 #include <string>

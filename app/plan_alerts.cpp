@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/date.h"
-#include "graph/graph_frame.h"
+#include "base/minutes_text.h"
 
 namespace kovarine {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "base/date.h"
-#include "graph/plan_usage.h"
+#include "usage/plan_usage.h"
 #include "platform/notifier.h"
 #include "settings/alert_state.h"
 

@@ -22,7 +22,4 @@ void EndWithoutData(Canvas& view, ViewPanel& panel);
 // A text line of the panel: colour, then the text at (0, row × th); it joins the panel's texts.
 void PrintPanelLine(Canvas& view, ViewPanel& panel, double row, double textHeight, Rgb color, std::string_view text);
 
-// "h時間 m分" of minutes: whole hours (rounded down) and the rest.
-std::string HoursAndMinutes(std::int64_t minutes);
-
 }  // namespace kovarine

@@ -12,6 +12,7 @@
 #include "graph/axis_view.h"
 #include "graph/canvas.h"
 #include "graph/figures.h"
+#include "base/minutes_text.h"
 #include "graph/graph_frame.h"
 
 namespace kovarine {

@@ -11,6 +11,7 @@
 #include "base/date.h"
 #include "base/rounding.h"
 #include "graph/figures.h"
+#include "base/minutes_text.h"
 #include "graph/graph_frame.h"
 
 namespace kovarine {

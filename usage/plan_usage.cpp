@@ -1,4 +1,4 @@
-#include "graph/plan_usage.h"
+#include "usage/plan_usage.h"
 
 #include "base/date.h"
 #include "graph/axis_mins.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/fom_main.h"
-#include "app/main_accessible.h"
+#include "app/fom_main_accessible.h"
 #include "app/popup_menu.h"
 #include "graph/no_data_view.h"
 #include "graph/read_out.h"

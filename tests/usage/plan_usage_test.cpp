@@ -1,4 +1,4 @@
-#include "graph/plan_usage.h"
+#include "usage/plan_usage.h"
 
 #include <gtest/gtest.h>
 

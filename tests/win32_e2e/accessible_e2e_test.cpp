@@ -1,6 +1,6 @@
 // The meter's windows on Win32 as a screen reader reads them through Active Accessibility: the
 // panel's lines, the graph's read-out under the pointer, and the popup menu from the keyboard.
-#include "app/main_accessible.h"
+#include "app/fom_main_accessible.h"
 #include "tests/qt_e2e/sample_files.h"
 #include "tests/win32_e2e/meter_run.h"
 #include "tests/win32/accessible_read.h"

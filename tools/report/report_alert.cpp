@@ -1,6 +1,6 @@
 #include "tools/report/report_alert.h"
 
-#include "graph/graph_frame.h"
+#include "base/minutes_text.h"
 
 namespace kovarine::report {
 

@@ -8,7 +8,7 @@
 
 #include "billing/log_reader.h"
 #include "billing/usage_record.h"
-#include "graph/plan_usage.h"
+#include "usage/plan_usage.h"
 #include "tools/report/report_options.h"
 
 namespace kovarine::report {

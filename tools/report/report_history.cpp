@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "base/date.h"
+#include "base/minutes_text.h"
 #include "billing/loaders.h"
 #include "graph/figures.h"
-#include "graph/graph_frame.h"
 #include "tools/report/report_output.h"
 
 namespace kovarine::report {

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "base/date.h"
+#include "base/minutes_text.h"
 #include "base/version.h"
-#include "graph/graph_frame.h"
 #include "platform/codepage.h"
 #include "tools/options/tool_entry.h"
 
