@@ -6,7 +6,6 @@
 
 #include "app/command_line.h"
 #include "app/window_placement.h"
-#include "base/rounding.h"
 #include "graph/panel_layout.h"
 #include "resources/button_frames.h"
 
@@ -28,9 +27,9 @@ platform::FormDesign fomMain::Design() const {
        .border = true},
       {.id = kPicGraf, .parent = kPicView, .left = kGrafLeft, .top = 0, .width = kDesignGrafWidth,
        .height = kDesignGrafHeight},
-      {.id = kPicLeftButton, .parent = kPicView, .left = 8, .top = kDesignButtonTop, .width = kButtonSize,
+      {.id = kPicLeftButton, .parent = kPicView, .left = kLeftButtonLeft, .top = kDesignButtonTop, .width = kButtonSize,
        .height = kButtonSize},
-      {.id = kPicRightButton, .parent = kPicView, .left = 32, .top = kDesignButtonTop, .width = kButtonSize,
+      {.id = kPicRightButton, .parent = kPicView, .left = kRightButtonLeft, .top = kDesignButtonTop, .width = kButtonSize,
        .height = kButtonSize},
       {.id = kPicPosOption, .parent = kPicView, .left = kPosOptionLeft, .top = kDesignButtonTop,
        .width = kButtonSize, .height = kButtonSize},
@@ -58,31 +57,43 @@ void fomMain::Resize() {
   // The adapter may size the window before Load has run, or after the program has ended.
   if (!Running()) return;
   const platform::Size client = host_->window().ClientSize();
-  // The design's places in the display's pixels.
   const double scale = host_->window().Scale();
-  const int grafLeft = platform::ScalePixels(kGrafLeft, scale);
   platform::PictureControl& view = host_->control(kPicView);
   platform::PictureControl& graf = host_->control(kPicGraf);
+  platform::PictureControl* const buttons[] = {&host_->control(kPicLeftButton), &host_->control(kPicRightButton),
+                                               &host_->control(kPicPosOption)};
 
+  // The panel as it stands; the canvas's left edge is the design's in the display's pixels.
+  PanelLayout standing;
+  standing.border = view.Border();
+  standing.viewWidth = view.Width();
+  standing.viewHeight = view.Height();
+  standing.innerWidth = view.Width() - 2 * standing.border;
+  standing.innerHeight = view.Height() - 2 * standing.border;
+  standing.grafLeft = platform::ScalePixels(kGrafLeft, scale);
+  standing.grafWidth = graf.Width();
+  standing.grafHeight = graf.Height();
+  standing.buttonTop = buttons[0]->Top();
+  standing.buttonSize = buttons[0]->Width();
+  standing.leftButtonLeft = buttons[0]->Left();
+  standing.rightButtonLeft = buttons[1]->Left();
+  standing.posOptionLeft = buttons[2]->Left();
   // Narrower than twice the text strip, the panel keeps its width and is cut off by the window.
-  if (WidthRuleApplies(client.width, scale)) {
-    view.Move(0, 0, client.width, view.Height());
-    graf.Move(grafLeft, 0, view.surface().Width() - grafLeft, graf.Height());
+  const PanelLayout next = ResizedPanelLayout(standing, client.width, client.height, scale);
+
+  if (view.Width() != next.viewWidth || view.Height() != next.viewHeight) {
+    view.Move(0, 0, next.viewWidth, next.viewHeight);
   }
-
-  if (HeightRuleApplies(client.height, scale)) {
-    view.Move(0, 0, view.Width(), client.height);
-    const int innerHeight = view.surface().Height();
-    graf.Move(grafLeft, 0, graf.Width(), innerHeight);
-
-    platform::PictureControl& left = host_->control(kPicLeftButton);
-    platform::PictureControl& right = host_->control(kPicRightButton);
-    platform::PictureControl& posOption = host_->control(kPicPosOption);
-    const int margin = static_cast<int>(RoundHalfEven(left.Width() / 2.0));
-    const int top = ButtonTop(innerHeight, left.Height(), margin, scale);
-    left.Move(margin, top, left.Width(), left.Height());
-    right.Move(left.Left() + left.Width() + margin, top, right.Width(), right.Height());
-    posOption.Move(right.Left() + right.Width() + margin, top, posOption.Width(), posOption.Height());
+  if (graf.Left() != next.grafLeft || graf.Width() != next.grafWidth || graf.Height() != next.grafHeight) {
+    graf.Move(next.grafLeft, 0, next.grafWidth, next.grafHeight);
+  }
+  const int lefts[] = {next.leftButtonLeft, next.rightButtonLeft, next.posOptionLeft};
+  for (int index = 0; index < 3; ++index) {
+    platform::PictureControl& button = *buttons[index];
+    const int left = lefts[index];
+    if (button.Left() != left || button.Top() != next.buttonTop) {
+      button.Move(left, next.buttonTop, button.Width(), button.Height());
+    }
   }
 
   GrafView();

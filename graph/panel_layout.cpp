@@ -18,11 +18,12 @@ PanelLayout DesignPanelLayout(double scale, int border) {
   layout.buttonTop = ScalePixels(kDesignButtonTop, scale);
   layout.buttonSize = ScalePixels(kButtonSize, scale);
   layout.posOptionLeft = ScalePixels(kPosOptionLeft, scale);
+  layout.leftButtonLeft = ScalePixels(kLeftButtonLeft, scale);
+  layout.rightButtonLeft = ScalePixels(kRightButtonLeft, scale);
   return layout;
 }
 
-PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale, int border) {
-  PanelLayout layout = DesignPanelLayout(scale, border);
+PanelLayout ResizedPanelLayout(PanelLayout layout, int clientWidth, int clientHeight, double scale) {
   if (WidthRuleApplies(clientWidth, scale)) {
     layout.viewWidth = clientWidth;
     layout.innerWidth = clientWidth - 2 * layout.border;
@@ -34,9 +35,15 @@ PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale, 
     layout.grafHeight = layout.innerHeight;
     const int margin = static_cast<int>(RoundHalfEven(layout.buttonSize / 2.0));
     layout.buttonTop = ButtonTop(layout.innerHeight, layout.buttonSize, margin, scale);
+    layout.leftButtonLeft = margin;
+    layout.rightButtonLeft = 2 * margin + layout.buttonSize;
     layout.posOptionLeft = 3 * margin + 2 * layout.buttonSize;
   }
   return layout;
+}
+
+PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale, int border) {
+  return ResizedPanelLayout(DesignPanelLayout(scale, border), clientWidth, clientHeight, scale);
 }
 
 }  // namespace kovarine

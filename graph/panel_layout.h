@@ -21,7 +21,10 @@ inline constexpr int kDesignButtonTop = 80;
 // The image buttons: 16 pixels square, half a button apart and half a button above the panel's
 // inner bottom edge, but never above 70.
 inline constexpr int kButtonSize = 16;
-// The position-option button's left edge, the third button's: 8 + 16 + 8 + 16 + 8.
+// The buttons' left edges, half a button apart: 8, 8 + 16 + 8, and the position-option button's
+// 8 + 16 + 8 + 16 + 8.
+inline constexpr int kLeftButtonLeft = kButtonSize / 2;
+inline constexpr int kRightButtonLeft = 2 * (kButtonSize / 2) + kButtonSize;
 inline constexpr int kPosOptionLeft = 3 * (kButtonSize / 2) + 2 * kButtonSize;
 // The height rule's limit and the inner height the buttons' top edge is reckoned from at least.
 inline constexpr int kDesignLowestClient = 68;
@@ -56,6 +59,8 @@ struct PanelLayout {
   int border = 0;                      // the panel's border, pixels on each side
   int buttonSize = kButtonSize;        // the image buttons' width and height
   int posOptionLeft = kPosOptionLeft;  // the position-option button's left edge
+  int leftButtonLeft = kLeftButtonLeft;    // the back and forward buttons' left edges
+  int rightButtonLeft = kRightButtonLeft;
   friend bool operator==(const PanelLayout&, const PanelLayout&) = default;
 };
 
@@ -63,10 +68,18 @@ struct PanelLayout {
 // pixels on each side.
 PanelLayout DesignPanelLayout(double scale, int border);
 
-// The layout after one resize step from the design layout for a client area of
-// clientWidth × clientHeight display pixels at the scale, with a panel border of `border` display
-// pixels: the width rule applies when 2 × grafLeft < clientWidth, the height rule when
-// clientHeight > 68 design pixels. A panel larger than the client area is cut off by it.
+// The resize step, the one place of its rules: the layout after one step from `layout` (the
+// panel, the canvas and the buttons as they stand, its border the panel's) for a client area of
+// clientWidth × clientHeight display pixels at the scale. The width rule (WidthRuleApplies) gives
+// the panel the client area's width and the canvas the rest of the inner width; the height rule
+// (HeightRuleApplies) gives the panel the client area's height, the canvas the inner height, and
+// sets the image buttons half a button apart and half a button above the inner bottom edge
+// (ButtonTop). A rule that does not apply leaves its sizes as they stand; a panel larger than the
+// client area is cut off by it.
+PanelLayout ResizedPanelLayout(PanelLayout layout, int clientWidth, int clientHeight, double scale);
+
+// The layout after one resize step from the design layout (DesignPanelLayout with a panel border
+// of `border` display pixels), as the window has it after its first resize.
 PanelLayout DefaultPanelLayout(int clientWidth, int clientHeight, double scale, int border);
 
 }  // namespace kovarine

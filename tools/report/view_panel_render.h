@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "base/rounding.h"
 #include "graph/graf_view.h"
 #include "graph/graph_state.h"
 #include "graph/panel_layout.h"
@@ -83,10 +82,8 @@ void DrawClientArea(GraphState& state, platform::Surface& client, const PanelEdg
   client.CopyFrom(picView.surface(), 0, 0, layout.innerWidth, layout.innerHeight, layout.border, layout.border);
   CopyChild(client, picGraf, layout);
 
-  // The buttons stand half a button apart, the position option third (PanelLayout).
-  const int step = layout.buttonSize + static_cast<int>(RoundHalfEven(layout.buttonSize / 2.0));
-  Picture picLeftButton(layout.posOptionLeft - 2 * step, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale);
-  Picture picRightButton(layout.posOptionLeft - step, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale);
+  Picture picLeftButton(layout.leftButtonLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale);
+  Picture picRightButton(layout.rightButtonLeft, layout.buttonTop, layout.buttonSize, layout.buttonSize, scale);
   PutMinButton(picLeftButton, 0);
   PutMinButton(picRightButton, 2);
   PutMinButton(picPosOption, state.PosMode != 0 ? 4 : 6);
