@@ -3,6 +3,7 @@
 // settings file (in memory without one), and the running month whatever the view shows.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -166,6 +167,22 @@ TEST_F(MeterAlertsTest, APlanWithoutHoursOrANewPlanDecidesAfresh) {
   Append(26, 500);
   Append(27, 510, "20時間コース");  // 42 %, on pace for 567 minutes of 1200
   Append(28, 520);                  // back on the 10-hour plan: its 80 % was shown
+  EXPECT_EQ(Titles(), std::vector<std::string>{"利用時間が料金制度の80%に達しました"});
+}
+
+// GetDat only loads: the records of a report added meanwhile come in and the view knows their
+// files, but the plan alerts look only in the steps after a load, which its callers run.
+TEST_F(MeterAlertsTest, GetDatOnlyLoadsAndTheStepsAfterItLookAtTheAlerts) {
+  Start();
+  const FileKey before = meter->form.state().live.shownKey;
+  std::ofstream(platform::ToFsPath(billing), std::ios::binary | std::ios::app) << AprilReport(25, 490);
+  // A time stamp of its own, however fast the write followed the start.
+  const std::filesystem::path path = platform::ToFsPath(billing);
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(10));
+  ASSERT_GE(meter->form.GetDat(), 0);
+  EXPECT_NE(meter->form.state().live.shownKey, before);
+  EXPECT_TRUE(meter->services.notifications.empty());
+  meter->form.AfterLoad();
   EXPECT_EQ(Titles(), std::vector<std::string>{"利用時間が料金制度の80%に達しました"});
 }
 
