@@ -21,7 +21,7 @@ TEST(InstalledPath, FollowsOnlyAPrefixBinFolder) {
       {"/opt/k v/bin//", "/opt/k v/share/kovarine/Kovarine.txt"},
       {"/bin", "/share/kovarine/Kovarine.txt"},
       // The build tree and anything else named otherwise: no installed layout.
-      {"/work/build/debug/platform/qt", std::nullopt},
+      {"/work/build/debug/meter/qt", std::nullopt},
       {"/usr/sbin", std::nullopt},
       {"/usr/bin/tools", std::nullopt},
       {"bin", std::nullopt},
