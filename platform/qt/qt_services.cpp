@@ -16,6 +16,7 @@
 #include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_menu_accessible.h"
 #include "platform/qt/qt_notifier.h"
 #include "platform/qt/qt_text.h"
 
@@ -36,6 +37,7 @@ class MenuStyle : public QProxyStyle {
 };
 
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  MarkReadableMenu(menu);
   auto* style = new MenuStyle;
   style->setParent(&menu);
   menu.setStyle(style);
