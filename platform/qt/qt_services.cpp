@@ -83,8 +83,11 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
 
 void QtServices::Beep() { QApplication::beep(); }
 
+// The menu opens a pixel right of and below the pointer, which stays on the window: a window
+// manager whose focus follows the pointer (twm) takes the focus from the window the pointer
+// leaves for a popup, and Qt then closes the popup at once.
 std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
-  return ExecMenu(items, QCursor::pos());
+  return ExecMenu(items, QCursor::pos() + QPoint(1, 1));
 }
 
 std::optional<int> QtServices::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {
