@@ -123,6 +123,7 @@ QString QtMenuItemAccessible::text(QAccessible::Text kind) const {
 }
 
 QRect QtMenuItemAccessible::rect() const {
+  if (!isValid()) return {};
   return owner_->actionGeometry(action_).translated(owner_->mapToGlobal(QPoint(0, 0)));
 }
 
@@ -138,6 +139,10 @@ QAccessible::Role QtMenuItemAccessible::role() const {
 
 QAccessible::State QtMenuItemAccessible::state() const {
   QAccessible::State state;
+  if (!isValid()) {
+    state.invalid = true;
+    return state;
+  }
   state.invisible = !owner_->isVisible() || !action_->isVisible();
   state.focusable = !action_->isSeparator();
   state.focused = owner_->activeAction() == action_;
