@@ -16,6 +16,7 @@
 #include "platform/monitor_list.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_menu_accessible.h"
 #include "platform/qt/qt_notifier.h"
 #include "platform/qt/qt_text.h"
 
@@ -36,6 +37,7 @@ class MenuStyle : public QProxyStyle {
 };
 
 void AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
+  MarkReadableMenu(menu);
   auto* style = new MenuStyle;
   style->setParent(&menu);
   menu.setStyle(style);
@@ -81,8 +83,11 @@ void QtServices::ShowMessage(std::string_view text, MessageIcon icon) {
 
 void QtServices::Beep() { QApplication::beep(); }
 
+// The menu opens a pixel right of and below the pointer, which stays on the window: a window
+// manager whose focus follows the pointer (twm) takes the focus from the window the pointer
+// leaves for a popup, and Qt then closes the popup at once.
 std::optional<int> QtServices::ShowPopupMenu(const std::vector<MenuItem>& items) {
-  return ExecMenu(items, QCursor::pos());
+  return ExecMenu(items, QCursor::pos() + QPoint(1, 1));
 }
 
 std::optional<int> QtServices::ShowPopupMenuAt(const std::vector<MenuItem>& items, PictureControl& control) {

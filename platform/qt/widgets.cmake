@@ -3,6 +3,7 @@ if(TARGET Qt6::Widgets)
   add_library(kovarine_qt_widgets STATIC
     ${CMAKE_CURRENT_LIST_DIR}/qt_keys.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_picture_widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_picture_accessible.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_atspi_change.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/qt_menu_accessible.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_form_window.cpp ${CMAKE_CURRENT_LIST_DIR}/qt_window_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_services.cpp
     ${CMAKE_CURRENT_LIST_DIR}/qt_image.cpp

@@ -1,11 +1,8 @@
 #include "platform/win32/win32_form_window.h"
 
-#include <algorithm>
-
 #include "platform/scale.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_dpi.h"
-#include "platform/win32/win32_keys.h"
 #include "platform/win32/win32_services.h"
 
 namespace kovarine::platform {
@@ -41,15 +38,6 @@ Styles StylesOf(const FormDesign& design) {
   }
   if (design.showInTaskbar) styles.exStyle |= WS_EX_APPWINDOW;
   return styles;
-}
-
-int ShowCommandOf(WindowState state) {
-  switch (state) {
-    case WindowState::Minimized: return SW_SHOWMINIMIZED;
-    case WindowState::Maximized: return SW_SHOWMAXIMIZED;
-    case WindowState::Normal: break;
-  }
-  return SW_SHOWNORMAL;
 }
 
 // Shared: loaded once per size for the process, never destroyed. Null without the resource.
@@ -147,84 +135,8 @@ Win32FormWindow::~Win32FormWindow() {
 
 bool Win32FormWindow::LoadForm() { return hwnd_ != nullptr && life_.Load(*this); }
 
-void Win32FormWindow::ShowAsPlaced() {
-  if (hwnd_ == nullptr) return;
-  ShowWindow(hwnd_, ShowCommandOf(state_));
-  UpdateWindow(hwnd_);
-  if (state_ != WindowState::Minimized) {
-    SetForegroundWindow(hwnd_);
-    SetFocus(hwnd_);
-  }
-}
-
-void Win32FormWindow::CentreOn(HWND other) {
-  if (hwnd_ == nullptr || other == nullptr) return;
-  RECT otherRect;
-  RECT ownRect;
-  GetWindowRect(other, &otherRect);
-  GetWindowRect(hwnd_, &ownRect);
-  const int width = ownRect.right - ownRect.left;
-  const int height = ownRect.bottom - ownRect.top;
-  const int left = (otherRect.left + otherRect.right) / 2 - width / 2;
-  const int top = (otherRect.top + otherRect.bottom) / 2 - height / 2;
-  SetWindowPos(hwnd_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void Win32FormWindow::SetCaption(std::string_view caption) {
   if (hwnd_ != nullptr) SetWindowTextW(hwnd_, ToWide(caption).c_str());
-}
-
-POINT Win32FormWindow::WorkspaceOffset(const RECT& screenRect) const {
-  if ((GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0) return POINT{0, 0};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  if (!GetMonitorInfoW(MonitorFromRect(&screenRect, MONITOR_DEFAULTTONEAREST), &monitor)) return POINT{0, 0};
-  return POINT{monitor.rcWork.left - monitor.rcMonitor.left, monitor.rcWork.top - monitor.rcMonitor.top};
-}
-
-void Win32FormWindow::SetPlacement(const Placement& placement) {
-  if (hwnd_ == nullptr) return;
-  const int width = std::max(placement.width, 0);
-  const int height = std::max(placement.height, 0);
-  const bool shown = IsWindowVisible(hwnd_) != FALSE;
-  if (shown && !IsIconic(hwnd_) && !IsZoomed(hwnd_)) {
-    SetWindowPos(hwnd_, nullptr, placement.left, placement.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    return;
-  }
-  // Hidden, minimized or maximized: only the restored placement changes.
-  WINDOWPLACEMENT windowPlacement{};
-  windowPlacement.length = sizeof(windowPlacement);
-  GetWindowPlacement(hwnd_, &windowPlacement);
-  const RECT screen{placement.left, placement.top, placement.left + width, placement.top + height};
-  const POINT offset = WorkspaceOffset(screen);
-  windowPlacement.rcNormalPosition =
-      RECT{screen.left - offset.x, screen.top - offset.y, screen.right - offset.x, screen.bottom - offset.y};
-  windowPlacement.flags = 0;
-  windowPlacement.showCmd = !shown ? SW_HIDE : IsIconic(hwnd_) ? SW_SHOWMINNOACTIVE : SW_SHOWMAXIMIZED;
-  SetWindowPlacement(hwnd_, &windowPlacement);
-}
-
-Placement Win32FormWindow::GetPlacement() const {
-  if (hwnd_ == nullptr) return Placement{};
-  WINDOWPLACEMENT windowPlacement{};
-  windowPlacement.length = sizeof(windowPlacement);
-  GetWindowPlacement(hwnd_, &windowPlacement);
-  const RECT normal = windowPlacement.rcNormalPosition;
-  const POINT offset = WorkspaceOffset(normal);
-  return Placement{normal.left + offset.x, normal.top + offset.y, normal.right - normal.left,
-                   normal.bottom - normal.top};
-}
-
-void Win32FormWindow::SetState(WindowState state) {
-  state_ = state;
-  if (hwnd_ != nullptr && IsWindowVisible(hwnd_)) ShowWindow(hwnd_, ShowCommandOf(state));
-}
-
-WindowState Win32FormWindow::State() const {
-  if (hwnd_ == nullptr || !IsWindowVisible(hwnd_)) return state_;
-  if (IsIconic(hwnd_)) return WindowState::Minimized;
-  if (IsZoomed(hwnd_)) return WindowState::Maximized;
-  return WindowState::Normal;
 }
 
 Size Win32FormWindow::FramedSize(Size client) const {
@@ -232,13 +144,6 @@ Size Win32FormWindow::FramedSize(Size client) const {
   RECT outer{0, 0, ScalePixels(client.width, Scale()), ScalePixels(client.height, Scale())};
   AdjustWindowRectForDpi(outer, styles.style, styles.exStyle, dpi_);
   return Size{outer.right - outer.left, outer.bottom - outer.top};
-}
-
-Size Win32FormWindow::ClientSize() const {
-  if (hwnd_ == nullptr || IsIconic(hwnd_)) return Size{0, 0};
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  return Size{client.right - client.left, client.bottom - client.top};
 }
 
 void Win32FormWindow::Hide() {
@@ -274,83 +179,6 @@ void Win32FormWindow::Unload() {
   // The owner is enabled again before the dialog goes, so that it takes the activation.
   if (owner_ != nullptr && owner_->hwnd() != nullptr) EnableWindow(owner_->hwnd(), TRUE);
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
-}
-
-void Win32FormWindow::KeyMessage(bool down, WPARAM virtualKey) {
-  if (!built_ || virtualKey > 0xFF) return;
-  const int key = static_cast<int>(virtualKey);
-  if (down) {
-    keys_.Press(key, KeyModifiers());
-  } else {
-    keys_.Release(key, KeyModifiers());
-  }
-}
-
-LRESULT CALLBACK Win32FormWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* window = static_cast<Win32FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    window->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
-  }
-  auto* window = reinterpret_cast<Win32FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (window == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    window->hwnd_ = nullptr;
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-  }
-  return window->Handle(message, wParam, lParam);
-}
-
-LRESULT Win32FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND hwnd = hwnd_;
-  switch (message) {
-    case WM_SIZE:
-      // Also sent while the window is created, before its controls exist.
-      if (built_) life_.Resize();
-      return 0;
-    case WM_DPICHANGED:
-      // Moved to a monitor of another density (per-monitor awareness): the new dots per inch in
-      // the low word, and the window's new outer rectangle.
-      ChangeDpi(LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      KeyMessage(message == WM_KEYDOWN, wParam);
-      return 0;
-    case WM_SYSKEYDOWN:
-    case WM_SYSKEYUP:
-      // Alt combinations and F10 reach the form too; the system then handles them as usual
-      // (Alt+F4 closes, Alt+Space opens the system menu).
-      KeyMessage(message == WM_SYSKEYDOWN, wParam);
-      if (hwnd_ == nullptr) return 0;
-      return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_SETCURSOR:
-      if (busy_ && LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-        return TRUE;
-      }
-      return DefWindowProcW(hwnd, message, wParam, lParam);
-    case WM_SETFOCUS:
-      // The window holds the keyboard; the control its form marks as focused is announced as
-      // the focused object, so that a screen reader follows it.
-      for (const auto& [id, picture] : pictures_) picture->AnnounceFocus();
-      return 0;
-    case WM_TIMER:
-      if (wParam == kTimerId && built_) life_.Tick();
-      return 0;
-    case WM_DISPLAYCHANGE:
-    case WM_SETTINGCHANGE:
-      // The displays, or the work area (a task bar or an application bar reserving room).
-      if (message == WM_DISPLAYCHANGE || wParam == SPI_SETWORKAREA) PostMessageW(hwnd, kMonitorsChanged, 0, 0);
-      return DefWindowProcW(hwnd, message, wParam, lParam);
-    case kMonitorsChanged:
-      if (built_ && !life_.unloaded()) form_.MonitorsChanged();
-      return 0;
-    case WM_CLOSE: Unload(); return 0;
-    case WM_DESTROY: life_.Closed(); return 0;
-    default: return DefWindowProcW(hwnd, message, wParam, lParam);
-  }
 }
 
 }  // namespace kovarine::platform

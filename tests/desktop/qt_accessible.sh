@@ -104,15 +104,16 @@ xdotool key Escape
 desk_wait_no_popup "$pid"
 
 # Keys in a menu, each once the menu has put the focus where it goes: "KEY ITEM" pairs, ITEM the
-# menu item the key leads to (the focus events heard, not a delay, pace them).
+# menu item the key leads to as "ROLE | NAME" (a choice is a radio button, a switch a check box,
+# a command or a submenu a menu item; the focus events heard, not a delay, pace them).
 menu_keys() {
   local key item heard
   while [ $# -ge 2 ]; do
     key=$1 item=$2
     shift 2
-    heard=$(count "^focus: | menu item | $item |")
+    heard=$(count "^focus: | $item |")
     xdotool key "$key"
-    desk_wait_for 10 eval '[ "$(count "^focus: | menu item | $item |")" -gt "$heard" ]' || {
+    desk_wait_for 10 eval '[ "$(count "^focus: | $item |")" -gt "$heard" ]' || {
       desk_log "no focus on $item"
       return 1
     }
@@ -122,7 +123,7 @@ menu_keys() {
 # The version dialog from the keyboard: the menu's last item.
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null
-menu_keys Up 'ﾊﾞｰｼﾞｮﾝ情報...'
+menu_keys Up 'menu item | ﾊﾞｰｼﾞｮﾝ情報...'
 # Return at once, its release too: a release reaching the dialog would be a key of its own.
 xdotool key Return
 version_shown() { tree version && [ -n "$(line version dialog 'ﾊﾞｰｼﾞｮﾝ情報')" ]; }
@@ -143,7 +144,8 @@ gone_from_tree() { tree closed && [ -z "$(line closed dialog "$1")" ]; }
 desk_wait_for 10 gone_from_tree 'ﾊﾞｰｼﾞｮﾝ情報'
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null
-menu_keys Down 表示内容 Down 時間軸設定 Right 自動 Down 料金制度に合わせる Down 固定値...
+menu_keys Down 'menu item | 表示内容' Down 'menu item | 時間軸設定' Right 'radio button | 自動' \
+  Down 'radio button | 料金制度に合わせる' Down 'radio button | 固定値...'
 # Return at once, its release too: a release reaching the dialog would confirm it.
 xdotool key Return
 mins_shown() { tree mins && [ -n "$(line mins dialog '最大時間の設定')" ]; }

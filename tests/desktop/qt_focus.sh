@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The keyboard stays with the Qt meter under a window manager (the argument: openbox, xfwm4,
-# icewm or twm): after a popup menu is dismissed or an item chosen, after the maximum-time and
+# icewm, twm, i3 or kwin): after a popup menu is dismissed or an item chosen, after the maximum-time and
 # the version dialogs close and after help's failure message is answered, the focus is back on
 # the main window without a click and ← then → step the view away and back (judged by the
 # window's pixels). The focus is given once, at the start, as a user's click would.
@@ -9,7 +9,13 @@ wm=${1:-openbox}
 desk_init "qt_focus_$wm"
 desk_qt_env
 desk_start_x 1024x768
-desk_start_named_wm "$wm" || { desk_fail "no $wm"; desk_finish; }
+case $wm in
+  i3 | kwin)
+    source "$(dirname "$0")/wm_lib.sh"
+    desk_start_desktop "$wm" || { desk_fail "no $wm"; desk_finish; }
+    ;;
+  *) desk_start_named_wm "$wm" || { desk_fail "no $wm"; desk_finish; } ;;
+esac
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 # An xdg-open that finds no viewer: help then shows its message box.
 mkdir -p "$DESK_TMP/bin"

@@ -4,7 +4,8 @@
 # at the start; the new period with its figures after ← and → in the monthly and the yearly
 # graph, after the view changed from the menu or by a double-click and after a live refresh;
 # nothing more for a redraw with the same words; the days' records one by one with ↓ and ↑;
-# Space's new state; the menu's items as the keys walk them; the maximum-time dialog's value with
+# Space's new state; the menu's items as the keys walk them, each with its kind and state (a
+# submenu, a radio item selected or not, a check item checked or not, a disabled item); the maximum-time dialog's value with
 # its unit at the opening, at each change and at its limit, and Enter on 中止 after Shift+Tab
 # cancelling; the version dialog's texts; after each dialog, ← still steps. DESK_SHOTS, when
 # set, names a folder for the transcript (heard.txt).
@@ -95,20 +96,31 @@ step "→ after Space" Right "^$year年 $month月 "
 
 # A redraw with the same words says nothing: the style changes from the menu (グラフタイプ →
 # 立体); the panel's lines are heard once, as the focus comes back from the menu, until ←.
+# Each item is "KEY WORDS": after KEY, the utterances joined by spaces match the regex WORDS
+# (the item's name, then what the reader says of its kind and state: a submenu is 畳んだ状態,
+# collapsed; a choice a radio button, selected or not; a switch a check box, checked or not; a
+# disabled item 無効).
+heard_since() { desk_spoken_since "$1" | paste -sd' '; }
+heard_matches() { heard_since "$1" | grep -Eq -- "$2"; }
 menu_walk() {
   local item
   for item in "$@"; do
     if [ "$item" = Return ] || [ "$item" = Escape ]; then xdotool key "$item"; continue; fi
-    local before key=${item%% *} name=${item#* }
+    local before key=${item%% *} words=${item#* }
     before=$(desk_spoken_count)
     xdotool key "$key"
-    desk_check "menu: $key speaks $name" desk_wait_spoken "$before" "$name"
+    desk_check "menu: $key speaks $words" desk_wait_for 10 heard_matches "$before" "$words"
+    walked=$(heard_since "$before")
   done
 }
+submenu='畳んだ状態'
+on='selected ラジオボタン'
+off='not selected ラジオボタン'
 menu_mark=$(desk_spoken_count)
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
-menu_walk "Down 表示内容" "Down 時間軸設定" "Down グラフタイプ" "Right 通常" "Down 立体" Return
+menu_walk "Down ^表示内容 $submenu" "Down ^時間軸設定 $submenu" "Down ^グラフタイプ $submenu" \
+  "Right ^通常\. $on" "Down ^立体\. $off" Return
 desk_check "the menu has gone" desk_wait_no_popup "$pid"
 desk_check "the focus back on the panel" desk_wait_spoken "$menu_mark" "^$year年 $month月 "
 note "the menu walked to グラフタイプ → 立体" "$menu_mark"
@@ -121,7 +133,7 @@ step "→ back" Right "^$year年 $month月 "
 mark=$(desk_spoken_count)
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
-menu_walk "Down 表示内容" "Right 年間アクセス量グラフ" Return
+menu_walk "Down 表示内容" "Right ^年間アクセス量グラフ\. $off" Return
 desk_check "the yearly graph: its name" desk_wait_spoken "$mark" '^年間アクセス量グラフ 画像'
 desk_check "the yearly graph: the year and its figures" desk_wait_spoken "$mark" "^$year年 合計:.* 平均:"
 note "the yearly graph chosen from the menu" "$mark"
@@ -132,7 +144,7 @@ step "→ in the yearly graph" Right "^$year年 合計:"
 mark=$(desk_spoken_count)
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
-menu_walk "Down 表示内容" "Right 年間アクセス量グラフ" "Down 月間積み上げグラフ" Return
+menu_walk "Down 表示内容" "Right ^年間アクセス量グラフ\. $on" "Down ^月間積み上げグラフ\. $off" Return
 desk_check "the monthly graph again" desk_wait_spoken "$mark" "^$year年 $month月 "
 note "the monthly graph chosen from the menu" "$mark"
 before=$(last_spoken "$mark" "^$year年 $month月 ")
@@ -146,10 +158,29 @@ desk_check "a live refresh: other figures than before" test "$(last_spoken "$mar
 mark=$(desk_spoken_count)
 desk_key "$wid" Menu
 desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
-menu_walk "Down 表示内容" "Down 時間軸設定" "Right 自動" "Down 料金制度に合わせる" "Down 固定値" \
-  "Down オーバーしたら自動" Escape Escape
+menu_walk "Down 表示内容" "Down 時間軸設定" "Right ^自動\. $on" "Down ^料金制度に合わせる\. $off" \
+  "Down ^固定値.* $off" "Down ^オーバーしたら自動 チェックボックス (not )?checked\. 無効" Escape Escape
 desk_check "the menu has gone" desk_wait_no_popup "$pid"
 note "the menu walked to the disabled ｵｰﾊﾞｰしたら自動" "$mark"
+desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
+
+# The switch 料金制度の通知, chosen: the next time the menu opens it says the other state.
+mark=$(desk_spoken_count)
+switch='^料金制度の通知 チェックボックス'
+desk_key "$wid" Menu
+desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
+menu_walk "Down 表示内容" "Down 時間軸設定" "Down グラフタイプ" "Down $switch (not )?checked\." Return
+was=$walked
+desk_check "the menu has gone" desk_wait_no_popup "$pid"
+desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
+desk_key "$wid" Menu
+desk_wait_popup "$pid" >/dev/null || desk_fail "the menu key opens no menu"
+menu_walk "Down 表示内容" "Down 時間軸設定" "Down グラフタイプ" "Down $switch (not )?checked\." Return
+state_of() { [[ $1 == *"not checked"* ]] && echo off || echo on; }
+desk_check "料金制度の通知: both states are said ($was, then $walked)" test \
+  "$(state_of "$was")" != "$(state_of "$walked")"
+desk_check "the menu has gone" desk_wait_no_popup "$pid"
+note "料金制度の通知 chosen twice" "$mark"
 desk_check "the focus back on the panel" desk_wait_spoken "$mark" "^$year年 $month月 "
 
 # The maximum-time dialog (時間軸設定 → 固定値...): its value with the unit at the opening and at

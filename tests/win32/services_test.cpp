@@ -132,9 +132,12 @@ TEST_F(Win32ServicesTest, ThePopupMenuShowsChecksAndStatesAndReturnsTheItemChose
       info.fMask = MIIM_FTYPE;
       ASSERT_TRUE(GetMenuItemInfoW(submenu, 101, FALSE, &info));
       EXPECT_NE(info.fType & MFT_RADIOCHECK, 0u);
-      info.fType = 0;
-      ASSERT_TRUE(GetMenuItemInfoW(menu, 600, FALSE, &info));
-      EXPECT_EQ(info.fType & MFT_RADIOCHECK, 0u);
+      // A switch and a command are plain check and command items.
+      for (const UINT id : {300u, 600u}) {
+        info.fType = 0;
+        ASSERT_TRUE(GetMenuItemInfoW(menu, id, FALSE, &info));
+        EXPECT_EQ(info.fType & MFT_RADIOCHECK, 0u) << id;
+      }
       EXPECT_NE(GetMenuState(menu, 1, MF_BYPOSITION) & MF_SEPARATOR, 0u);
       EXPECT_NE(GetMenuState(menu, 300, MF_BYCOMMAND) & MF_GRAYED, 0u);
       wchar_t caption[64] = {};
