@@ -72,22 +72,10 @@ bool FramesTold(xcb_connection_t* connection) {
   return WindowManagerRuns(connection) && WindowManagerTellsFrames(connection);
 }
 
-// The program's own scale factor, which Qt multiplies into every window's device pixel ratio.
-double ProgramScaleFactor() {
-  bool ok = false;
-  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-  return ok && factor > 0 ? factor : 1.0;
-}
-
-// Frame sides in screen pixels (left, right, top, bottom, as _NET_FRAME_EXTENTS lists them) in
-// Qt's window coordinates, FrameExtents::place and ::size.
-FrameExtents FromPixels(const std::uint32_t (&sides)[4], const QWidget& window) {
-  auto margins = [&sides](double ratio) {
-    auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
-    return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
-  };
-  const double ratio = window.devicePixelRatioF();
-  return FrameExtents{margins(ratio), margins(ratio / ProgramScaleFactor())};
+// Frame sides in screen pixels, as _NET_FRAME_EXTENTS lists them: left, right, top, bottom.
+FrameExtents FromPixels(const std::uint32_t (&sides)[4]) {
+  auto side = [](std::uint32_t pixels) { return static_cast<int>(pixels); };
+  return FrameExtents{QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]))};
 }
 
 std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& window) {
@@ -96,7 +84,7 @@ std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& windo
   if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) return std::nullopt;
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
   const std::uint32_t sides[4] = {values[0], values[1], values[2], values[3]};
-  return FromPixels(sides, window);
+  return FromPixels(sides);
 }
 
 template <typename T>
@@ -116,9 +104,8 @@ std::optional<QPoint> ClientOnRoot(xcb_connection_t* connection, xcb_window_t id
 // The frame a reparenting window manager put around the window, measured from the window tree:
 // the window's ancestor that is a child of the root is the frame, whatever the window manager
 // lists. A frame with an alpha channel (a depth of 32) holds a translucent shadow beyond the
-// frame a user sees (weston's, 32 pixels on every side): it places the window
-// (FrameExtents::place), but the size stays the client's (zero FrameExtents::size), as with a
-// window manager that tells nothing. Zero margins for a window that is a child of the root
+// frame a user sees (weston's, 32 pixels on every side): it places the window, but the size
+// stays the client's (FrameExtents::translucent), as with a window manager that tells nothing. Zero margins for a window that is a child of the root
 // itself (a window manager that does not reparent, as sway's Xwayland); empty when the tree
 // cannot be read.
 std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& window) {
@@ -132,7 +119,7 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
     if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
     frame = tree->parent;
   }
-  if (frame == id) return FrameExtents{QMargins(), QMargins(), true};
+  if (frame == id) return FrameExtents{.sides = QMargins(), .scaled = true, .translucent = false, .fromTree = true};
   const Owned<xcb_get_geometry_reply_t> outer(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
   const Owned<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
@@ -146,13 +133,19 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
   const std::uint32_t sides[4] = {side(client->x() - outer->x), side(frameRight - client->x() - inner->width),
                                   side(client->y() - outer->y), side(frameBottom - client->y() - inner->height)};
   constexpr int kTranslucentDepth = 32;
-  FrameExtents extents = FromPixels(sides, window);
-  if (outer->depth == kTranslucentDepth) extents.size = QMargins();
+  FrameExtents extents = FromPixels(sides);
+  extents.translucent = outer->depth == kTranslucentDepth;
   extents.fromTree = true;
   return extents;
 }
 
 }  // namespace
+
+QMargins FrameExtents::Place(double ratio) const {
+  if (!scaled || ratio <= 0) return sides;
+  auto side = [ratio](int pixels) { return qRound(pixels / ratio); };
+  return QMargins(side(sides.left()), side(sides.top()), side(sides.right()), side(sides.bottom()));
+}
 
 std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
@@ -163,7 +156,7 @@ std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   return FrameExtents{};
 }
 
-std::optional<QRect> X11ClientGeometry(const QWidget& window) {
+std::optional<ClientGeometry> X11ClientGeometry(const QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr || window.windowHandle() == nullptr) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
@@ -185,8 +178,9 @@ std::optional<QRect> X11ClientGeometry(const QWidget& window) {
   const QPoint origin = screen->geometry().topLeft();
   const double ratio = screen->devicePixelRatio();
   auto units = [ratio](int screenPixels) { return qRound(screenPixels / ratio); };
-  return QRect(origin + QPoint(units(pixels->x() - origin.x()), units(pixels->y() - origin.y())),
-               QSize(units(size->width), units(size->height)));
+  return ClientGeometry{QRect(origin + QPoint(units(pixels->x() - origin.x()), units(pixels->y() - origin.y())),
+                              QSize(units(size->width), units(size->height))),
+                        ratio};
 }
 
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
