@@ -5,8 +5,10 @@
 #                              xfwm4 with xfce4-panel (on a private session bus); kwin (kwin_x11);
 #                              tint2 (openbox with tint2's 30-pixel bottom panel); dock (openbox
 #                              with a 400-pixel dock on the left, tint2 upright, that reserves its
-#                              strut); weston
-#                              (headless, its Xwayland becomes DISPLAY: start no Xvfb for it)
+#                              strut); weston (its X11 backend: one 1024 × 768 output in a
+#                              window of the display, which then takes the real input; its
+#                              Xwayland becomes DISPLAY, the display weston runs in
+#                              $DESK_WESTON_OUTER)
 #   desk_frame_geometry WID    prints "X Y W H" of the window manager's frame: the window's
 #                              ancestor that is a child of the root (the window itself when it
 #                              is not reparented)
@@ -116,8 +118,12 @@ EOF
     weston)
       mkdir -p "$DESK_TMP/weston"
       chmod 700 "$DESK_TMP/weston"
-      XDG_RUNTIME_DIR="$DESK_TMP/weston" desk_desktop_process weston --backend=headless-backend.so --xwayland \
-        --socket=kovarine-weston --width=1024 --height=768 --log="$DESK_TMP/weston.log"
+      DESK_WESTON_OUTER=$DISPLAY
+      # No animations: a closed window would fade out over the next one for a while.
+      printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n' >"$DESK_TMP/weston.ini"
+      XDG_RUNTIME_DIR="$DESK_TMP/weston" desk_desktop_process weston --config="$DESK_TMP/weston.ini" \
+        --backend=x11-backend.so --use-pixman --xwayland --socket=kovarine-weston --width=1024 --height=768 \
+        --log="$DESK_TMP/weston.log"
       desk_wait_for 10 grep -q 'xserver listening on display' "$DESK_TMP/weston.log" || return 1
       DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$DESK_TMP/weston.log")
       export DISPLAY
