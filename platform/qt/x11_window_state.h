@@ -1,10 +1,12 @@
-// What the X11 window manager is told directly about a window, beyond what Qt's window flags say.
+// What the X11 window manager is told directly about a window, beyond what Qt's window flags say,
+// and the room its dock windows keep on the desktop.
 #pragma once
 
 #include <QMargins>
 #include <QRect>
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace kovarine::platform {
@@ -85,5 +87,14 @@ struct ClientGeometry {
   double ratio = 1.0;
 };
 std::optional<ClientGeometry> X11ClientGeometry(const QWidget& window);
+
+// The screen's work area less the room dock windows reserve with _NET_WM_STRUT_PARTIAL (or
+// _NET_WM_STRUT), in Qt's window coordinates, where the window manager publishes no
+// _NET_WORKAREA of its own (i3, whose i3bar reserves its rows so): Qt's available geometry is then
+// the whole screen. Empty where the window manager publishes one, where no mapped window
+// reserves room on the screen, without a window manager, and on platforms other than xcb. Dock
+// windows are looked for among the root's children and their children (a reparenting window
+// manager frames them); the answer is read anew at each call.
+std::optional<QRect> X11ReservedWorkArea(const QScreen& screen);
 
 }  // namespace kovarine::platform
