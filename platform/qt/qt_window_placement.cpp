@@ -46,7 +46,8 @@ void QtFormWindow::NoteFrame() {
     frame_ = X11FrameExtents(*this);
     if (!frame_) return;  // not framed yet
   } else if (!frame_) {
-    frame_ = FrameExtents{.sides = windowHandle()->frameMargins(), .scaled = false, .translucent = false, .fromTree = false};
+    frame_ = FrameExtents{
+        .sides = windowHandle()->frameMargins(), .scaled = false, .translucent = false, .fromTree = false};
   }
   exposed_ = true;
   if (!landed_) {

@@ -105,9 +105,9 @@ std::optional<QPoint> ClientOnRoot(xcb_connection_t* connection, xcb_window_t id
 // the window's ancestor that is a child of the root is the frame, whatever the window manager
 // lists. A frame with an alpha channel (a depth of 32) holds a translucent shadow beyond the
 // frame a user sees (weston's, 32 pixels on every side): it places the window, but the size
-// stays the client's (FrameExtents::translucent), as with a window manager that tells nothing. Zero margins for a window that is a child of the root
-// itself (a window manager that does not reparent, as sway's Xwayland); empty when the tree
-// cannot be read.
+// stays the client's (FrameExtents::translucent), as with a window manager that tells nothing.
+// Zero margins for a window that is a child of the root itself (a window manager that does not
+// reparent, as sway's Xwayland); empty when the tree cannot be read.
 std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_window_t root = Root(connection);
