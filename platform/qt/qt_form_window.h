@@ -84,7 +84,7 @@ class QtFormWindow final : public QWidget, public Window, public FormHost {
 
  private:
   // Outer frame less client area in Qt's window coordinates, as sizes count it: the real extents
-  // at the program's scale once the window is framed (FrameExtents::size), else the Windows frame
+  // at the program's scale once the window is framed (FrameExtents::Size), else the Windows frame
   // the design sizes assume.
   QMargins FrameMargins() const;
   // At the first expose the window manager has framed the window (or there is none, and no

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_menu_accessible.h"
 #include "platform/qt/qt_notifier.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/x11_window_state.h"
 
 namespace kovarine::platform {
 namespace {
@@ -189,7 +190,7 @@ std::vector<Monitor> QtServices::Monitors() {
   const QScreen* primary = QGuiApplication::primaryScreen();
   for (const QScreen* screen : QGuiApplication::screens()) {
     const QRect bounds = screen->geometry();
-    const QRect available = screen->availableGeometry();
+    const QRect available = X11ReservedWorkArea(*screen).value_or(screen->availableGeometry());
     reported.push_back(Monitor{ScreenRect{bounds.left(), bounds.top(), bounds.width(), bounds.height()},
                                ScreenRect{available.left(), available.top(), available.width(), available.height()},
                                screen == primary});

@@ -20,7 +20,7 @@ constexpr int kRestoreRequests = 3;
 }  // namespace
 
 QMargins QtFormWindow::FrameMargins() const {
-  if (frame_) return frame_->size;
+  if (frame_) return frame_->Size();
   // Until the real frame is known.
   const Margins frame = DesignFrame(design_.frame);
   return QMargins(frame.left, frame.top, frame.right, frame.bottom);
@@ -46,8 +46,8 @@ void QtFormWindow::NoteFrame() {
     frame_ = X11FrameExtents(*this);
     if (!frame_) return;  // not framed yet
   } else if (!frame_) {
-    const QMargins margins = windowHandle()->frameMargins();
-    frame_ = FrameExtents{margins, margins};
+    frame_ = FrameExtents{
+        .sides = windowHandle()->frameMargins(), .scaled = false, .translucent = false, .fromTree = false};
   }
   exposed_ = true;
   if (!landed_) {
@@ -64,7 +64,7 @@ void QtFormWindow::NoteFrame() {
 bool QtFormWindow::Reframe() {
   if (!frame_ || !frame_->fromTree || windowState() != Qt::WindowNoState) return false;
   const std::optional<FrameExtents> frame = X11FrameExtents(*this);
-  if (!frame || frame->place == frame_->place) return false;
+  if (!frame || frame->sides == frame_->sides) return false;
   frame_ = frame;
   if (const std::optional<Placement> now = Measured()) landed_ = QPoint(now->left, now->top);
   // The window was placed and sized without this frame: again with it.
@@ -91,7 +91,10 @@ void QtFormWindow::MoveFrame(QPoint topLeft) {
   // with a frame Qt noted earlier (none yet, or a maximized window's). Before, the position is
   // that of the frame, which the window manager places when it maps the window.
   if (frame_) {
-    setGeometry(QRect(topLeft + QPoint(frame_->place.left(), frame_->place.top()), size()));
+    // Qt counts a window's coordinates on the screen its centre is on.
+    const QScreen* screen = QGuiApplication::screenAt(QRect(topLeft, size()).center());
+    const QMargins place = frame_->Place(screen != nullptr ? screen->devicePixelRatio() : devicePixelRatioF());
+    setGeometry(QRect(topLeft + QPoint(place.left(), place.top()), size()));
   } else {
     move(topLeft);
   }
@@ -102,15 +105,17 @@ std::optional<Placement> QtFormWindow::Measured() const {
   // On Wayland the position reads 0, 0 and the decoration is the compositor's or Qt's own: the
   // placement stays the one set, so that the settings keep theirs.
   if (!ReportsPlacement(QGuiApplication::platformName().toStdString())) return std::nullopt;
-  const QMargins place = frame_->place;
-  const QMargins size = frame_->size;
   QPoint client = windowHandle()->position();
-  if (const std::optional<QRect> real = X11ClientGeometry(*this)) {
+  double ratio = devicePixelRatioF();
+  if (const std::optional<ClientGeometry> real = X11ClientGeometry(*this)) {
     // A size the server has and Qt not yet: the window is being maximized or sized, and the
     // events that say so are still to come.
-    if (real->size() != this->size()) return std::nullopt;
-    client = real->topLeft();
+    if (real->rect.size() != this->size()) return std::nullopt;
+    client = real->rect.topLeft();
+    ratio = real->ratio;
   }
+  const QMargins place = frame_->Place(ratio);
+  const QMargins size = frame_->Size();
   return Placement{client.x() - place.left(), client.y() - place.top(), width() + size.left() + size.right(),
                    height() + size.top() + size.bottom()};
 }

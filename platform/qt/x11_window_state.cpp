@@ -72,22 +72,10 @@ bool FramesTold(xcb_connection_t* connection) {
   return WindowManagerRuns(connection) && WindowManagerTellsFrames(connection);
 }
 
-// The program's own scale factor, which Qt multiplies into every window's device pixel ratio.
-double ProgramScaleFactor() {
-  bool ok = false;
-  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-  return ok && factor > 0 ? factor : 1.0;
-}
-
-// Frame sides in screen pixels (left, right, top, bottom, as _NET_FRAME_EXTENTS lists them) in
-// Qt's window coordinates, FrameExtents::place and ::size.
-FrameExtents FromPixels(const std::uint32_t (&sides)[4], const QWidget& window) {
-  auto margins = [&sides](double ratio) {
-    auto side = [ratio](std::uint32_t pixels) { return qRound(static_cast<double>(pixels) / ratio); };
-    return QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]));
-  };
-  const double ratio = window.devicePixelRatioF();
-  return FrameExtents{margins(ratio), margins(ratio / ProgramScaleFactor())};
+// Frame sides in screen pixels, as _NET_FRAME_EXTENTS lists them: left, right, top, bottom.
+FrameExtents FromPixels(const std::uint32_t (&sides)[4]) {
+  auto side = [](std::uint32_t pixels) { return static_cast<int>(pixels); };
+  return FrameExtents{QMargins(side(sides[0]), side(sides[2]), side(sides[1]), side(sides[3]))};
 }
 
 std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& window) {
@@ -96,7 +84,7 @@ std::optional<FrameExtents> Extents(xcb_connection_t* connection, QWidget& windo
   if (!extents || extents->format != 32 || xcb_get_property_value_length(extents.get()) != 16) return std::nullopt;
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(extents.get()));
   const std::uint32_t sides[4] = {values[0], values[1], values[2], values[3]};
-  return FromPixels(sides, window);
+  return FromPixels(sides);
 }
 
 template <typename T>
@@ -116,11 +104,10 @@ std::optional<QPoint> ClientOnRoot(xcb_connection_t* connection, xcb_window_t id
 // The frame a reparenting window manager put around the window, measured from the window tree:
 // the window's ancestor that is a child of the root is the frame, whatever the window manager
 // lists. A frame with an alpha channel (a depth of 32) holds a translucent shadow beyond the
-// frame a user sees (weston's, 32 pixels on every side): it places the window
-// (FrameExtents::place), but the size stays the client's (zero FrameExtents::size), as with a
-// window manager that tells nothing. Zero margins for a window that is a child of the root
-// itself (a window manager that does not reparent, as sway's Xwayland); empty when the tree
-// cannot be read.
+// frame a user sees (weston's, 32 pixels on every side): it places the window, but the size
+// stays the client's (FrameExtents::translucent), as with a window manager that tells nothing.
+// Zero margins for a window that is a child of the root itself (a window manager that does not
+// reparent, as sway's Xwayland); empty when the tree cannot be read.
 std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& window) {
   const auto id = static_cast<xcb_window_t>(window.winId());
   const xcb_window_t root = Root(connection);
@@ -132,7 +119,7 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
     if (tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
     frame = tree->parent;
   }
-  if (frame == id) return FrameExtents{QMargins(), QMargins(), true};
+  if (frame == id) return FrameExtents{.sides = QMargins(), .scaled = true, .translucent = false, .fromTree = true};
   const Owned<xcb_get_geometry_reply_t> outer(
       xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr), &std::free);
   const Owned<xcb_get_geometry_reply_t> inner(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr),
@@ -146,13 +133,19 @@ std::optional<FrameExtents> TreeExtents(xcb_connection_t* connection, QWidget& w
   const std::uint32_t sides[4] = {side(client->x() - outer->x), side(frameRight - client->x() - inner->width),
                                   side(client->y() - outer->y), side(frameBottom - client->y() - inner->height)};
   constexpr int kTranslucentDepth = 32;
-  FrameExtents extents = FromPixels(sides, window);
-  if (outer->depth == kTranslucentDepth) extents.size = QMargins();
+  FrameExtents extents = FromPixels(sides);
+  extents.translucent = outer->depth == kTranslucentDepth;
   extents.fromTree = true;
   return extents;
 }
 
 }  // namespace
+
+QMargins FrameExtents::Place(double ratio) const {
+  if (!scaled || ratio <= 0) return sides;
+  auto side = [ratio](int pixels) { return qRound(pixels / ratio); };
+  return QMargins(side(sides.left()), side(sides.top()), side(sides.right()), side(sides.bottom()));
+}
 
 std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   xcb_connection_t* connection = Connection();
@@ -163,7 +156,7 @@ std::optional<FrameExtents> X11FrameExtents(QWidget& window) {
   return FrameExtents{};
 }
 
-std::optional<QRect> X11ClientGeometry(const QWidget& window) {
+std::optional<ClientGeometry> X11ClientGeometry(const QWidget& window) {
   xcb_connection_t* connection = Connection();
   if (connection == nullptr || window.windowHandle() == nullptr) return std::nullopt;
   const auto id = static_cast<xcb_window_t>(window.winId());
@@ -185,8 +178,9 @@ std::optional<QRect> X11ClientGeometry(const QWidget& window) {
   const QPoint origin = screen->geometry().topLeft();
   const double ratio = screen->devicePixelRatio();
   auto units = [ratio](int screenPixels) { return qRound(screenPixels / ratio); };
-  return QRect(origin + QPoint(units(pixels->x() - origin.x()), units(pixels->y() - origin.y())),
-               QSize(units(size->width), units(size->height)));
+  return ClientGeometry{QRect(origin + QPoint(units(pixels->x() - origin.x()), units(pixels->y() - origin.y())),
+                              QSize(units(size->width), units(size->height))),
+                        ratio};
 }
 
 std::optional<FrameExtents> RequestFrameExtents(QWidget& window) {
@@ -274,6 +268,94 @@ void RequestSkipTaskbar(QWidget& window, bool skip) {
                  XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                  reinterpret_cast<const char*>(&request));
   xcb_flush(connection);
+}
+
+namespace {
+
+// Room a mapped window reserves along one edge of the root, in root pixels.
+struct ReservedRoom {
+  Qt::Edge edge;
+  QRect rect;
+};
+
+// _NET_WM_STRUT_PARTIAL: left, right, top, bottom, then each one's start and end (inclusive);
+// _NET_WM_STRUT: the same four along the whole edges.
+std::vector<ReservedRoom> Reserved(xcb_connection_t* connection, xcb_window_t window, QSize root) {
+  const Owned<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr), &std::free);
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return {};
+  std::uint32_t values[12] = {};
+  const Reply partial = Property(connection, window, Atom(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL);
+  if (partial && partial->format == 32 && xcb_get_property_value_length(partial.get()) == 48) {
+    std::memcpy(values, xcb_get_property_value(partial.get()), sizeof values);
+  } else {
+    const Reply strut = Property(connection, window, Atom(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL);
+    if (!strut || strut->format != 32 || xcb_get_property_value_length(strut.get()) != 16) return {};
+    std::memcpy(values, xcb_get_property_value(strut.get()), 4 * sizeof values[0]);
+    const int ends[8] = {0, root.height() - 1, 0, root.height() - 1, 0, root.width() - 1, 0, root.width() - 1};
+    for (int i = 0; i < 8; ++i) values[4 + i] = static_cast<std::uint32_t>(ends[i]);
+  }
+  static constexpr std::uint32_t kMostPixels = 1U << 16;
+  auto value = [&values](int i) { return static_cast<int>(std::min(values[i], kMostPixels)); };
+  auto span = [&value](int start) { return value(start + 1) - value(start) + 1; };
+  const int width = root.width();
+  const int height = root.height();
+  std::vector<ReservedRoom> reserved;
+  if (value(0) > 0) reserved.push_back(ReservedRoom{Qt::LeftEdge, QRect(0, value(4), value(0), span(4))});
+  if (value(1) > 0) reserved.push_back(ReservedRoom{Qt::RightEdge, QRect(width - value(1), value(6), value(1), span(6))});
+  if (value(2) > 0) reserved.push_back(ReservedRoom{Qt::TopEdge, QRect(value(8), 0, span(8), value(2))});
+  if (value(3) > 0) reserved.push_back(ReservedRoom{Qt::BottomEdge, QRect(value(10), height - value(3), span(10), value(3))});
+  return reserved;
+}
+
+std::vector<xcb_window_t> Children(xcb_connection_t* connection, xcb_window_t window) {
+  const Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr),
+                                           &std::free);
+  if (!tree) return {};
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  return std::vector<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+}
+
+// The area less the room, taken from the edge the room is along.
+void LeaveOut(QRect& area, const ReservedRoom& room) {
+  if (!room.rect.intersects(area)) return;
+  switch (room.edge) {
+    case Qt::LeftEdge: area.setLeft(std::max(area.left(), room.rect.right() + 1)); break;
+    case Qt::RightEdge: area.setRight(std::min(area.right(), room.rect.left() - 1)); break;
+    case Qt::TopEdge: area.setTop(std::max(area.top(), room.rect.bottom() + 1)); break;
+    case Qt::BottomEdge: area.setBottom(std::min(area.bottom(), room.rect.top() - 1)); break;
+  }
+}
+
+}  // namespace
+
+std::optional<QRect> X11ReservedWorkArea(const QScreen& screen) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || !WindowManagerRuns(connection)) return std::nullopt;
+  const xcb_window_t root = Root(connection);
+  const Reply workArea = Property(connection, root, Atom(connection, "_NET_WORKAREA"), XCB_ATOM_CARDINAL);
+  if (workArea && xcb_get_property_value_length(workArea.get()) >= 16) return std::nullopt;
+  const Owned<xcb_get_geometry_reply_t> rootSize(
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr), &std::free);
+  if (!rootSize) return std::nullopt;
+  const QSize rootPixels(rootSize->width, rootSize->height);
+  // The screen in root pixels: its origin as Qt has it, its size times its device pixel ratio.
+  const QRect logical = screen.geometry();
+  const double ratio = screen.devicePixelRatio();
+  const QRect pixels(logical.topLeft(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+  QRect area = pixels;
+  for (const xcb_window_t top : Children(connection, root)) {
+    std::vector<xcb_window_t> windows = Children(connection, top);
+    windows.push_back(top);
+    for (const xcb_window_t window : windows) {
+      for (const ReservedRoom& room : Reserved(connection, window, rootPixels)) LeaveOut(area, room);
+    }
+  }
+  if (area == pixels || area.isEmpty()) return std::nullopt;
+  const QPoint origin = logical.topLeft();
+  auto units = [ratio](int screenPixels) { return qRound(screenPixels / ratio); };
+  return QRect(origin + QPoint(units(area.left() - origin.x()), units(area.top() - origin.y())),
+               QSize(units(area.width()), units(area.height())));
 }
 
 }  // namespace kovarine::platform

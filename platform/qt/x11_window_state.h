@@ -1,10 +1,12 @@
-// What the X11 window manager is told directly about a window, beyond what Qt's window flags say.
+// What the X11 window manager is told directly about a window, beyond what Qt's window flags say,
+// and the room its dock windows keep on the desktop.
 #pragma once
 
 #include <QMargins>
 #include <QRect>
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace kovarine::platform {
@@ -31,21 +33,31 @@ std::optional<bool> SkipsTaskbar(QWidget& window);
 // window's _NET_WM_STATE changed.
 bool NetWmStateChanged(const void* message);
 
-// The window manager's frame around a window, in Qt's window coordinates, each side rounded as
-// Qt rounds. `place` is the frame as it lies on the screen: the client's offset from the frame's
-// outer corner. `size` is the frame as the program's own scale (QT_SCALE_FACTOR) would draw it:
-// the window manager knows nothing of that factor and draws its frame in the screen's pixels, so
-// at a factor of 2 openbox's 20-pixel caption is 10 window units high, and a window sized with
-// that would give its client the 10 units the caption does not take. Counting the frame at the
-// program's scale keeps the client of a saved outer size the same at every factor. Without the
-// factor both are the same.
+// The window manager's frame around a window. The window manager draws it in the screen's
+// pixels and knows nothing of Qt's scale factors (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS): at a
+// device pixel ratio of 2 openbox's 20-pixel caption is 10 window units high. Sizes count the
+// frame in those pixels (Size), as the program's own scale would draw it, so that the client of a
+// saved outer size is the same at every factor and on every screen; a window sized with the 10
+// units would give its client the 10 units the caption does not take. The client's offset from
+// the frame's outer corner (Place) is in the window coordinates of the screen the window is on.
 struct FrameExtents {
-  QMargins place;
-  QMargins size;
+  // The sides in screen pixels; in Qt's window coordinates when not `scaled` (a frame Qt itself
+  // reports, as on Wayland).
+  QMargins sides;
+  bool scaled = true;
+  // The frame has an alpha channel (weston's translucent shadow): it places the window, but
+  // sizes leave it out.
+  bool translucent = false;
   // Measured from the window tree (X11FrameExtents), not told by the window manager. The
   // window manager may frame the window after it was first exposed (weston's Xwayland does now
   // and then): such a frame is measured again whenever the window moves.
   bool fromTree = false;
+
+  // The client's offset from the frame's outer corner in the window coordinates of a screen of
+  // that device pixel ratio, each side rounded as Qt rounds.
+  QMargins Place(double ratio) const;
+  // The frame as sizes count it.
+  QMargins Size() const { return translucent ? QMargins() : sides; }
 };
 
 // The frame the window manager will put around the window: asked for with
@@ -63,12 +75,26 @@ std::optional<FrameExtents> RequestFrameExtents(QWidget& window);
 // not reparent); zero margins where RequestFrameExtents gives them at once.
 std::optional<FrameExtents> X11FrameExtents(QWidget& window);
 
-// The client area in Qt's window coordinates as the X server has it now. Qt's own idea of its
-// place (QWindow::position) comes from the window manager's configure events, which icewm sends
-// 19 pixels off the real place; the server's answer may also run ahead of the events Qt has
-// handled (a window being maximized, or moved onto a screen of another scale, which Qt has not
-// yet given the window: the coordinates are those of the screen the client's corner is on).
-// Empty on platforms other than xcb and for a window not yet created.
-std::optional<QRect> X11ClientGeometry(const QWidget& window);
+// The client area in Qt's window coordinates as the X server has it now, and the device pixel
+// ratio of the screen they are counted on. Qt's own idea of its place (QWindow::position) comes
+// from the window manager's configure events, which icewm sends 19 pixels off the real place; the
+// server's answer may also run ahead of the events Qt has handled (a window being maximized, or
+// moved onto a screen of another scale, which Qt has not yet given the window: the coordinates
+// are those of the screen the client's corner is on). Empty on platforms other than xcb and for
+// a window not yet created.
+struct ClientGeometry {
+  QRect rect;
+  double ratio = 1.0;
+};
+std::optional<ClientGeometry> X11ClientGeometry(const QWidget& window);
+
+// The screen's work area less the room dock windows reserve with _NET_WM_STRUT_PARTIAL (or
+// _NET_WM_STRUT), in Qt's window coordinates, where the window manager publishes no
+// _NET_WORKAREA of its own (i3, whose i3bar reserves its rows so): Qt's available geometry is then
+// the whole screen. Empty where the window manager publishes one, where no mapped window
+// reserves room on the screen, without a window manager, and on platforms other than xcb. Dock
+// windows are looked for among the root's children and their children (a reparenting window
+// manager frames them); the answer is read anew at each call.
+std::optional<QRect> X11ReservedWorkArea(const QScreen& screen);
 
 }  // namespace kovarine::platform

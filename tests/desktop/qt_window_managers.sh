@@ -7,15 +7,18 @@
 # window manager is saved and the next start opens there; a place partly outside the work area
 # (under a panel or a dock) opens wholly inside it; a minimized start has a task-bar
 # button while it is minimized and none once restored, and comes back at its place; a maximized
-# start restores to its place. weston's Xwayland places every window itself and takes no moves,
-# no keys and no close requests of other clients: there the saved bytes stay those of the file.
+# start restores to its place. weston's Xwayland places every window itself and takes no moves
+# and no close requests of other clients: there the saved bytes stay those of the file; a
+# minimized start is shown normal (weston knows none) and saved so; a maximized start fills
+# weston's output and, closed so, keeps the file's bytes. weston runs in a window of the display,
+# which shows what it draws (its Xwayland shows nothing).
 # i3 neither minimizes nor maximizes a floating window: its states are left out there.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/wm_lib.sh"
 desktop=${1:?icewm, i3, xfwm4, kwin, weston, tint2 or dock}
 desk_init "qt_wm_$desktop"
 desk_qt_env
-[ "$desktop" = weston ] || desk_start_x 1024x768
+desk_start_x "$([ "$desktop" = weston ] && echo 1280x1024 || echo 1024x768)"
 desk_start_desktop "$desktop" || { desk_fail "$desktop did not start"; desk_finish; }
 shots="$DESK_ROOT/build/desktop-shots"
 mkdir -p "$shots"
@@ -41,6 +44,10 @@ close_meter() {
   desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
 }
 settled_frame() { desk_frame_settled "$1"; }
+# weston's Xwayland draws nothing of its own: what weston shows is its output's window.
+shot() {
+  if [ "$desktop" = weston ]; then DISPLAY=$DESK_WESTON_OUTER desk_screenshot "$1"; else desk_screenshot "$1"; fi
+}
 
 # Five rounds from no file.
 rm -f "$ini"
@@ -48,7 +55,7 @@ for round in 1 2 3 4 5; do
   start_meter || { desk_fail "round $round: no window"; continue; }
   desk_log "round $round: frame $(settled_frame "$wid"), client $(desk_client_geometry "$wid")"
   desk_check "round $round: inside the work area" desk_inside_work_area "$wid"
-  [ "$round" = 1 ] && desk_screenshot "$shots/qt-wm-$desktop.png"
+  [ "$round" = 1 ] && shot "$shots/qt-wm-$desktop.png"
   close_meter "round $round"
   desk_log "round $round: saved $(saved)"
   desk_round_bytes "$round" "$ini"
@@ -91,6 +98,25 @@ if [ -z "$places_itself" ]; then
   desk_check "after the move: the frame where it was moved" desk_wait_for 5 frame_place_is "$wid" "$moved"
   close_meter "after the move"
   desk_check "after the move: settings bytes unchanged" cmp -s "$DESK_TMP/moved.ini" "$ini"
+fi
+
+if [ "$desktop" = weston ]; then
+  # Started minimized: weston knows no minimized start and shows the window, which is then normal.
+  desk_write_settings "$ini" 1 420 64 402 180
+  start_meter minimized || desk_fail "minimized: no window"
+  desk_check "minimized: shown" desk_wait_mapped "$wid"
+  settled_frame "$wid" >/dev/null
+  close_meter "minimized"
+  desk_expect_eq "minimized: saved normal at its place" "0 420 64 402 180" "$(desk_saved "$ini" State Left Top Width Height)"
+
+  # Started maximized: as wide as weston's output; closed so, the file keeps the normal place.
+  desk_write_settings "$ini" 2 420 64 402 180
+  cp "$ini" "$DESK_TMP/maximized.ini"
+  start_meter || desk_fail "maximized: no window"
+  desk_check "maximized: as wide as the screen" desk_wait_for 5 eval '[ "$(desk_client_geometry "$wid" | cut -d" " -f3)" -ge 1000 ]'
+  shot "$shots/qt-wm-weston-maximized.png"
+  close_meter "maximized"
+  desk_check "maximized: settings bytes unchanged" cmp -s "$DESK_TMP/maximized.ini" "$ini"
 fi
 
 if [ -z "$no_states" ]; then

@@ -1,19 +1,24 @@
 # More window managers and layouts for the desktop cases, over lib.sh (source lib.sh first).
 #
 #   desk_start_desktop NAME    starts a desktop on the display and waits until it answers:
-#                              openbox; icewm (with its task bar); i3 (every window floating);
+#                              openbox; icewm (with its task bar); i3 (every window floating,
+#                              its bar along the bottom);
 #                              xfwm4 with xfce4-panel (on a private session bus); kwin (kwin_x11);
 #                              tint2 (openbox with tint2's 30-pixel bottom panel); dock (openbox
 #                              with a 400-pixel dock on the left, tint2 upright, that reserves its
-#                              strut); weston
-#                              (headless, its Xwayland becomes DISPLAY: start no Xvfb for it)
+#                              strut); weston (its X11 backend: one 1024 × 768 output in a
+#                              window of the display, which then takes the real input; its
+#                              Xwayland becomes DISPLAY, the display weston runs in
+#                              $DESK_WESTON_OUTER)
 #   desk_frame_geometry WID    prints "X Y W H" of the window manager's frame: the window's
 #                              ancestor that is a child of the root (the window itself when it
 #                              is not reparented)
 #   desk_frame_settled WID     waits until the frame stands still for 0.2 s (5 s at the most) and
 #                              prints its "X Y W H"
-#   desk_work_area             prints "X Y W H" of the current desktop's _NET_WORKAREA (the
-#                              screen when it is unset)
+#   desk_work_area             prints "X Y W H" of the current desktop's _NET_WORKAREA (when it
+#                              is unset, the screen above i3's bar, which reserves its rows with
+#                              _NET_WM_STRUT_PARTIAL alone)
+#   desk_i3_bar_top            prints the top row of i3's bar; 1 when none is shown
 #   desk_inside_work_area WID  succeeds when the frame lies wholly inside the work area
 #   desk_round_bytes ROUND FILE     keeps FILE's bytes after round 1, checks that a later ROUND
 #                              left the same bytes ("round ROUND: settings bytes as after round 1")
@@ -44,10 +49,11 @@ desk_start_desktop() {
       desk_wait_for 10 desk_wm_ready && desk_wait_for 10 eval '[ "$(desk_work_area | cut -d" " -f4)" -lt "$(xdotool getdisplaygeometry | cut -d" " -f2)" ]'
       ;;
     i3)
-      printf 'font pango:DejaVu Sans 8\nfor_window [class=".*"] floating enable\nfocus_follows_mouse no\n' >"$DESK_TMP/i3.conf"
+      # With its bar along the bottom, as i3's own configuration has it.
+      printf '# i3 config file (v4)\nfont pango:DejaVu Sans 8\nfor_window [class=".*"] floating enable\nfocus_follows_mouse no\nbar {\n  position bottom\n}\n' >"$DESK_TMP/i3.conf"
       desk_desktop_process i3 -c "$DESK_TMP/i3.conf"
       DESK_WM_PID=${DESK_DESKTOP_PIDS[-1]}
-      desk_wait_for 10 desk_wm_ready
+      desk_wait_for 10 desk_wm_ready && desk_wait_for 10 desk_i3_bar_top >/dev/null
       ;;
     xfwm4)
       [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || desk_start_session_bus || return 1
@@ -116,8 +122,12 @@ EOF
     weston)
       mkdir -p "$DESK_TMP/weston"
       chmod 700 "$DESK_TMP/weston"
-      XDG_RUNTIME_DIR="$DESK_TMP/weston" desk_desktop_process weston --backend=headless-backend.so --xwayland \
-        --socket=kovarine-weston --width=1024 --height=768 --log="$DESK_TMP/weston.log"
+      DESK_WESTON_OUTER=$DISPLAY
+      # No animations: a closed window would fade out over the next one for a while.
+      printf '[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n' >"$DESK_TMP/weston.ini"
+      XDG_RUNTIME_DIR="$DESK_TMP/weston" desk_desktop_process weston --config="$DESK_TMP/weston.ini" \
+        --backend=x11-backend.so --use-pixman --xwayland --socket=kovarine-weston --width=1024 --height=768 \
+        --log="$DESK_TMP/weston.log"
       desk_wait_for 10 grep -q 'xserver listening on display' "$DESK_TMP/weston.log" || return 1
       DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$DESK_TMP/weston.log")
       export DISPLAY
@@ -150,10 +160,20 @@ desk_frame_settled() {
 }
 
 desk_work_area() {
-  local area
+  local area width height bar
   area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',' | cut -d' ' -f1-4)
-  [ -n "$area" ] || area="0 0 $(xdotool getdisplaygeometry)"
+  if [ -z "$area" ]; then
+    read -r width height < <(xdotool getdisplaygeometry)
+    bar=$(desk_i3_bar_top) || bar=$height
+    area="0 0 $width $bar"
+  fi
   echo "$area"
+}
+
+desk_i3_bar_top() {
+  local bar
+  bar=$(xdotool search --onlyvisible --class i3bar 2>/dev/null | head -n 1)
+  [ -n "$bar" ] && desk_client_geometry "$bar" | cut -d' ' -f2
 }
 
 desk_inside_work_area() {
