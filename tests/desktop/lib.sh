@@ -147,7 +147,8 @@
 #   desk_tree_field FILE ROLE NAME N    prints field N (from 1, " | " between) of those lines
 
 # Pixels
-#   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
+#   desk_pixel FILE X Y [X Y...]   prints "R G B" (0 to 255) of each point, one a line: many
+#                              points of one screenshot in one call
 #   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
 #   desk_count_not_black FILE [WxH+X+Y]      prints how many pixels are not black
 #   desk_find_image FILE PART [MAX_DIFFERING]   prints "X Y" where the picture PART stands in FILE
@@ -686,50 +687,15 @@ desk_tree_line() {
 }
 desk_tree_field() { desk_tree_line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
 
-desk_pixel() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
-}
+# Pictures and the notification server's history are read by desk_tool.py, one process a call.
+desk_tool() { /usr/bin/python3 "$DESK_ROOT/tests/desktop/desk_tool.py" "$@"; }
 
-desk_count_colour() {
-  local file=$1 crop=${5:-}
-  convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white -opaque "rgb($2,$3,$4)" \
-    -fill black +opaque white -format "%[fx:int(mean*w*h+0.5)]\n" info:
-}
-
-desk_count_not_black() {
-  local file=$1 crop=${2:-}
-  convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white +opaque black \
-    -format "%[fx:int(mean*w*h+0.5)]\n" info:
-}
-
-desk_find_image() {
-  local out ae at
-  # compare reports the best place and its count of differing pixels, however dissimilar.
-  out=$(compare -metric AE -dissimilarity-threshold 1e9 -subimage-search "$1" "$2" null: 2>&1)
-  ae=$(echo "$out" | sed -n 's/^\([0-9][0-9.e+]*\) .*@ *[0-9]*,[0-9]*.*/\1/p' | head -n 1)
-  at=$(echo "$out" | sed -n 's/^[0-9][0-9.e+]* .*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p' | head -n 1)
-  [ -n "$at" ] && [ -n "$ae" ] || return 1
-  awk -v ae="$ae" -v most="${3:-0}" 'BEGIN { exit !(ae + 0 <= most + 0) }' || return 1
-  echo "$at"
-}
-
-desk_highlighted_row() {
-  local height
-  height=$(identify -format %h "$1") || return 1
-  convert "$1" -alpha off -scale "1x$height!" -depth 8 txt:- |
-    sed -n 's/^0,\([0-9]*\): *(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \4/p' | awk '
-      { if ($3 - $2 > 40) { if (first == "") first = $1; last = $1 } }
-      END { if (first == "") exit 1; print int((first + last) / 2) }'
-}
-
-desk_same_pixels() {
-  # The sizes first (compare searches a smaller picture inside a larger one and calls that the
-  # same), then compare's status, not its text: 0 when no pixel differs, 1 when some do, 2 when
-  # it could not compare.
-  local a b
-  a=$(identify -format '%wx%h' "$1" 2>/dev/null) && b=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 1
-  [ "$a" = "$b" ] && compare -metric AE "$1" "$2" null: 2>/dev/null
-}
+desk_pixel() { desk_tool pixel "$@"; }
+desk_count_colour() { desk_tool count-colour "$@"; }
+desk_count_not_black() { desk_tool count-not-black "$@"; }
+desk_find_image() { desk_tool find-image "$@"; }
+desk_highlighted_row() { desk_tool highlighted-row "$1"; }
+desk_same_pixels() { desk_tool same-pixels "$1" "$2"; }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -911,10 +877,7 @@ desk_notification_titles() {
   dunstctl close-all
   # Closed notifications reach the history from dunst's own loop.
   desk_wait_for 5 eval '[ "$(dunstctl count history)" -ge '"$shown"' ]'
-  # The history is JSON, newest first, each summary's text on the "data" line after "summary"
-  # (dunst escapes quotes and backslashes; the titles here have none).
-  dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
-      sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
+  dunstctl history | desk_tool notification-titles
 }
 
 desk_twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }
