@@ -22,8 +22,7 @@ export XDG_DATA_DIRS=$prefix/share:/usr/share
 export XDG_CURRENT_DESKTOP=GNOME
 update-mime-database "$prefix/share/mime"
 update-desktop-database "$prefix/share/applications"
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 files=$DESK_TMP/files
 mkdir -p "$files"

@@ -7,7 +7,9 @@
 # environment: KOVARINE_PROGRAM (kovarine, or Kovarine.exe in the Windows build), KOVARINE_SAMPLE
 # (the sample billing-file writer), KOVARINE_SPRITES (writes the button strips, icons and sprites
 # as PNG files into a folder) and, for the Windows build, KOVARINE_WHERE (kovarine-win32-where).
-# DESK_KEEP=1 keeps the private folder for a look afterwards.
+# DESK_KEEP=1 keeps the private folder for a look afterwards. DESK_SHOTS names the folder where a
+# case keeps screenshots and readings for review: CTest gives each case its own in the build tree
+# (desktop-shots/CASE); run by hand, a case keeps them in $DESK_TMP/shots.
 #
 # Set-up and checks
 #   desk_init NAME             private folder $DESK_TMP and the exit trap that ends what the case
@@ -140,7 +142,8 @@
 #   desk_spoken_count          how many utterances so far (a MARK for the calls below)
 #   desk_spoken_since MARK     the utterances after MARK, one a line, in NFKC form (ｸﾞﾗﾌ as グラフ)
 #   desk_wait_spoken MARK REGEX [S]   waits up to S s (10) for such an utterance matching REGEX
-#   desk_keep FILE [NAME]      copies FILE (as NAME) into the folder $DESK_SHOTS names, if set
+#   desk_keep FILE [NAME]      copies FILE (as NAME) into the case's folder $DESK_SHOTS
+#   desk_shots                 makes the case's folder $DESK_SHOTS and prints its name
 #
 # Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
 #   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
@@ -301,6 +304,7 @@ desk_cleanup() {
 desk_init() {
   local name=$1
   DESK_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kovarine-desktop-$name.XXXXXX")
+  DESK_SHOTS=${DESK_SHOTS:-$DESK_TMP/shots}
   trap desk_cleanup EXIT
   unset WAYLAND_DISPLAY
   desk_log "case $name in $DESK_TMP"
@@ -1029,10 +1033,6 @@ desk_spoken_matches() { desk_spoken_since "$1" | grep -Eq -- "$2"; }
 # (written in the NFKC forms).
 desk_wait_spoken() { desk_wait_for "${3:-10}" desk_spoken_matches "$1" "$2"; }
 
-# Keeps FILE for a reader, as NAME (its own name by default), in the folder $DESK_SHOTS names;
-# nothing when it is unset.
-desk_keep() {
-  [ -n "${DESK_SHOTS:-}" ] || return 0
-  mkdir -p "$DESK_SHOTS"
-  cp "$1" "$DESK_SHOTS/${2:-$(basename "$1")}"
-}
+# Keeps FILE for a reader, as NAME (its own name by default), in the case's folder $DESK_SHOTS.
+desk_keep() { cp "$1" "$(desk_shots)/${2:-$(basename "$1")}"; }
+desk_shots() { mkdir -p "$DESK_SHOTS" && echo "$DESK_SHOTS"; }

@@ -15,8 +15,7 @@ desk_start_x 1024x768
 desk_start_wm
 desk_start_session_bus || { desk_fail "no session bus"; desk_finish; }
 desk_start_dunst || { desk_fail "no dunst"; desk_finish; }
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 report="$(dirname "$KOVARINE_SAMPLE")/../report/kovarine-report"
 
 month=$(desk_date "" +%Y-%m)

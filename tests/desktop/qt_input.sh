@@ -11,8 +11,7 @@ desk_start_x 1024x768
 desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 "$KOVARINE_SPRITES" "$DESK_TMP/pictures" >/dev/null
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 ini="$DESK_TMP/Kovarine.ini"
 # The user's xdg-open, first in the PATH: it notes what it is asked to open.
 mkdir -p "$DESK_TMP/bin"

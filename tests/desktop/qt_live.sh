@@ -103,9 +103,6 @@ for row in "${cases[@]}"; do
   desk_wait_exit "$pid" 2
   desk_expect_eq "$name: exit status" 0 "$DESK_STATUS"
 done
-# Screenshots for a reader: kept when DESK_SHOTS names a folder.
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png "$DESK_SHOTS"/
-fi
+# Screenshots for a reader, in the case's folder.
+cp "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png "$(desk_shots)"/
 desk_finish

@@ -10,8 +10,7 @@ desk_init qt_many_parts
 desk_qt_env
 desk_start_x
 fixed_clock=$(desk_fixed_clock_library)
-shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 inotify_fds() { find "/proc/$1/fd" -lname 'anon_inode:inotify' -printf '%f\n' 2>/dev/null; }
 inotify_instances() { inotify_fds "$1" | wc -l; }

@@ -12,8 +12,7 @@ desk_qt_env
 desk_start_x 2304x1024
 desk_set_monitors '1024x768+0+0*' 1280x1024+1024+0 || desk_fail "no RandR monitors"
 desk_start_wm
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init qt_mutter
 desk_qt_env
 desk_start_mutter 1024x768 || { desk_fail "no mutter"; desk_finish; }
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 desk_write_settings "$ini" 0 200 100 346 139

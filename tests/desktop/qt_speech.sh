@@ -6,8 +6,8 @@
 # nothing more for a redraw with the same words; the days' records one by one with ↓ and ↑;
 # Space's new state; the menu's items as the keys walk them; the maximum-time dialog's value with
 # its unit at the opening, at each change and at its limit, and Enter on 中止 after Shift+Tab
-# cancelling; the version dialog's texts; after each dialog, ← still steps. DESK_SHOTS, when
-# set, names a folder for the transcript (heard.txt).
+# cancelling; the version dialog's texts; after each dialog, ← still steps. The transcript
+# (heard.txt) is kept in the case's folder $DESK_SHOTS.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_speech
 desk_qt_env

@@ -11,8 +11,7 @@ desk_start_x 1024x768
 desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 write_settings() { desk_write_settings "$ini" "$@"; }  # State Left Top Width Height
 saved() { desk_saved "$ini" State Left Top Width Height; }

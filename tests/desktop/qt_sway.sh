@@ -20,8 +20,7 @@ fi
 desk_give "$dir/usage.log"
 ini="$dir/Kovarine.ini"
 export DISPLAY=$DESK_SWAY_X
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 # A screenshot of the compositor's output (grim, as the session's user).
 sway_shot() {
   desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" grim "$dir/shot.png" && cp "$dir/shot.png" "$1"

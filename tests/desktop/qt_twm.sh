@@ -8,8 +8,7 @@ desk_init qt_twm
 desk_qt_env
 desk_start_x 1024x768
 desk_start_twm || desk_fail "no twm"
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 desk_write_settings "$ini" 0 200 100 346 139

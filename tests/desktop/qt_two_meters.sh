@@ -16,8 +16,7 @@ desk_start_session_bus || { desk_fail "no session bus"; desk_finish; }
 desk_start_dunst || { desk_fail "no dunst"; desk_finish; }
 fixed_clock=$(desk_fixed_clock_library)
 report="$(dirname "$KOVARINE_SAMPLE")/../report/kovarine-report"
-shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 month=2027-02 from=2027-01-01 last=2027-02-28
 "$KOVARINE_SAMPLE" "$DESK_TMP/full.log" --from "$from" --to "$last" >/dev/null

@@ -16,8 +16,7 @@ desk_init qt_user_files
 desk_qt_env
 desk_start_x 1024x768
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 1 >/dev/null
-shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 # The twelve lines the meter writes, with the place and the 3-D option the editor saved.
 expected_saved='[Settings]|State=0|Left=100|Top=120|Width=346|Height=139|PosMode=0|AxisMode=0|AxisMins=180|AxisOver=True|ViewMode=0|GrafType=1'

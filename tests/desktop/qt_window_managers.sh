@@ -17,8 +17,7 @@ desk_init "qt_wm_$desktop"
 desk_qt_env
 [ "$desktop" = weston ] || desk_start_x 1024x768
 desk_start_desktop "$desktop" || { desk_fail "$desktop did not start"; desk_finish; }
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 places_itself="" no_states=""

@@ -61,9 +61,6 @@ xdotool key Escape
 desk_wait_exit "$pid" 5
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
 kill "$listener" 2>/dev/null
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$DESK_TMP/meter.tree" "$DESK_SHOTS/win32-meter.tree"
-  cp "$DESK_TMP/events.txt" "$DESK_SHOTS/win32-events.txt"
-fi
+desk_keep "$DESK_TMP/meter.tree" win32-meter.tree
+desk_keep "$DESK_TMP/events.txt" win32-events.txt
 desk_finish

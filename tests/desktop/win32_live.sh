@@ -99,8 +99,5 @@ for name in appended renamed continuation one-second remade linked later; do
   desk_wait_exit "$pid" 5
   desk_expect_eq "$name: exit status" 0 "$DESK_STATUS"
 done
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  for f in "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png; do cp "$f" "$DESK_SHOTS/win32-$(basename "$f")"; done
-fi
+for f in "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png; do desk_keep "$f" "win32-$(basename "$f")"; done
 desk_finish

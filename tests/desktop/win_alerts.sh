@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init win_alerts
 desk_start_x 1024x768
 desk_wine_env
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 month=$(desk_date "" +%Y-%m)
 last=$(date -d "$month-01 +1 month -1 day" +%F)
 # A 5-hour plan, which the month's reports to its last day pass.

@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init win_desktop
 desk_start_x 1024x768
 desk_wine_env
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 2 >/dev/null
 desk_wine_run "$KOVARINE_SPRITES" "$(desk_winpath "$DESK_TMP/sprites")" >/dev/null
 ini="$DESK_TMP/Kovarine.ini"

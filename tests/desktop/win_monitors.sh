@@ -9,8 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 desk_init win_monitors
 desk_start_x 2400x1100
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 ini="$DESK_TMP/Kovarine.ini"
 where="$DESK_TMP/where.txt"
 

@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init win_png
 desk_start_x 1024x768
 desk_wine_prefix png .kovarine-png desk_wine_desktop_setup
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 1 >/dev/null
 where="$DESK_TMP/where.txt"
 pictures="$DESK_TMP/画像 📈"
