@@ -104,8 +104,9 @@ desk_check "config: the settings in \$XDG_CONFIG_HOME/kovarine" settings_ok "$XD
 stray=/.config/kovarine/Kovarine.ini
 [ -e "$stray" ] && desk_log "$stray was there before: its absence is not judged"
 before_stray=$([ -e "$stray" ] && echo there)
-desk_start env -u HOME -u XDG_CONFIG_HOME "$prefix/libexec/kovarine/kovarine-launch" "$files/ab123456.log"
-wid=$(desk_wait_window "$DESK_PID") || desk_fail "no home: no window"
+desk_start_meter --try --wait shown --unset HOME --unset XDG_CONFIG_HOME --program "$prefix/libexec/kovarine/kovarine-launch" \
+  "$files/ab123456.log" || desk_fail "no home: no window"
+wid=$DESK_MAIN
 desk_expect_eq "no home: the caption without a settings file" "Kovarine" "$(xdotool getwindowname "$wid")"
 desk_close "$wid" "$DESK_PID" "no home"
 desk_check "no home: the launcher says it keeps nothing" \

@@ -90,9 +90,26 @@
 #                              window of PID (whose title matches NAME_REGEX, if given); 1 after
 #                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
-#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS, waits until the window
-#                              manager has framed its main window and gives it the focus once:
-#                              $DESK_PID, $DESK_MAIN (ends the case when no window comes)
+#   desk_start_meter [OPTION...] ARGS...   starts $KOVARINE_PROGRAM with ARGS, waits until the
+#                              window manager has framed its main window and gives it the focus
+#                              once: $DESK_PID, $DESK_MAIN (the case ends when no window comes).
+#                              Every case starts the meter this way; the options (up to the
+#                              first other word, or up to a -- which is dropped):
+#     --wait shown|mapped|framed|settled|none   how far to wait: a shown window (as an
+#                              iconified one), viewable, framed (the default), framed and then
+#                              still for 0.2 s, or not at all
+#     --no-focus               leaves the focus where the window system put it
+#     --try                    returns 1 when no window comes, for the case to say so (the
+#                              status is 1 too when the window came but the wait ran out)
+#     --env VAR=VALUE, --unset VAR   the program's environment (repeatable)
+#     --clock 'YYYY-MM-DD hh:mm:ss'  the program's own clock, fixed there (libfaketime)
+#     --in DIR                 the program's working folder
+#     --title REGEX            the main window is the one whose title matches
+#     --program PATH           another build of the meter (a copy, a launcher)
+#     --as-user                as the Wayland session's user (desk_as_user; with --env only)
+#     --wine                   the Windows program through wine-run (ARGS in Windows form):
+#                              waits until the window lister shows its form and sets
+#                              $DESK_FORM to that line (form HWND L T R B CL CT CR CB CAPTION)
 #   desk_open_menu PID WID X Y right-clicks at X, Y within the window (as a user, without giving
 #                              it the focus first) and waits for the popup menu
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
@@ -476,12 +493,59 @@ desk_start() {
   DESK_STARTED+=("$DESK_PID")
 }
 
+# The one way a case starts the meter (see the list at the top for the options).
 desk_start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$@"
-  DESK_MAIN=$(desk_wait_window "$DESK_PID") || { desk_fail "no main window"; desk_finish; }
-  desk_wait_framed "$DESK_MAIN"
-  desk_focus "$DESK_MAIN"
+  local wait=framed focus=1 try="" wine="" as_user="" dir="" title="" program=$KOVARINE_PROGRAM
+  local unset=() assign=() command=()
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --wait) wait=$2; shift 2 ;;
+      --no-focus) focus=""; shift ;;
+      --try) try=1; shift ;;
+      --env) assign+=("$2"); shift 2 ;;
+      --unset) unset+=(-u "$2"); shift 2 ;;
+      # The suite's day (FAKETIME_*) gives way to the fixed clock, which env sets in the same
+      # process (unlike faketime).
+      --clock) unset+=(-u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS)
+        assign+=("LD_PRELOAD=$(desk_fixed_clock_library)" "FAKETIME=@$2"); shift 2 ;;
+      --in) dir=$2; shift 2 ;;
+      --title) title=$2; shift 2 ;;
+      --program) program=$2; shift 2 ;;
+      --as-user) as_user=1; shift ;;
+      --wine) wine=1; shift ;;
+      --) shift; break ;;
+      *) break ;;
+    esac
+  done
+  DESK_MAIN=""
+  DESK_FORM=""
+  if [ -n "$wine" ]; then
+    desk_wine_start "$program" "$@"
+  else
+    if [ -n "$as_user" ]; then command=("${DESK_AS_USER[@]}"); else command=(env "${unset[@]}"); fi
+    [ -n "$dir" ] && command=(env -C "$dir" "${command[@]}")
+    desk_start "${command[@]}" "${assign[@]}" "$program" "$@"
+  fi
+  [ "$wait" = none ] && return 0
+  if [ -n "$wine" ]; then
+    DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/start-where.txt" '^form [0-9]+ .* Kovarine$') && return 0
+  elif DESK_MAIN=$(desk_wait_window "$DESK_PID" "$title"); then
+    local status=0
+    case "$wait" in
+      mapped) desk_wait_mapped "$DESK_MAIN" ;;
+      framed) desk_wait_mapped "$DESK_MAIN" && desk_wait_framed "$DESK_MAIN" ;;
+      settled) desk_wait_framed "$DESK_MAIN" && desk_wait_settled "$DESK_MAIN" >/dev/null ;;
+    esac || status=1
+    [ -n "$focus" ] && [ "$wait" != shown ] && desk_focus "$DESK_MAIN"
+    return $status
+  fi
+  [ -n "$try" ] && return 1
+  desk_fail "no main window"
+  desk_finish
 }
+
+# libfaketime's library, for a program with a fixed clock of its own (desk_start_meter --clock).
+desk_fixed_clock_library() { dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1; }
 
 desk_close() {
   desk_key "$1" Escape

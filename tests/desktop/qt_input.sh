@@ -25,12 +25,9 @@ for frame in 0 2 4 6; do
     "$DESK_TMP/frame-$frame.png"
 done
 
-desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
+desk_start_meter --wait settled "$DESK_TMP/usage.log" "$ini"
 pid=$DESK_PID
-main=$(desk_wait_window "$pid") || { desk_fail "no window"; desk_finish; }
-desk_wait_framed "$main"
-desk_wait_settled "$main" >/dev/null
-desk_focus "$main"
+main=$DESK_MAIN
 
 shot() { desk_screenshot "$DESK_TMP/$1.png" "$main"; }
 # Waits until the window's picture equals (or differs from) a picture taken before.

@@ -18,9 +18,8 @@ ini="$DESK_TMP/Kovarine.ini"
 
 saved_size() { desk_saved "$ini" Width Height; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  desk_wait_mapped "$wid" && desk_wait_framed "$wid"
+  desk_start_meter --try --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 close_meter() { desk_close "$wid" "$DESK_PID" "$1" 2; }
 client_width() { desk_client_geometry "$1" | cut -d' ' -f3; }

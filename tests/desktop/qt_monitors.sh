@@ -19,9 +19,8 @@ ini="$DESK_TMP/Kovarine.ini"
 write_settings() { desk_write_settings "$ini" 0 "$@"; }  # Left Top Width Height
 saved() { desk_saved "$ini"; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  desk_wait_mapped "$wid" && desk_wait_framed "$wid"
+  desk_start_meter --try --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 close_meter() { desk_close "$wid" "$DESK_PID" "$1" 1; }
 

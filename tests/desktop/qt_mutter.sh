@@ -18,8 +18,8 @@ unset QT_QPA_PLATFORM
 
 saved() { desk_saved "$ini"; }
 start_meter() {
-  desk_start env WAYLAND_DISPLAY="$DESK_MUTTER_WAYLAND" "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid" && desk_wait_framed "$wid"
+  desk_start_meter --try --no-focus --env WAYLAND_DISPLAY="$DESK_MUTTER_WAYLAND" "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 close_meter() {
   xdotool windowactivate --sync "$wid" 2>/dev/null

@@ -24,10 +24,10 @@ shots=$(desk_shots)
 
 # Starts the meter, waits until it is framed and shown, and sets $wid.
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  desk_wait_mapped "$wid"
-  [ "$mode" = none ] || desk_wait_framed "$wid"
+  local wait=framed
+  [ "$mode" = none ] && wait=mapped
+  desk_start_meter --try --wait "$wait" --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 
 # The placement in the program's window coordinates (screen pixels ÷ scale): the frame's outer

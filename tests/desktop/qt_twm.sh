@@ -16,8 +16,8 @@ cp "$ini" "$DESK_TMP/own.ini"
 
 saved() { desk_saved "$ini"; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"
+  desk_start_meter --try --wait mapped --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 client_is() { test "$(desk_client_geometry "$1")" = "$2"; }
 close_meter() { desk_close "$wid" "$DESK_PID" "$1" 1; }

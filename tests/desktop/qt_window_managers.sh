@@ -29,9 +29,10 @@ saved() { desk_saved "$ini"; }
 frame_place() { desk_frame_geometry "$1" | cut -d' ' -f1-2; }
 frame_place_is() { [ "$(frame_place "$1")" = "$2" ]; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  [ "$1" = minimized ] || desk_wait_mapped "$wid"
+  local wait=mapped
+  [ "$1" = minimized ] && wait=shown
+  desk_start_meter --try --wait "$wait" --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 # Esc where keys reach the window, the close box's request where they cannot.
 close_meter() {

@@ -18,9 +18,9 @@ log="$DESK_TMP/usage.log"
 mapfile -t days < <(desk_days_of_this_month)
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$log")" --from "$(desk_date '-400 days')" \
   --to "${days[0]}" >/dev/null
-desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
+desk_start_meter --wine "$(desk_winpath "$log")"
 pid=$DESK_PID
-form=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "no window"; desk_finish; }
+form=$DESK_FORM
 read -r _ _ l t _ _ <<<"$form"
 
 month=$(desk_date "" +%Y年\ %-m月)

@@ -73,9 +73,9 @@ for name in appended renamed continuation one-second remade linked later; do
   else
     cp "$DESK_TMP/through0/usage.log" "$log"
   fi
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
+  desk_start_meter --wine --try "$(desk_winpath "$log")" || { desk_fail "$name: no window"; continue; }
   pid=$DESK_PID
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "$name: no window"; continue; }
+  line=$DESK_FORM
   read -r _ _ l t r b _ <<<"$line"
   crop="$((r - l))x$((b - t))+$l+$t"
   desk_wait_drawn
