@@ -109,7 +109,8 @@
 #     --as-user                as the Wayland session's user (desk_as_user; with --env only)
 #     --wine                   the Windows program through wine-run (ARGS in Windows form):
 #                              waits until the window lister shows its form and sets
-#                              $DESK_FORM to that line (form HWND L T R B CL CT CR CB CAPTION)
+#                              $DESK_FORM to that line (form HWND L T R B CL CT CR CB CAPTION);
+#                              the whole listing stays in $DESK_TMP/where.txt
 #   desk_open_menu PID WID X Y right-clicks at X, Y within the window (as a user, without giving
 #                              it the focus first) and waits for the popup menu
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
@@ -528,7 +529,7 @@ desk_start_meter() {
   fi
   [ "$wait" = none ] && return 0
   if [ -n "$wine" ]; then
-    DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/start-where.txt" '^form [0-9]+ .* Kovarine$') && return 0
+    DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/where.txt" '^form [0-9]+ .* Kovarine$') && return 0
   elif DESK_MAIN=$(desk_wait_window "$DESK_PID" "$title"); then
     local status=0
     case "$wait" in
