@@ -29,7 +29,6 @@ import json
 import re
 import sys
 
-import numpy
 from PIL import Image
 
 # The band of a highlighted menu item stands out by this much more blue than red (0 to 255).
@@ -40,16 +39,29 @@ class Unreadable(Exception):
     pass
 
 
-def load(path):
-    """The picture as an H x W x 4 array of floats: red, green, blue premultiplied, and opacity."""
+def shown_picture(path):
+    """The picture as shown: an RGB image when it is opaque throughout (a screenshot always is), else
+    an RGBA one."""
     try:
         with Image.open(path) as picture:
-            rgba = numpy.asarray(picture.convert("RGBA"), dtype=numpy.float64)
+            picture.load()
+            if "A" not in picture.getbands() and "transparency" not in picture.info:
+                return picture.convert("RGB")
+            rgba = picture.convert("RGBA")
     except (OSError, ValueError) as error:
         raise Unreadable(f"{path}: {error}") from error
-    shown = rgba.copy()
-    shown[..., :3] *= rgba[..., 3:4] / 255.0
-    return shown
+    return rgba.convert("RGB") if rgba.getextrema()[3][0] == 255 else rgba
+
+
+def load(path):
+    """The picture's colours as shown, an H x W x 3 array: opacity weighs red, green and blue."""
+    # NumPy only here: its import is most of the time of a call that needs none.
+    import numpy
+    picture = shown_picture(path)
+    if picture.mode == "RGB":
+        return numpy.asarray(picture, dtype=numpy.int16)
+    rgba = numpy.asarray(picture, dtype=numpy.float64)
+    return rgba[..., :3] * (rgba[..., 3:4] / 255.0)
 
 
 def part_of(pixels, geometry):
@@ -64,40 +76,42 @@ def part_of(pixels, geometry):
     return pixels[y0:max(y + h, y0), x0:max(x + w, x0)]
 
 
-def colour_of(pixels):
-    return pixels[..., :3]
-
-
 def pixel(path, coordinates):
     if not coordinates or len(coordinates) % 2:
         raise ValueError("pixel takes points as X Y pairs")
-    pixels = load(path)
-    height, width = pixels.shape[:2]
+    picture = shown_picture(path)
+    width, height = picture.size
     lines = []
     for x, y in zip(coordinates[0::2], coordinates[1::2]):
         x, y = int(x), int(y)
         if not (0 <= x < width and 0 <= y < height):
             raise ValueError(f"{x} {y} is outside the {width}x{height} picture")
-        lines.append(" ".join(str(int(v + 0.5)) for v in colour_of(pixels)[y, x]))
+        colour = picture.getpixel((x, y))
+        if picture.mode == "RGBA":
+            colour = tuple(int(v * colour[3] / 255.0 + 0.5) for v in colour[:3])
+        lines.append(" ".join(str(v) for v in colour))
     print("\n".join(lines))
     return 0
 
 
 def count_colour(path, red, green, blue, geometry=""):
-    colours = colour_of(part_of(load(path), geometry))
+    import numpy
+    colours = part_of(load(path), geometry)
     wanted = numpy.array([float(red), float(green), float(blue)])
     print(int(numpy.all(numpy.abs(colours - wanted) < 0.5, axis=-1).sum()))
     return 0
 
 
 def count_not_black(path, geometry=""):
-    colours = colour_of(part_of(load(path), geometry))
+    import numpy
+    colours = part_of(load(path), geometry)
     print(int(numpy.any(colours >= 0.5, axis=-1).sum()))
     return 0
 
 
 def differing_at(whole, part):
     """An array of how many pixels of part differ from whole at each place part fits."""
+    import numpy
     ph, pw = part.shape[:2]
     places_y, places_x = whole.shape[0] - ph + 1, whole.shape[1] - pw + 1
     counts = numpy.zeros((places_y, places_x), dtype=numpy.int64)
@@ -105,7 +119,7 @@ def differing_at(whole, part):
     for row in range(ph):
         strip = whole[row:row + places_y]
         for column in range(pw):
-            unlike = numpy.any(strip[:, column:column + places_x, :3] != part[row, column, :3], axis=-1)
+            unlike = numpy.any(strip[:, column:column + places_x] != part[row, column], axis=-1)
             counts += unlike
     return counts
 
@@ -124,12 +138,18 @@ def find_image(path, part_path, most="0"):
 
 
 def same_pixels(first, second):
-    a, b = load(first), load(second)
-    return 0 if a.shape == b.shape and numpy.array_equal(a, b) else 1
+    a, b = shown_picture(first), shown_picture(second)
+    if a.size != b.size:
+        return 1
+    if a.mode == b.mode == "RGB":
+        return 0 if a.tobytes() == b.tobytes() else 1
+    import numpy
+    return 0 if numpy.array_equal(load(first), load(second)) else 1
 
 
 def highlighted_row(path):
-    colours = colour_of(load(path))
+    import numpy
+    colours = load(path)
     means = numpy.floor(colours.mean(axis=1) + 0.5)
     rows = numpy.nonzero(means[:, 2] - means[:, 0] > kHighlightBlueOverRed)[0]
     if rows.size == 0:

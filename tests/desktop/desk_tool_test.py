@@ -146,6 +146,20 @@ class Pictures(unittest.TestCase):
             with self.subTest(second=os.path.basename(second)):
                 self.assertEqual(run("same-pixels", first, second)[0], expected)
 
+    def test_same_pixels_compares_what_is_shown(self):
+        clear = Image.new("RGBA", (3, 2), (10, 20, 30, 255))
+        clear.putpixel((2, 1), (200, 0, 0, 0))
+        other_hidden_colour = clear.copy()
+        other_hidden_colour.putpixel((2, 1), (0, 90, 0, 0))
+        opaque = Image.new("RGB", (3, 2), (10, 20, 30))
+        opaque.putpixel((2, 1), (0, 0, 0))
+        half = clear.copy()
+        half.putpixel((2, 1), (200, 0, 0, 128))
+        first = self.save(clear, "clear.png")
+        for second, expected in ((other_hidden_colour, 0), (opaque, 0), (half, 1)):
+            with self.subTest(second=second.getpixel((2, 1))):
+                self.assertEqual(run("same-pixels", first, self.save(second, "second.png"))[0], expected)
+
     def test_highlighted_row_is_the_middle_of_the_blue_band(self):
         picture = Image.new("RGB", (50, 40), (240, 240, 240))
         for y in range(10, 20):
