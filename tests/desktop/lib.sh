@@ -104,7 +104,6 @@
 #     --env VAR=VALUE, --unset VAR   the program's environment (repeatable)
 #     --clock 'YYYY-MM-DD hh:mm:ss'  the program's own clock, fixed there (libfaketime)
 #     --in DIR                 the program's working folder
-#     --title REGEX            the main window is the one whose title matches
 #     --program PATH           another build of the meter (a copy, a launcher)
 #     --as-user                as the Wayland session's user (desk_as_user; with --env only)
 #     --wine                   the Windows program through wine-run (ARGS in Windows form):
@@ -496,7 +495,7 @@ desk_start() {
 
 # The one way a case starts the meter (see the list at the top for the options).
 desk_start_meter() {
-  local wait=framed focus=1 try="" wine="" as_user="" dir="" title="" program=$KOVARINE_PROGRAM
+  local wait=framed focus=1 try="" wine="" as_user="" dir="" program=$KOVARINE_PROGRAM
   local unset=() assign=() command=()
   while [ $# -gt 0 ]; do
     case "$1" in
@@ -510,7 +509,6 @@ desk_start_meter() {
       --clock) unset+=(-u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS)
         assign+=("LD_PRELOAD=$(desk_fixed_clock_library)" "FAKETIME=@$2"); shift 2 ;;
       --in) dir=$2; shift 2 ;;
-      --title) title=$2; shift 2 ;;
       --program) program=$2; shift 2 ;;
       --as-user) as_user=1; shift ;;
       --wine) wine=1; shift ;;
@@ -530,7 +528,7 @@ desk_start_meter() {
   [ "$wait" = none ] && return 0
   if [ -n "$wine" ]; then
     DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/where.txt" '^form [0-9]+ .* Kovarine$') && return 0
-  elif DESK_MAIN=$(desk_wait_window "$DESK_PID" "$title"); then
+  elif DESK_MAIN=$(desk_wait_window "$DESK_PID"); then
     local status=0
     case "$wait" in
       mapped) desk_wait_mapped "$DESK_MAIN" ;;
