@@ -98,13 +98,14 @@
 #     --wait shown|mapped|framed|settled|none   how far to wait: a shown window (as an
 #                              iconified one), viewable, framed (the default), framed and then
 #                              still for 0.2 s, or not at all
+#     --within SECONDS         how long the window may take to come (10; whole seconds)
 #     --no-focus               leaves the focus where the window system put it
 #     --try                    returns 1 when no window comes, for the case to say so (the
 #                              status is 1 too when the window came but the wait ran out)
 #     --env VAR=VALUE, --unset VAR   the program's environment (repeatable)
 #     --clock 'YYYY-MM-DD hh:mm:ss'  the program's own clock, fixed there (libfaketime)
 #     --in DIR                 the program's working folder
-#     --program PATH           another build of the meter (a copy, a launcher)
+#     --program PATH           another build of the meter (a copy, a launcher, scripts/run)
 #     --as-user                as the Wayland session's user (desk_as_user; with --env only)
 #     --wine                   the Windows program through wine-run (ARGS in Windows form):
 #                              waits until the window lister shows its form and sets
@@ -495,11 +496,12 @@ desk_start() {
 
 # The one way a case starts the meter (see the list at the top for the options).
 desk_start_meter() {
-  local wait=framed focus=1 try="" wine="" as_user="" dir="" program=$KOVARINE_PROGRAM
+  local wait=framed within=10 focus=1 try="" wine="" as_user="" dir="" program=$KOVARINE_PROGRAM
   local unset=() assign=() command=()
   while [ $# -gt 0 ]; do
     case "$1" in
       --wait) wait=$2; shift 2 ;;
+      --within) within=$2; shift 2 ;;
       --no-focus) focus=""; shift ;;
       --try) try=1; shift ;;
       --env) assign+=("$2"); shift 2 ;;
@@ -528,7 +530,7 @@ desk_start_meter() {
   [ "$wait" = none ] && return 0
   if [ -n "$wine" ]; then
     DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/where.txt" '^form [0-9]+ .* Kovarine$') && return 0
-  elif DESK_MAIN=$(desk_wait_window "$DESK_PID"); then
+  elif DESK_MAIN=$(desk_wait_main_window "$DESK_PID" "$within"); then
     local status=0
     case "$wait" in
       mapped) desk_wait_mapped "$DESK_MAIN" ;;
@@ -541,6 +543,18 @@ desk_start_meter() {
   [ -n "$try" ] && return 1
   desk_fail "no main window"
   desk_finish
+}
+
+# desk_wait_window for up to SECONDS (whole ones, 10 or more) instead of 10.
+desk_wait_main_window() {
+  local end
+  end=$(desk_deadline "$2")
+  while true; do
+    desk_wait_window "$1" 2>/dev/null && return 0
+    desk_before "$end" || break
+  done
+  desk_log "no window of process $1 within $2 s"
+  return 1
 }
 
 # libfaketime's library, for a program with a fixed clock of its own (desk_start_meter --clock).
