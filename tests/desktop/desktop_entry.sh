@@ -74,7 +74,9 @@ done
 desk_start_x 1024x768
 desk_start_wm
 alive() { kill -0 "$1" 2>/dev/null; }
-# Launches the entry on the billing file and closes the meter with Esc; $1 names the round.
+# Launches the entry on the billing file and closes the meter with Esc; $1 names the round. The
+# desktop's launcher (gio) starts the meter here, not desk_start_meter: the entry's own command
+# line is what is judged, and the meter is found by its caption, not by gio's process.
 launch_and_close() {
   desk_start gio launch "$prefix/share/applications/kovarine.desktop" "$files/ab123456.log"
   local wid pid
