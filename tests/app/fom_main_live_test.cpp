@@ -13,13 +13,13 @@
 #include "app/fom_main.h"
 #include "platform/file_access.h"
 #include "platform/file_system.h"
-#include "tests/support/real_files.h"
-#include "platform/random_source.h"
 #include "settings/settings_writer.h"
+#include "tests/app/main_window_fixture.h"
 #include "tests/billing/block_builder.h"
-#include "tests/support/fake_clock.h"
 #include "tests/support/design_window.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/real_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace kovarine {
@@ -69,9 +69,9 @@ class LiveTest : public ::testing::Test {
     RegDatInit(settings, ScreenSize{1024, 768, test::kDesignWindow});
     settings.ViewMode = viewMode;
     const std::string settingsPath = dir.Write("Kovarine.ini", FormatSettings(settings));
-    form = std::make_unique<fomMain>("\"" + billing + "\" \"" + settingsPath + "\"", now, random, files, &clock);
-    host = std::make_unique<test::FakeFormHost>(form->Design(), services);
-    ASSERT_TRUE(host->LoadForm(*form));
+    meter = std::make_unique<test::meter::MeterWindow>(services, "\"" + billing + "\" \"" + settingsPath + "\"", now,
+                                                       files, &clock);
+    ASSERT_TRUE(meter->Load());
     files.mainReads = 0;
     ForgetDrawing();
   }
@@ -86,26 +86,16 @@ class LiveTest : public ::testing::Test {
     services.fileWatch.Fire(billing);
   }
 
-  void ForgetDrawing() {
-    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
-      host->picture(id).recording().calls.clear();
-      host->picture(id).repaints = 0;
-    }
-  }
-  bool Redrawn() {
-    for (int id : {fomMain::kPicView, fomMain::kPicGraf}) {
-      if (!host->picture(id).recording().calls.empty() || host->picture(id).repaints > 0) return true;
-    }
-    return false;
-  }
+  void ForgetDrawing() { meter->ForgetDrawing(); }
+  bool Redrawn() { return meter->Redrawn(); }
   // Whether the panel's drawing holds this text.
   bool Shows(std::string_view text) {
-    return host->picture(fomMain::kPicView).recording().TextCall(text).has_value();
+    return meter->host.picture(fomMain::kPicView).recording().TextCall(text).has_value();
   }
-  const GraphState& graph() const { return form->state().graph; }
+  const GraphState& graph() const { return meter->form.state().graph; }
   int Records() const { return graph().table.DatCount; }
   bool EndedOrTold() const {
-    return !services.messages.empty() || services.endProgramCalls > 0 || form->programEnd() != ProgramEnd::Running;
+    return !services.messages.empty() || services.endProgramCalls > 0 || meter->form.programEnd() != ProgramEnd::Running;
   }
 
   test::TempDir dir;
@@ -113,16 +103,14 @@ class LiveTest : public ::testing::Test {
   CountingFiles files;
   test::FakeClock clock{kPresent};
   test::FakeServices services;
-  platform::DefaultRandomSource random{1};
-  std::unique_ptr<fomMain> form;
-  std::unique_ptr<test::FakeFormHost> host;
+  std::unique_ptr<test::meter::MeterWindow> meter;
 };
 
 TEST_F(LiveTest, WatchesTheBillingFileFromLoadUntilClose) {
   Start();
   EXPECT_EQ(services.fileWatch.Watched(), std::vector<std::string>{billing});
   EXPECT_EQ(services.timers.Active(), 2);  // the slow look, and the pause before the text's index
-  host->fakeWindow().Close();
+  meter->host.fakeWindow().Close();
   EXPECT_TRUE(services.fileWatch.Watched().empty());
   EXPECT_EQ(services.timers.Active(), 0);
   AppendReport(Date{2000, 3, 6});
@@ -141,11 +129,11 @@ TEST_F(LiveTest, ANotificationReloadsAndRedrawsOnceTheFileIsQuiet) {
   EXPECT_EQ(files.mainReads, 1);
   EXPECT_EQ(Records(), 6);
   EXPECT_TRUE(Shows(" 2000年 3月"));
-  EXPECT_TRUE(host->picture(fomMain::kPicGraf).repaints > 0 ||
-              !host->picture(fomMain::kPicGraf).recording().calls.empty());
+  EXPECT_TRUE(meter->host.picture(fomMain::kPicGraf).repaints > 0 ||
+              !meter->host.picture(fomMain::kPicGraf).recording().calls.empty());
   EXPECT_FALSE(EndedOrTold());
   // Not a user's step: the pointer never changed.
-  EXPECT_TRUE(host->fakeWindow().busyCursor.empty());
+  EXPECT_TRUE(meter->host.fakeWindow().busyCursor.empty());
 }
 
 TEST_F(LiveTest, ABurstOfWritesMakesOneReload) {
@@ -202,7 +190,7 @@ TEST_F(LiveTest, AContinuationFileThatAppearsIsRead) {
   EXPECT_TRUE(Redrawn());
   // The folder's one watch serves the new part too: no watch of its own.
   EXPECT_EQ(services.fileWatch.Watched(), (std::vector<std::string>{billing}));
-  host->fakeWindow().Close();
+  meter->host.fakeWindow().Close();
   EXPECT_TRUE(services.fileWatch.Watched().empty());
 }
 
@@ -232,10 +220,10 @@ TEST_F(LiveTest, AStepAfterAContinuationFileGrewKeepsTheCachesRule) {
   services.fileWatch.watchable = false;
   Start();
   Append(part, Date{2000, 3, 7}, Date{2000, 3, 7});
-  form->KeyDown(platform::kKeyLeft, {});
-  form->KeyUp(platform::kKeyLeft, {});
-  form->KeyDown(platform::kKeyRight, {});
-  form->KeyUp(platform::kKeyRight, {});
+  meter->form.KeyDown(platform::kKeyLeft, {});
+  meter->form.KeyUp(platform::kKeyLeft, {});
+  meter->form.KeyDown(platform::kKeyRight, {});
+  meter->form.KeyUp(platform::kKeyRight, {});
   EXPECT_EQ(files.mainReads, 0);
   EXPECT_EQ(Records(), 6);
   services.timers.Advance(kLookedAgain);  // the look compares every file
@@ -353,10 +341,10 @@ TEST_F(LiveTest, AStepAfterAQuietFailureStillTellsTheUserAndStops) {
   AppendReport(Date{2000, 3, 6});
   services.timers.Advance(kSettled);
   ASSERT_FALSE(EndedOrTold());
-  form->KeyDown(platform::kKeyLeft, {});
+  meter->form.KeyDown(platform::kKeyLeft, {});
   ASSERT_EQ(services.messages.size(), 1U);
   EXPECT_EQ(services.messages[0].text, billing + " の読取に失敗しました");
-  EXPECT_EQ(form->programEnd(), ProgramEnd::EmergencyStop);
+  EXPECT_EQ(meter->form.programEnd(), ProgramEnd::EmergencyStop);
   EXPECT_EQ(services.endProgramCalls, 1);
   EXPECT_TRUE(services.fileWatch.Watched().empty());
 }
@@ -369,7 +357,7 @@ TEST_F(LiveTest, NoRefreshRunsWhileADialogIsOpen) {
     services.timers.Advance(kLookedAgain);
     redrawnInside = Redrawn() || Records() != 5;
   };
-  form->VersionCommand();
+  meter->form.VersionCommand();
   EXPECT_EQ(services.modalRuns, 1);
   EXPECT_FALSE(redrawnInside);
   // Once the dialog has closed, the refresh runs on its own.
@@ -387,7 +375,7 @@ TEST_F(LiveTest, NoRefreshRunsWhileThePopupMenuIsOpen) {
     services.timers.Advance(kLookedAgain);
     redrawnInside = Redrawn() || Records() != 5;
   };
-  form->ShowPopupMenu();  // dismissed
+  meter->form.ShowPopupMenu();  // dismissed
   EXPECT_EQ(services.menusShown.size(), 1U);
   EXPECT_FALSE(redrawnInside);
   services.timers.Advance(kSettled);
@@ -405,11 +393,11 @@ TEST_F(LiveTest, NoRefreshRunsWhileAStepsMessageIsShown) {
     services.timers.Advance(kLookedAgain);
     redrawsInside += Redrawn() ? 1 : 0;
   };
-  form->KeyDown(platform::kKeyRight, {});
+  meter->form.KeyDown(platform::kKeyRight, {});
   EXPECT_EQ(services.messages.size(), 1U);
   EXPECT_EQ(redrawsInside, 0);
   services.timers.Advance(kLookedAgain);
-  EXPECT_EQ(form->programEnd(), ProgramEnd::EmergencyStop);
+  EXPECT_EQ(meter->form.programEnd(), ProgramEnd::EmergencyStop);
   EXPECT_EQ(files.mainReads, 1);  // the step's own read only
 }
 
@@ -431,8 +419,8 @@ TEST_P(CalendarTest, TheViewOfTodayMovesWithTheDate) {
   const CalendarCase& c = GetParam();
   Start(c.viewMode, c.start);
   for (int i = 0; i < c.stepsBack; ++i) {
-    form->KeyDown(platform::kKeyLeft, {});
-    form->KeyUp(platform::kKeyLeft, {});
+    meter->form.KeyDown(platform::kKeyLeft, {});
+    meter->form.KeyUp(platform::kKeyLeft, {});
   }
   ForgetDrawing();
   clock.present = c.moveTo;

@@ -303,11 +303,9 @@ TEST_F(HelpCommandTest, ALateFailureAfterTheEndShowsNothing) {
   services.dataFolders = {Folder()};
   services.helpOpenSucceeds = false;
   {
-    platform::DefaultRandomSource random{1};
-    fomMain form("\"" + window.dir.File("ab123456.log") + "\"", test::kNow, random, window.files);
-    test::FakeFormHost host(form.Design(), services);
-    ASSERT_TRUE(host.LoadForm(form));
-    form.HelpCommand();
+    test::meter::MeterWindow meter(services, "\"" + window.dir.File("ab123456.log") + "\"", test::kNow, window.files);
+    ASSERT_TRUE(meter.Load());
+    meter.form.HelpCommand();
   }
   services.timers.Advance(0);
   EXPECT_TRUE(services.messages.empty());

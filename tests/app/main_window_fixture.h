@@ -50,9 +50,12 @@ struct MeterWindow {
   // present moves on while the window is open.
   MeterWindow(std::string argumentText, Date now, platform::FileAccess& files, double scale = 1.0,
               platform::Clock* clock = nullptr)
-      : form(std::move(argumentText), now, random, files, clock), host(form.Design(), services, scale) {
-    host.fakeWindow().form = &form;
-  }
+      : MeterWindow(std::make_unique<FakeServices>(), nullptr, std::move(argumentText), now, files, scale, clock) {}
+  // On services of the test's own, which it sets before the window starts and which outlive it
+  // (what they recorded after the form has gone).
+  MeterWindow(FakeServices& shared, std::string argumentText, Date now, platform::FileAccess& files,
+              platform::Clock* clock = nullptr)
+      : MeterWindow(nullptr, &shared, std::move(argumentText), now, files, 1.0, clock) {}
 
   bool Load() { return host.LoadForm(form); }
   FakeWindow& window() { return host.fakeWindow(); }
@@ -79,10 +82,19 @@ struct MeterWindow {
     return false;
   }
 
-  FakeServices services;
+  std::unique_ptr<FakeServices> ownServices;  // none on shared services
+  FakeServices& services;
   platform::DefaultRandomSource random{1};
   fomMain form;
   FakeFormHost host;
+
+ private:
+  MeterWindow(std::unique_ptr<FakeServices> own, FakeServices* shared, std::string argumentText, Date now,
+              platform::FileAccess& files, double scale, platform::Clock* clock)
+      : ownServices(std::move(own)), services(shared != nullptr ? *shared : *ownServices),
+        form(std::move(argumentText), now, random, files, clock), host(form.Design(), services, scale) {
+    host.fakeWindow().form = &form;
+  }
 };
 
 // The 16 × 16 frame of the button strip that the button's surface shows, or -1 for none.

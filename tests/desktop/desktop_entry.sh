@@ -22,8 +22,7 @@ export XDG_DATA_DIRS=$prefix/share:/usr/share
 export XDG_CURRENT_DESKTOP=GNOME
 update-mime-database "$prefix/share/mime"
 update-desktop-database "$prefix/share/applications"
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 files=$DESK_TMP/files
 mkdir -p "$files"
@@ -75,7 +74,9 @@ done
 desk_start_x 1024x768
 desk_start_wm
 alive() { kill -0 "$1" 2>/dev/null; }
-# Launches the entry on the billing file and closes the meter with Esc; $1 names the round.
+# Launches the entry on the billing file and closes the meter with Esc; $1 names the round. The
+# desktop's launcher (gio) starts the meter here, not desk_start_meter: the entry's own command
+# line is what is judged, and the meter is found by its caption, not by gio's process.
 launch_and_close() {
   desk_start gio launch "$prefix/share/applications/kovarine.desktop" "$files/ab123456.log"
   local wid pid
@@ -105,8 +106,9 @@ desk_check "config: the settings in \$XDG_CONFIG_HOME/kovarine" settings_ok "$XD
 stray=/.config/kovarine/Kovarine.ini
 [ -e "$stray" ] && desk_log "$stray was there before: its absence is not judged"
 before_stray=$([ -e "$stray" ] && echo there)
-desk_start env -u HOME -u XDG_CONFIG_HOME "$prefix/libexec/kovarine/kovarine-launch" "$files/ab123456.log"
-wid=$(desk_wait_window "$DESK_PID") || desk_fail "no home: no window"
+desk_start_meter --try --wait shown --unset HOME --unset XDG_CONFIG_HOME --program "$prefix/libexec/kovarine/kovarine-launch" \
+  "$files/ab123456.log" || desk_fail "no home: no window"
+wid=$DESK_MAIN
 desk_expect_eq "no home: the caption without a settings file" "Kovarine" "$(xdotool getwindowname "$wid")"
 desk_close "$wid" "$DESK_PID" "no home"
 desk_check "no home: the launcher says it keeps nothing" \

@@ -7,7 +7,9 @@
 # environment: KOVARINE_PROGRAM (kovarine, or Kovarine.exe in the Windows build), KOVARINE_SAMPLE
 # (the sample billing-file writer), KOVARINE_SPRITES (writes the button strips, icons and sprites
 # as PNG files into a folder) and, for the Windows build, KOVARINE_WHERE (kovarine-win32-where).
-# DESK_KEEP=1 keeps the private folder for a look afterwards.
+# DESK_KEEP=1 keeps the private folder for a look afterwards. DESK_SHOTS names the folder where a
+# case keeps screenshots and readings for review: CTest gives each case its own in the build tree
+# (desktop-shots/CASE); run by hand, a case keeps them in $DESK_TMP/shots.
 #
 # Set-up and checks
 #   desk_init NAME             private folder $DESK_TMP and the exit trap that ends what the case
@@ -88,9 +90,27 @@
 #                              window of PID (whose title matches NAME_REGEX, if given); 1 after
 #                              10 s
 #   desk_wait_gone WID         waits until the window is unmapped or destroyed
-#   desk_start_meter ARGS...   starts $KOVARINE_PROGRAM with ARGS, waits until the window
-#                              manager has framed its main window and gives it the focus once:
-#                              $DESK_PID, $DESK_MAIN (ends the case when no window comes)
+#   desk_start_meter [OPTION...] ARGS...   starts $KOVARINE_PROGRAM with ARGS, waits until the
+#                              window manager has framed its main window and gives it the focus
+#                              once: $DESK_PID, $DESK_MAIN (the case ends when no window comes).
+#                              Every case starts the meter this way; the options (up to the
+#                              first other word, or up to a -- which is dropped):
+#     --wait shown|mapped|framed|settled|none   how far to wait: a shown window (as an
+#                              iconified one), viewable, framed (the default), framed and then
+#                              still for 0.2 s, or not at all
+#     --within SECONDS         how long the window may take to come (10; whole seconds)
+#     --no-focus               leaves the focus where the window system put it
+#     --try                    returns 1 when no window comes, for the case to say so (the
+#                              status is 1 too when the window came but the wait ran out)
+#     --env VAR=VALUE, --unset VAR   the program's environment (repeatable)
+#     --clock 'YYYY-MM-DD hh:mm:ss'  the program's own clock, fixed there (libfaketime)
+#     --in DIR                 the program's working folder
+#     --program PATH           another build of the meter (a copy, a launcher, scripts/run)
+#     --as-user                as the Wayland session's user (desk_as_user; with --env only)
+#     --wine                   the Windows program through wine-run (ARGS in Windows form):
+#                              waits until the window lister shows its form and sets
+#                              $DESK_FORM to that line (form HWND L T R B CL CT CR CB CAPTION);
+#                              the whole listing stays in $DESK_TMP/where.txt
 #   desk_open_menu PID WID X Y right-clicks at X, Y within the window (as a user, without giving
 #                              it the focus first) and waits for the popup menu
 #   desk_wait_exit PID [SECONDS]    waits for the process to end (default 1 s, fractions allowed)
@@ -140,14 +160,16 @@
 #   desk_spoken_count          how many utterances so far (a MARK for the calls below)
 #   desk_spoken_since MARK     the utterances after MARK, one a line, in NFKC form (ｸﾞﾗﾌ as グラフ)
 #   desk_wait_spoken MARK REGEX [S]   waits up to S s (10) for such an utterance matching REGEX
-#   desk_keep FILE [NAME]      copies FILE (as NAME) into the folder $DESK_SHOTS names, if set
+#   desk_keep FILE [NAME]      copies FILE (as NAME) into the case's folder $DESK_SHOTS
+#   desk_shots                 makes the case's folder $DESK_SHOTS and prints its name
 #
 # Accessible trees (the readers' output: one object a line, "role | name | ...", indented)
 #   desk_tree_line FILE ROLE NAME       prints the lines of FILE whose role and name are given
 #   desk_tree_field FILE ROLE NAME N    prints field N (from 1, " | " between) of those lines
 
 # Pixels
-#   desk_pixel FILE X Y        prints "R G B" of one pixel (0 to 255)
+#   desk_pixel FILE X Y [X Y...]   prints "R G B" (0 to 255) of each point, one a line: many
+#                              points of one screenshot in one call
 #   desk_count_colour FILE R G B [WxH+X+Y]   prints how many pixels have exactly that colour
 #   desk_count_not_black FILE [WxH+X+Y]      prints how many pixels are not black
 #   desk_find_image FILE PART [MAX_DIFFERING]   prints "X Y" where the picture PART stands in FILE
@@ -300,6 +322,7 @@ desk_cleanup() {
 desk_init() {
   local name=$1
   DESK_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kovarine-desktop-$name.XXXXXX")
+  DESK_SHOTS=${DESK_SHOTS:-$DESK_TMP/shots}
   trap desk_cleanup EXIT
   unset WAYLAND_DISPLAY
   desk_log "case $name in $DESK_TMP"
@@ -471,12 +494,71 @@ desk_start() {
   DESK_STARTED+=("$DESK_PID")
 }
 
+# The one way a case starts the meter (see the list at the top for the options).
 desk_start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$@"
-  DESK_MAIN=$(desk_wait_window "$DESK_PID") || { desk_fail "no main window"; desk_finish; }
-  desk_wait_framed "$DESK_MAIN"
-  desk_focus "$DESK_MAIN"
+  local wait=framed within=10 focus=1 try="" wine="" as_user="" dir="" program=$KOVARINE_PROGRAM
+  local unset=() assign=() command=()
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --wait) wait=$2; shift 2 ;;
+      --within) within=$2; shift 2 ;;
+      --no-focus) focus=""; shift ;;
+      --try) try=1; shift ;;
+      --env) assign+=("$2"); shift 2 ;;
+      --unset) unset+=(-u "$2"); shift 2 ;;
+      # The suite's day (FAKETIME_*) gives way to the fixed clock, which env sets in the same
+      # process (unlike faketime).
+      --clock) unset+=(-u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS)
+        assign+=("LD_PRELOAD=$(desk_fixed_clock_library)" "FAKETIME=@$2"); shift 2 ;;
+      --in) dir=$2; shift 2 ;;
+      --program) program=$2; shift 2 ;;
+      --as-user) as_user=1; shift ;;
+      --wine) wine=1; shift ;;
+      --) shift; break ;;
+      *) break ;;
+    esac
+  done
+  DESK_MAIN=""
+  DESK_FORM=""
+  if [ -n "$wine" ]; then
+    desk_wine_start "$program" "$@"
+  else
+    if [ -n "$as_user" ]; then command=("${DESK_AS_USER[@]}"); else command=(env "${unset[@]}"); fi
+    [ -n "$dir" ] && command=(env -C "$dir" "${command[@]}")
+    desk_start "${command[@]}" "${assign[@]}" "$program" "$@"
+  fi
+  [ "$wait" = none ] && return 0
+  if [ -n "$wine" ]; then
+    DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/where.txt" '^form [0-9]+ .* Kovarine$') && return 0
+  elif DESK_MAIN=$(desk_wait_main_window "$DESK_PID" "$within"); then
+    local status=0
+    case "$wait" in
+      mapped) desk_wait_mapped "$DESK_MAIN" ;;
+      framed) desk_wait_mapped "$DESK_MAIN" && desk_wait_framed "$DESK_MAIN" ;;
+      settled) desk_wait_framed "$DESK_MAIN" && desk_wait_settled "$DESK_MAIN" >/dev/null ;;
+    esac || status=1
+    [ -n "$focus" ] && [ "$wait" != shown ] && desk_focus "$DESK_MAIN"
+    return $status
+  fi
+  [ -n "$try" ] && return 1
+  desk_fail "no main window"
+  desk_finish
 }
+
+# desk_wait_window for up to SECONDS (whole ones, 10 or more) instead of 10.
+desk_wait_main_window() {
+  local end
+  end=$(desk_deadline "$2")
+  while true; do
+    desk_wait_window "$1" 2>/dev/null && return 0
+    desk_before "$end" || break
+  done
+  desk_log "no window of process $1 within $2 s"
+  return 1
+}
+
+# libfaketime's library, for a program with a fixed clock of its own (desk_start_meter --clock).
+desk_fixed_clock_library() { dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1; }
 
 desk_close() {
   desk_key "$1" Escape
@@ -686,50 +768,15 @@ desk_tree_line() {
 }
 desk_tree_field() { desk_tree_line "$1" "$2" "$3" | awk -F' [|] ' -v n="$4" '{ print $n }'; }
 
-desk_pixel() {
-  convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]\n" info:
-}
+# Pictures and the notification server's history are read by desk_tool.py, one process a call.
+desk_tool() { /usr/bin/python3 "$DESK_ROOT/tests/desktop/desk_tool.py" "$@"; }
 
-desk_count_colour() {
-  local file=$1 crop=${5:-}
-  convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white -opaque "rgb($2,$3,$4)" \
-    -fill black +opaque white -format "%[fx:int(mean*w*h+0.5)]\n" info:
-}
-
-desk_count_not_black() {
-  local file=$1 crop=${2:-}
-  convert "$file" ${crop:+-crop "$crop" +repage} -alpha off -fill white +opaque black \
-    -format "%[fx:int(mean*w*h+0.5)]\n" info:
-}
-
-desk_find_image() {
-  local out ae at
-  # compare reports the best place and its count of differing pixels, however dissimilar.
-  out=$(compare -metric AE -dissimilarity-threshold 1e9 -subimage-search "$1" "$2" null: 2>&1)
-  ae=$(echo "$out" | sed -n 's/^\([0-9][0-9.e+]*\) .*@ *[0-9]*,[0-9]*.*/\1/p' | head -n 1)
-  at=$(echo "$out" | sed -n 's/^[0-9][0-9.e+]* .*@ *\([0-9]*\),\([0-9]*\).*/\1 \2/p' | head -n 1)
-  [ -n "$at" ] && [ -n "$ae" ] || return 1
-  awk -v ae="$ae" -v most="${3:-0}" 'BEGIN { exit !(ae + 0 <= most + 0) }' || return 1
-  echo "$at"
-}
-
-desk_highlighted_row() {
-  local height
-  height=$(identify -format %h "$1") || return 1
-  convert "$1" -alpha off -scale "1x$height!" -depth 8 txt:- |
-    sed -n 's/^0,\([0-9]*\): *(\([0-9.]*\),\([0-9.]*\),\([0-9.]*\).*/\1 \2 \4/p' | awk '
-      { if ($3 - $2 > 40) { if (first == "") first = $1; last = $1 } }
-      END { if (first == "") exit 1; print int((first + last) / 2) }'
-}
-
-desk_same_pixels() {
-  # The sizes first (compare searches a smaller picture inside a larger one and calls that the
-  # same), then compare's status, not its text: 0 when no pixel differs, 1 when some do, 2 when
-  # it could not compare.
-  local a b
-  a=$(identify -format '%wx%h' "$1" 2>/dev/null) && b=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 1
-  [ "$a" = "$b" ] && compare -metric AE "$1" "$2" null: 2>/dev/null
-}
+desk_pixel() { desk_tool pixel "$@"; }
+desk_count_colour() { desk_tool count-colour "$@"; }
+desk_count_not_black() { desk_tool count-not-black "$@"; }
+desk_find_image() { desk_tool find-image "$@"; }
+desk_highlighted_row() { desk_tool highlighted-row "$1"; }
+desk_same_pixels() { desk_tool same-pixels "$1" "$2"; }
 
 desk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -911,10 +958,7 @@ desk_notification_titles() {
   dunstctl close-all
   # Closed notifications reach the history from dunst's own loop.
   desk_wait_for 5 eval '[ "$(dunstctl count history)" -ge '"$shown"' ]'
-  # The history is JSON, newest first, each summary's text on the "data" line after "summary"
-  # (dunst escapes quotes and backslashes; the titles here have none).
-  dunstctl history | awk '/"summary" :/ { want = 1; next } want && /"data" :/ {
-      sub(/^[^:]*: "/, ""); sub(/"$/, ""); print; want = 0 }' | tac
+  dunstctl history | desk_tool notification-titles
 }
 
 desk_twm_ready() { xprop -root _MIT_PRIORITY_COLORS 2>/dev/null | grep -q CARDINAL; }
@@ -1066,10 +1110,6 @@ desk_spoken_matches() { desk_spoken_since "$1" | grep -Eq -- "$2"; }
 # (written in the NFKC forms).
 desk_wait_spoken() { desk_wait_for "${3:-10}" desk_spoken_matches "$1" "$2"; }
 
-# Keeps FILE for a reader, as NAME (its own name by default), in the folder $DESK_SHOTS names;
-# nothing when it is unset.
-desk_keep() {
-  [ -n "${DESK_SHOTS:-}" ] || return 0
-  mkdir -p "$DESK_SHOTS"
-  cp "$1" "$DESK_SHOTS/${2:-$(basename "$1")}"
-}
+# Keeps FILE for a reader, as NAME (its own name by default), in the case's folder $DESK_SHOTS.
+desk_keep() { cp "$1" "$(desk_shots)/${2:-$(basename "$1")}"; }
+desk_shots() { mkdir -p "$DESK_SHOTS" && echo "$DESK_SHOTS"; }

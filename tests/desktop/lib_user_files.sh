@@ -1,7 +1,4 @@
 # Helpers of the cases about the files users hand the meter, beside lib.sh (source it after):
-#   desk_fixed_clock_library          the path of libfaketime, to fix one program's clock with
-#                                     env -u FAKETIME_FMT ... LD_PRELOAD=... FAKETIME='@YYYY-MM-DD hh:mm:ss' PROGRAM
-#                                     (env runs it in the same process, unlike faketime)
 #   desk_link_settings DIR INI ALERTS DIR/repo holds Kovarine.ini and Kovarine.alerts (printf
 #                                     formats), DIR/conf links to them as a dotfile manager does:
 #                                     Kovarine.ini by a relative link, Kovarine.alerts by an
@@ -10,8 +7,6 @@
 #                                     after a closing: both links as they were, the target's KEYS
 #                                     (a regex of key names) with VALUES (Key=v|...) in twelve CR
 #                                     LF lines, and nothing beside them but the lock file
-
-desk_fixed_clock_library() { dpkg -L libfaketime 2>/dev/null | grep '/libfaketime\.so\.1$' | head -n 1; }
 
 desk_link_settings() {
   local dir=$1

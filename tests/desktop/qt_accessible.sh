@@ -191,9 +191,6 @@ desk_key "$wid" Escape
 desk_wait_exit "$pid" 2
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
 kill "$LISTENER_PID" 2>/dev/null
-# The trees and the events for a reader: kept when DESK_SHOTS names a folder.
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$DESK_TMP"/meter.tree "$DESK_TMP"/version-dialog.tree "$DESK_TMP"/mins-dialog.tree "$events" "$DESK_SHOTS"/
-fi
+# The trees and the events for a reader, in the case's folder.
+cp "$DESK_TMP"/meter.tree "$DESK_TMP"/version-dialog.tree "$DESK_TMP"/mins-dialog.tree "$events" "$(desk_shots)"/
 desk_finish

@@ -15,8 +15,7 @@ desk_start_x 1024x768
 desk_start_wm
 desk_start_session_bus || { desk_fail "no session bus"; desk_finish; }
 desk_start_dunst || { desk_fail "no dunst"; desk_finish; }
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 report="$(dirname "$KOVARINE_SAMPLE")/../report/kovarine-report"
 
 month=$(desk_date "" +%Y-%m)
@@ -47,10 +46,9 @@ title_pace="このままでは料金制度の時間を超えます"
 # Starts the meter on usage.log and Kovarine.ini in $folder; $pid, $wid.
 folder=$DESK_TMP
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$folder/usage.log" "$folder/Kovarine.ini"
+  desk_start_meter --try --no-focus "$folder/usage.log" "$folder/Kovarine.ini" || { desk_fail "$1: no window"; return 1; }
   pid=$DESK_PID
-  wid=$(desk_wait_window "$pid") || { desk_fail "$1: no window"; return 1; }
-  desk_wait_framed "$wid"
+  wid=$DESK_MAIN
 }
 close_meter() { desk_close "$wid" "$pid" "$1"; }
 # Waits until dunst has shown $1 notifications in all, then a little longer for any more.
@@ -129,7 +127,9 @@ close_meter "killed, restarted"
 old_alerts="alerts on
 fired 2000-01 80 10時間コース"
 # The script the namespace runs with the folder and the fault's name as $1 and $2: a small file
-# system on the folder with the old files, then FAULT (a command), then the meter.
+# system on the folder with the old files, then FAULT (a command), then the meter. The meter
+# starts here and not through desk_start_meter: only a process inside the namespace sees that
+# file system.
 fault_script() {  # FAULT
   cat <<SCRIPT
 set -e

@@ -41,10 +41,10 @@ for row in "${cases[@]}"; do
   [ "$settings" = odd-folder ] && ini="$DESK_TMP/$wm-$how-$settings/C:/a\\b/Kovarine.ini"
   args=("$DESK_TMP/usage.log")
   [ "$settings" != no-settings ] && args+=("$ini")
-  desk_start "$KOVARINE_PROGRAM" "${args[@]}"
-  wid=$(desk_wait_window "$DESK_PID") || { desk_fail "$row: no window"; continue; }
-  desk_wait_mapped "$wid"
-  [ "$wm" = openbox ] && desk_wait_framed "$wid"
+  wait=mapped
+  [ "$wm" = openbox ] && wait=framed
+  desk_start_meter --try --wait "$wait" --no-focus "${args[@]}" || { desk_fail "$row: no window"; continue; }
+  wid=$DESK_MAIN
   close_window "$wid" "$how"
   desk_wait_exit "$DESK_PID" 1
   desk_expect_eq "$row: exit status within 1 s" 0 "$DESK_STATUS"

@@ -23,10 +23,9 @@ printf '#!/bin/sh\nexit 3\n' >"$DESK_TMP/bin/xdg-open"
 chmod +x "$DESK_TMP/bin/xdg-open"
 export PATH="$DESK_TMP/bin:$PATH"
 
-desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"
+desk_start_meter --wait mapped --no-focus "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"
 pid=$DESK_PID
-main=$(desk_wait_window "$pid") || { desk_fail "no main window"; desk_finish; }
-desk_wait_mapped "$main"
+main=$DESK_MAIN
 desk_wait_settled "$main" >/dev/null
 read -r _ _ w h < <(desk_client_geometry "$main")
 # twm gives the focus to the window under the pointer: the pointer rests on the meter throughout.

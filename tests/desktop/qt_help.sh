@@ -29,8 +29,7 @@ if [ -n "$box" ]; then
   desk_wait_framed "$box"
   desk_expect_eq "its title" '_NET_WM_NAME(UTF8_STRING) = "Kovarine"' "$(xprop -id "$box" _NET_WM_NAME)"
   desk_screenshot "$DESK_TMP/help-missing.png"
-  mkdir -p "$DESK_ROOT/build/desktop-shots"
-  cp "$DESK_TMP/help-missing.png" "$DESK_ROOT/build/desktop-shots/qt-help-missing.png"
+  desk_keep "$DESK_TMP/help-missing.png" qt-help-missing.png
   read -r _ _ bw bh < <(desk_client_geometry "$box")
   desk_screenshot "$DESK_TMP/box.png" "$box"
   # The text and the icon: dark pixels on the light box (more than the OK button's caption).

@@ -11,8 +11,7 @@ desk_start_x 1024x768
 desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 "$KOVARINE_SPRITES" "$DESK_TMP/pictures" >/dev/null
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 ini="$DESK_TMP/Kovarine.ini"
 # The user's xdg-open, first in the PATH: it notes what it is asked to open.
 mkdir -p "$DESK_TMP/bin"
@@ -26,12 +25,9 @@ for frame in 0 2 4 6; do
     "$DESK_TMP/frame-$frame.png"
 done
 
-desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
+desk_start_meter --wait settled "$DESK_TMP/usage.log" "$ini"
 pid=$DESK_PID
-main=$(desk_wait_window "$pid") || { desk_fail "no window"; desk_finish; }
-desk_wait_framed "$main"
-desk_wait_settled "$main" >/dev/null
-desk_focus "$main"
+main=$DESK_MAIN
 
 shot() { desk_screenshot "$DESK_TMP/$1.png" "$main"; }
 # Waits until the window's picture equals (or differs from) a picture taken before.

@@ -77,11 +77,9 @@ for row in "${cases[@]}"; do
     write_through "$log" 0
     options=${options//SIZE/$(stat -c %s "$log")}
   fi
-  desk_start "$KOVARINE_PROGRAM" "$log"
+  desk_start_meter --try --no-focus "$log" || { desk_fail "$name: no window"; continue; }
   pid=$DESK_PID
-  wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
-  desk_wait_mapped "$wid"
-  desk_wait_framed "$wid"
+  wid=$DESK_MAIN
   desk_wait_drawn
   cp "$DESK_TMP/before.png" "$DESK_TMP/$name-before.png"
   for step in 1 2; do
@@ -103,9 +101,6 @@ for row in "${cases[@]}"; do
   desk_wait_exit "$pid" 2
   desk_expect_eq "$name: exit status" 0 "$DESK_STATUS"
 done
-# Screenshots for a reader: kept when DESK_SHOTS names a folder.
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png "$DESK_SHOTS"/
-fi
+# Screenshots for a reader, in the case's folder.
+cp "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png "$(desk_shots)"/
 desk_finish

@@ -9,9 +9,7 @@ source "$(dirname "$0")/lib_user_files.sh"
 desk_init qt_many_parts
 desk_qt_env
 desk_start_x
-fixed_clock=$(desk_fixed_clock_library)
-shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 inotify_fds() { find "/proc/$1/fd" -lname 'anon_inode:inotify' -printf '%f\n' 2>/dev/null; }
 inotify_instances() { inotify_fds "$1" | wc -l; }
@@ -41,9 +39,9 @@ for row in "one 0" "many $((size / 312))"; do
   mkdir -p "$folder"
   write_to "$folder" 2027-02-19 "$split"
   parts=$(($(find "$folder" -name 'usage.g*' | wc -l)))
-  desk_start env -u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-19 20:00:00' "$KOVARINE_PROGRAM" "$folder/usage.log"
+  desk_start_meter --try --wait shown --clock '2027-02-19 20:00:00' "$folder/usage.log" || { desk_fail "$name: no window"; continue; }
   pid=$DESK_PID
-  wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
+  wid=$DESK_MAIN
   desk_check "$name: drawn" desk_wait_for 10 drawn "$DESK_TMP/before.png"
   counted[$name]="$(inotify_instances "$pid") $(inotify_watches "$pid")"
   if [ "$name" = many ]; then

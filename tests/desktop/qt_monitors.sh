@@ -12,17 +12,15 @@ desk_qt_env
 desk_start_x 2304x1024
 desk_set_monitors '1024x768+0+0*' 1280x1024+1024+0 || desk_fail "no RandR monitors"
 desk_start_wm
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 
 write_settings() { desk_write_settings "$ini" 0 "$@"; }  # Left Top Width Height
 saved() { desk_saved "$ini"; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  desk_wait_mapped "$wid" && desk_wait_framed "$wid"
+  desk_start_meter --try --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 close_meter() { desk_close "$wid" "$DESK_PID" "$1" 1; }
 

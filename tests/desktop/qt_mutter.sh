@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init qt_mutter
 desk_qt_env
 desk_start_mutter 1024x768 || { desk_fail "no mutter"; desk_finish; }
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 desk_write_settings "$ini" 0 200 100 346 139
@@ -19,8 +18,8 @@ unset QT_QPA_PLATFORM
 
 saved() { desk_saved "$ini"; }
 start_meter() {
-  desk_start env WAYLAND_DISPLAY="$DESK_MUTTER_WAYLAND" "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid" && desk_wait_framed "$wid"
+  desk_start_meter --try --no-focus --env WAYLAND_DISPLAY="$DESK_MUTTER_WAYLAND" "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 close_meter() {
   xdotool windowactivate --sync "$wid" 2>/dev/null

@@ -20,14 +20,14 @@ if [ "$mode" = scale2 ]; then
 fi
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
-mkdir -p "$DESK_ROOT/build/desktop-shots"
+shots=$(desk_shots)
 
 # Starts the meter, waits until it is framed and shown, and sets $wid.
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  desk_wait_mapped "$wid"
-  [ "$mode" = none ] || desk_wait_framed "$wid"
+  local wait=framed
+  [ "$mode" = none ] && wait=mapped
+  desk_start_meter --try --wait "$wait" --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 
 # The placement in the program's window coordinates (screen pixels ÷ scale): the frame's outer
@@ -68,7 +68,7 @@ desk_expect_eq "round 1: outer frame from the defaults" "$default_left $default_
 # The client is the outer size less openbox's frame at any scale, none without a window manager.
 if [ "$mode" = none ]; then design_client="346 139"; else design_client="344 114"; fi
 desk_expect_eq "round 1: client area in window units" "$design_client" "$(client_in_window_units "$wid")"
-desk_screenshot "$DESK_ROOT/build/desktop-shots/qt-placement-$mode.png"
+desk_screenshot "$shots/qt-placement-$mode.png"
 # No task-bar button and above other windows, said to the window manager in _NET_WM_STATE (with
 # no window manager the property is what the program set before mapping).
 desk_check "round 1: _NET_WM_STATE_SKIP_TASKBAR" desk_has_state "$wid" _NET_WM_STATE_SKIP_TASKBAR

@@ -7,8 +7,8 @@
 # Space's new state; the menu's items as the keys walk them, each with its kind and state (a
 # submenu, a radio item selected or not, a check item checked or not, a disabled item); the maximum-time dialog's value with
 # its unit at the opening, at each change and at its limit, and Enter on 中止 after Shift+Tab
-# cancelling; the version dialog's texts; after each dialog, ← still steps. DESK_SHOTS, when
-# set, names a folder for the transcript (heard.txt).
+# cancelling; the version dialog's texts; after each dialog, ← still steps. The transcript
+# (heard.txt) is kept in the case's folder $DESK_SHOTS.
 source "$(dirname "$0")/lib.sh"
 desk_init qt_speech
 desk_qt_env

@@ -11,14 +11,13 @@ desk_start_x 1024x768
 desk_start_wm
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 write_settings() { desk_write_settings "$ini" "$@"; }  # State Left Top Width Height
 saved() { desk_saved "$ini" State Left Top Width Height; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
+  desk_start_meter --try --wait shown "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 maximized() { desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT && desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_HORZ; }
 normal() { ! desk_has_state "$1" _NET_WM_STATE_MAXIMIZED_VERT && ! desk_has_state "$1" _NET_WM_STATE_HIDDEN; }

@@ -20,8 +20,7 @@ fi
 desk_give "$dir/usage.log"
 ini="$dir/Kovarine.ini"
 export DISPLAY=$DESK_SWAY_X
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 # A screenshot of the compositor's output (grim, as the session's user).
 sway_shot() {
   desk_as_user WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" grim "$dir/shot.png" && cp "$dir/shot.png" "$1"
@@ -44,9 +43,9 @@ sys.exit(0 if any(n.get("pid") == int(sys.argv[1]) and n.get("focused") for n in
 
 # On Xwayland.
 start_x() {
-  desk_start "${DESK_AS_USER[@]}" WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" DISPLAY="$DESK_SWAY_X" \
-    "$program" "$dir/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"
+  desk_start_meter --try --wait mapped --no-focus --as-user --program "$program" \
+    --env WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" --env DISPLAY="$DESK_SWAY_X" "$dir/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 close_x() {
   xdotool windowfocus --sync "$wid" 2>/dev/null
@@ -85,7 +84,8 @@ for round in 1 2 3 4 5; do
   # On the real clock even when the suite gives the programs another day: under libfaketime the
   # Qt program on Wayland itself stops taking keys now and then (seen here in 3 of 5 rounds), and
   # what these rounds judge, the user's own file left as it is, does not hang on the date.
-  desk_start "${DESK_AS_USER[@]}" LD_PRELOAD= WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$program" "$dir/usage.log" "$ini"
+  desk_start_meter --wait none --as-user --program "$program" --env LD_PRELOAD= \
+    --env WAYLAND_DISPLAY="$DESK_SWAY_WAYLAND" "$dir/usage.log" "$ini"
   desk_wait_for 10 focused "$DESK_PID" || { desk_fail "Wayland round $round: no focused window"; continue; }
   if [ "$round" = 1 ]; then
     desk_expect_eq "Wayland: the note, once" 1 "$(notes 'Wayland itself')"

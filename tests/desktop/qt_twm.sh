@@ -8,8 +8,7 @@ desk_init qt_twm
 desk_qt_env
 desk_start_x 1024x768
 desk_start_twm || desk_fail "no twm"
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 desk_write_settings "$ini" 0 200 100 346 139
@@ -17,8 +16,8 @@ cp "$ini" "$DESK_TMP/own.ini"
 
 saved() { desk_saved "$ini"; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") && desk_wait_mapped "$wid"
+  desk_start_meter --try --wait mapped --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 client_is() { test "$(desk_client_geometry "$1")" = "$2"; }
 close_meter() { desk_close "$wid" "$DESK_PID" "$1" 1; }

@@ -14,10 +14,8 @@ desk_start_x 1024x768
 desk_start_wm
 desk_start_session_bus || { desk_fail "no session bus"; desk_finish; }
 desk_start_dunst || { desk_fail "no dunst"; desk_finish; }
-fixed_clock=$(desk_fixed_clock_library)
 report="$(dirname "$KOVARINE_SAMPLE")/../report/kovarine-report"
-shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 month=2027-02 from=2027-01-01 last=2027-02-28
 "$KOVARINE_SAMPLE" "$DESK_TMP/full.log" --from "$from" --to "$last" >/dev/null
@@ -43,7 +41,8 @@ expect_count() {
 }
 
 sample "$DESK_TMP/usage.log" "$start"
-run() { desk_start env -u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS LD_PRELOAD="$fixed_clock" FAKETIME='@2027-02-10 12:00:00' "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"; }
+# Both start before either shows a window.
+run() { desk_start_meter --wait none --clock '2027-02-10 12:00:00' "$DESK_TMP/usage.log" "$DESK_TMP/Kovarine.ini"; }
 run
 first=$DESK_PID
 run

@@ -16,8 +16,7 @@ desk_init qt_user_files
 desk_qt_env
 desk_start_x 1024x768
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 1 >/dev/null
-shots="${KOVARINE_SHOTS:-$DESK_TMP/shots}"
-mkdir -p "$shots"
+shots=$(desk_shots)
 
 # The twelve lines the meter writes, with the place and the 3-D option the editor saved.
 expected_saved='[Settings]|State=0|Left=100|Top=120|Width=346|Height=139|PosMode=0|AxisMode=0|AxisMins=180|AxisOver=True|ViewMode=0|GrafType=1'
@@ -34,9 +33,8 @@ for row in "${editor_rows[@]}"; do
   ini="$DESK_TMP/$name/Kovarine.ini"
   # shellcheck disable=SC2059
   printf "${row#*|}" >"$ini"
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || { desk_fail "$name: no window"; continue; }
-  desk_wait_mapped "$wid"
+  desk_start_meter --try --wait mapped --no-focus "$DESK_TMP/usage.log" "$ini" || { desk_fail "$name: no window"; continue; }
+  wid=$DESK_MAIN
   read -r x y _ _ < <(desk_client_geometry "$wid")
   desk_expect_eq "$name: opens where the file says" "100 120" "$x $y"
   desk_screenshot "$shots/editor-$name.png" "$wid"
@@ -53,12 +51,12 @@ twelve_lines() { [ "$(grep -c $'\r$' "$1" 2>/dev/null)" = 12 ]; }
 names="$DESK_TMP/names"
 mkdir -p "$names/files" "$names/conf dir" "$names/work"
 cp "$DESK_TMP/usage.log" "$names/files/plain.log"
-desk_start "$KOVARINE_PROGRAM" "$names/files/plain.log" "$names/conf dir/plain/Kovarine.ini"
-wid=$(desk_wait_window "$DESK_PID") || { desk_fail "plain: no window"; desk_finish; }
+desk_start_meter --wait shown "$names/files/plain.log" "$names/conf dir/plain/Kovarine.ini"
+wid=$DESK_MAIN
 desk_check "plain: drawn" desk_wait_for 5 shot_of "$shots/names-plain.png"
 desk_close "$wid" "$DESK_PID" "plain"
-desk_start "$KOVARINE_PROGRAM" "$names/files/none.log"
-wid=$(desk_wait_window "$DESK_PID") || { desk_fail "no data: no window"; desk_finish; }
+desk_start_meter --wait shown "$names/files/none.log"
+wid=$DESK_MAIN
 desk_check "no data: drawn" desk_wait_for 5 shot_of "$shots/names-no-data.png"
 desk_close "$wid" "$DESK_PID" "no data"
 desk_check "the no-data view differs from the data" eval '! desk_same_pixels "$shots/names-plain.png" "$shots/names-no-data.png"'
@@ -82,10 +80,9 @@ for row in "${name_rows[@]}"; do
   ini=${args[${#args[@]} - 1]}
   (cd "$names/work" && cp "$DESK_TMP/usage.log" "./$billing" 2>/dev/null || cp "$DESK_TMP/usage.log" "$billing")
   find "$names" | sort >"$DESK_TMP/before"
-  (cd "$names/work" && exec "$KOVARINE_PROGRAM" "${args[@]}") >"$DESK_TMP/program-names.log" 2>&1 &
-  pid=$!
-  DESK_STARTED+=("$pid")
-  wid=$(desk_wait_window "$pid") || { desk_fail "$name: no window"; continue; }
+  desk_start_meter --try --wait shown --in "$names/work" -- "${args[@]}" || { desk_fail "$name: no window"; continue; }
+  pid=$DESK_PID
+  wid=$DESK_MAIN
   desk_check "$name: the file's picture" desk_wait_for 5 same_as "$shots/names-plain.png"
   cp "$DESK_TMP/now.png" "$shots/names-$(echo "$name" | tr -c 'a-zA-Z0-9\n' -).png"
   desk_close "$wid" "$pid" "$name"
@@ -99,8 +96,8 @@ done
 links="$DESK_TMP/links"
 desk_link_settings "$links" '[Settings]\nLeft=100\nTop=120\nGrafType=1\n' 'alerts on\n'
 "$KOVARINE_SAMPLE" "$links/usage.log" --from 2027-01-01 --to 2027-02-20 --plan 2027-02=1時間コース >/dev/null
-desk_start env -u FAKETIME_FMT -u FAKETIME_SHARED -u FAKETIME_ONLY_CMDS LD_PRELOAD="$(desk_fixed_clock_library)" FAKETIME='@2027-02-20 12:00:00' "$KOVARINE_PROGRAM" "$links/usage.log" "$links/conf/Kovarine.ini"
-wid=$(desk_wait_window "$DESK_PID") || { desk_fail "links: no window"; desk_finish; }
+desk_start_meter --wait shown --clock '2027-02-20 12:00:00' "$links/usage.log" "$links/conf/Kovarine.ini"
+wid=$DESK_MAIN
 desk_check "links: the alert is written to the link's target" \
   desk_wait_for 5 grep -q '^fired 2027-02 ' "$links/repo/Kovarine.alerts"
 desk_close "$wid" "$DESK_PID" "links"

@@ -56,8 +56,7 @@ while [ -z "$found" ] && [ "$(desk_ms_since "$opened")" -lt 36000 ]; do
   if sprite_seen "$DESK_TMP/flight-$n.png"; then found=$n; fi
 done
 desk_check "the aeroplane shows in a frame of the flight ($n frames taken)" test -n "$found"
-[ -n "$found" ] && mkdir -p "$DESK_ROOT/build/desktop-shots" &&
-  cp "$DESK_TMP/flight-$found.png" "$DESK_ROOT/build/desktop-shots/qt-version-flight.png"
+[ -n "$found" ] && desk_keep "$DESK_TMP/flight-$found.png" qt-version-flight.png
 
 xdotool key a  # any key closes the dialog
 desk_check "a key closes the dialog" desk_wait_gone "$dialog"

@@ -20,8 +20,7 @@ desk_init "qt_wm_$desktop"
 desk_qt_env
 desk_start_x "$([ "$desktop" = weston ] && echo 1280x1024 || echo 1024x768)"
 desk_start_desktop "$desktop" || { desk_fail "$desktop did not start"; desk_finish; }
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 "$KOVARINE_SAMPLE" "$DESK_TMP/usage.log" --years 2 >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
 places_itself="" no_states=""
@@ -33,9 +32,10 @@ saved() { desk_saved "$ini"; }
 frame_place() { desk_frame_geometry "$1" | cut -d' ' -f1-2; }
 frame_place_is() { [ "$(frame_place "$1")" = "$2" ]; }
 start_meter() {
-  desk_start "$KOVARINE_PROGRAM" "$DESK_TMP/usage.log" "$ini"
-  wid=$(desk_wait_window "$DESK_PID") || return 1
-  [ "$1" = minimized ] || desk_wait_mapped "$wid"
+  local wait=mapped
+  [ "$1" = minimized ] && wait=shown
+  desk_start_meter --try --wait "$wait" --no-focus "$DESK_TMP/usage.log" "$ini" || return 1
+  wid=$DESK_MAIN
 }
 # Esc where keys reach the window, the close box's request where they cannot.
 close_meter() {

@@ -27,19 +27,14 @@ done
 
 desk_start_x
 desk_start_wm
-desk_start "$DESK_ROOT/scripts/run"
-pid=$DESK_PID
 # The build is checked first: give it time.
-wid=""
-for _ in 1 2 3 4 5 6; do
-  wid=$(desk_wait_window "$pid" 2>/dev/null) && break
-done
-if [ -z "$wid" ]; then
+if ! desk_start_meter --try --within 60 --program "$DESK_ROOT/scripts/run"; then
   desk_fail "live display: no meter window"
   cat "$DESK_TMP"/program-*.log >&2
   desk_finish
 fi
-desk_wait_framed "$wid"
+pid=$DESK_PID
+wid=$DESK_MAIN
 desk_key "$wid" Escape
 desk_wait_exit "$pid" 1
 desk_expect_eq "live display: scripts/run returns with the meter's status" 0 "$DESK_STATUS"

@@ -18,9 +18,9 @@ log="$DESK_TMP/usage.log"
 mapfile -t days < <(desk_days_of_this_month)
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$log")" --from "$(desk_date '-400 days')" \
   --to "${days[0]}" >/dev/null
-desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
+desk_start_meter --wine "$(desk_winpath "$log")"
 pid=$DESK_PID
-form=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "no window"; desk_finish; }
+form=$DESK_FORM
 read -r _ _ l t _ _ <<<"$form"
 
 month=$(desk_date "" +%Y年\ %-m月)
@@ -61,9 +61,6 @@ xdotool key Escape
 desk_wait_exit "$pid" 5
 desk_expect_eq "exit status" 0 "$DESK_STATUS"
 kill "$listener" 2>/dev/null
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  cp "$DESK_TMP/meter.tree" "$DESK_SHOTS/win32-meter.tree"
-  cp "$DESK_TMP/events.txt" "$DESK_SHOTS/win32-events.txt"
-fi
+desk_keep "$DESK_TMP/meter.tree" win32-meter.tree
+desk_keep "$DESK_TMP/events.txt" win32-events.txt
 desk_finish

@@ -20,9 +20,9 @@ heard="$DESK_TMP/heard.txt"
 desk_start "$DESK_ROOT/scripts/wine-run" "$KOVARINE_READER" follow "$(desk_winpath "$heard")" 60
 reader=$DESK_PID
 desk_check "the reader follows the focus" desk_wait_for 20 grep -q '^ready$' "$heard"
-desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
+desk_start_meter --wine "$(desk_winpath "$log")"
 pid=$DESK_PID
-form=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "no window"; desk_finish; }
+form=$DESK_FORM
 read -r _ _ l t _ _ <<<"$form"
 count() { grep -c '' "$heard"; }
 since() { tail -n "+$(($1 + 1))" "$heard"; }

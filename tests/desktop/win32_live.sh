@@ -73,9 +73,9 @@ for name in appended renamed continuation one-second remade linked later; do
   else
     cp "$DESK_TMP/through0/usage.log" "$log"
   fi
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$log")"
+  desk_start_meter --wine --try "$(desk_winpath "$log")" || { desk_fail "$name: no window"; continue; }
   pid=$DESK_PID
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "$name: no window"; continue; }
+  line=$DESK_FORM
   read -r _ _ l t r b _ <<<"$line"
   crop="$((r - l))x$((b - t))+$l+$t"
   desk_wait_drawn
@@ -99,8 +99,5 @@ for name in appended renamed continuation one-second remade linked later; do
   desk_wait_exit "$pid" 5
   desk_expect_eq "$name: exit status" 0 "$DESK_STATUS"
 done
-if [ -n "${DESK_SHOTS:-}" ]; then
-  mkdir -p "$DESK_SHOTS"
-  for f in "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png; do cp "$f" "$DESK_SHOTS/win32-$(basename "$f")"; done
-fi
+for f in "$DESK_TMP"/*-before.png "$DESK_TMP"/*-after.png; do desk_keep "$f" "win32-$(basename "$f")"; done
 desk_finish

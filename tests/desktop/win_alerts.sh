@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init win_alerts
 desk_start_x 1024x768
 desk_wine_env
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 month=$(desk_date "" +%Y-%m)
 last=$(date -d "$month-01 +1 month -1 day" +%F)
 # A 5-hour plan, which the month's reports to its last day pass.
@@ -29,9 +28,9 @@ icon_shown() {
 # The balloon's white in the corner above the notification area.
 balloon_pixels() { desk_count_colour "$1" 255 255 255 260x95+540+485; }
 start_meter() {
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
+  desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")" || return 1
   local line
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || return 1
+  line=$DESK_FORM
   read -r _ _ l t _ <<<"$line"
 }
 close_meter() {

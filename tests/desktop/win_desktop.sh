@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init win_desktop
 desk_start_x 1024x768
 desk_wine_env
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 2 >/dev/null
 desk_wine_run "$KOVARINE_SPRITES" "$(desk_winpath "$DESK_TMP/sprites")" >/dev/null
 ini="$DESK_TMP/Kovarine.ini"
@@ -19,9 +18,9 @@ where="$DESK_TMP/where.txt"
 saved() { desk_saved "$ini"; }  # "Left Top Width Height" from the settings file
 # Starts the meter and waits for its main window; sets $form to "L T R B" of its outer frame.
 start_meter() {
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
+  desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")" || return 1
   local line
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || return 1
+  line=$DESK_FORM
   read -r _ _ l t r b _ <<<"$line"
   form="$l $t $r $b"
 }
@@ -51,8 +50,8 @@ done
 # small caption bar at the desktop's bottom left; a double-click on it restores the window to its
 # saved place.
 sed 's/^State=0\r$/State=1\r/' "$DESK_TMP/round-1.ini" >"$ini"
-desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
-if line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$'); then
+if desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"; then
+  line=$DESK_FORM
   read -r _ _ l t r b cl ct cr cb _ <<<"$line"
   desk_check "minimized: a caption bar at the bottom left ($l $t $r $b)" \
     test $((l == 0 && b == 600 && b - t < 40 && cl == cr)) = 1

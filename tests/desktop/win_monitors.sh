@@ -9,8 +9,7 @@
 source "$(dirname "$0")/lib.sh"
 desk_init win_monitors
 desk_start_x 2400x1100
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 ini="$DESK_TMP/Kovarine.ini"
 where="$DESK_TMP/where.txt"
 
@@ -29,9 +28,9 @@ start_desktop() {
 # Starts the meter; sets $form to "L T W H" of its outer frame (Windows' coordinates) and
 # $panel_x, $panel_y to a point of its view panel on the X screen.
 start_meter() {
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
+  desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")" || return 1
   local line origin_x origin_y
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || return 1
+  line=$DESK_FORM
   read -r _ _ l t r b _ <<<"$line"
   form="$l $t $((r - l)) $((b - t))"
   # The X screen's top left is the top left of the monitors' union.

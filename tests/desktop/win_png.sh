@@ -9,8 +9,7 @@ source "$(dirname "$0")/lib.sh"
 desk_init win_png
 desk_start_x 1024x768
 desk_wine_prefix png .kovarine-png desk_wine_desktop_setup
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years 1 >/dev/null
 where="$DESK_TMP/where.txt"
 pictures="$DESK_TMP/画像 📈"
@@ -25,9 +24,9 @@ set_dpi() {
 # Starts the meter on the settings file and waits for its window: $l $t $r $b its outer frame,
 # $cl $ct $cr $cb its client area.
 start_meter() {
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
+  desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")" || return 1
   local line
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || return 1
+  line=$DESK_FORM
   read -r _ _ l t r b cl ct cr cb _ <<<"$line"
 }
 # Esc after a click on the middle of the caption, clear of its buttons and of the frame, which is

@@ -15,8 +15,8 @@ desk_wine_run "$KOVARINE_SAMPLE" "$(desk_winpath "$DESK_TMP/usage.log")" --years
 # The running month may be over its plan: its notification area would take the keyboard.
 desk_link_settings "$DESK_TMP" '[Settings]\nLeft=100\nTop=120\nViewMode=0\nGrafType=1' 'alerts off\n'
 
-desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$DESK_TMP/conf/Kovarine.ini")"
-if line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$'); then
+if desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$DESK_TMP/conf/Kovarine.ini")"; then
+  line=$DESK_FORM
   read -r _ _ l t _ <<<"$line"
   desk_expect_eq "opens where the editor-saved file says" "100 120" "$l $t"
   desk_wine_activate "$l" "$t"
@@ -51,8 +51,8 @@ for row in "one 0" "many $((size / 312))"; do
   else
     cp "$DESK_TMP/usage.log" "$DESK_TMP/$name/usage.log"
   fi
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/$name/usage.log")"
-  line=$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$') || { desk_fail "$name: no window"; continue; }
+  desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/$name/usage.log")" || { desk_fail "$name: no window"; continue; }
+  line=$DESK_FORM
   process=$(wine_process "$DESK_TMP/$name/usage.log") || { desk_fail "$name: no process"; continue; }
   counted=$(threads "$process")
   desk_log "$name: $(find "$DESK_TMP/$name" -name 'usage.g*' | wc -l) continuation files, $counted threads"

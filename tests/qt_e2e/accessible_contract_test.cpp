@@ -32,11 +32,7 @@ void Record(QAccessibleEvent* event) {
 TEST(QtAccessibleContract, AnnouncesWhatChangedOnceAndAnswersTheTexts) {
   RecordingForm form(platform::FormDesign{});
   QWidget window;
-  platform::ControlDesign design;
-  design.id = 1;
-  design.width = 40;
-  design.height = 20;
-  platform::QtPictureWidget picture(design, 0, 1.0, form, &window);
+  platform::QtPictureWidget picture(test::Control(1, -1, 0, 0, 40, 20), 0, 1.0, form, &window);
   window.show();
   std::vector<std::string> events;
   recorded = &events;

@@ -7,6 +7,7 @@
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_services.h"
 #include "platform/scale.h"
+#include "tests/support/recording_form.h"
 
 namespace kovarine::platform {
 namespace {
@@ -21,8 +22,8 @@ class PaintingForm : public FormHandlers {
     design.caption = "paint";
     design.clientWidth = 120;
     design.clientHeight = 60;
-    design.controls.push_back(ControlDesign{kOnRequest, -1, 0, 0, 50, 40, false, true, false});
-    design.controls.push_back(ControlDesign{kKept, -1, 60, 0, 50, 40, false, true, true});
+    design.controls = {test::Control(kOnRequest, -1, 0, 0, 50, 40, false, true, false),
+                       test::Control(kKept, -1, 60, 0, 50, 40, false, true, true)};
     return design;
   }
   bool Load(FormHost& formHost) override {
