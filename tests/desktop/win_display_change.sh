@@ -10,8 +10,7 @@
 source "$(dirname "$0")/lib.sh"
 desk_init win_display_change
 desk_start_x 2400x1100
-shots="$DESK_ROOT/build/desktop-shots"
-mkdir -p "$shots"
+shots=$(desk_shots)
 ini="$DESK_TMP/Kovarine.ini"
 where="$DESK_TMP/where.txt"
 
@@ -24,8 +23,8 @@ monitors() { desk_wine_where "$where"; grep '^monitor ' "$where" | cut -d' ' -f2
 # Starts the meter; sets $form to "L T W H" of its outer frame and $panel_x, $panel_y to a point
 # of its view panel.
 start_meter() {
-  desk_wine_start "$KOVARINE_PROGRAM" "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")"
-  took_form "$(desk_wine_wait_where "$where" '^form [0-9]+ .* Kovarine$')"
+  desk_start_meter --wine --try "$(desk_winpath "$DESK_TMP/usage.log")" "$(desk_winpath "$ini")" || return 1
+  took_form "$DESK_FORM"
 }
 # Sets $form and the panel's point from a form line of $where ($1); fails on none.
 took_form() {
