@@ -14,6 +14,7 @@
 
 #include "base/status.h"
 #include "billing/head_index.h"
+#include "billing/paged_text.h"
 #include "billing/report_format.h"
 #include "billing/usage_record.h"
 #include "platform/byte_buffer.h"
@@ -24,21 +25,33 @@ namespace kovarine {
 
 // The bytes of the billing file and its continuation files, immutable once made, with the
 // search of their block headers (its index built when the searches need it). Shared by the
-// cache and the loaders, never copied.
+// cache and the loaders, never copied. A long text is not held but paged (PagedText): its
+// searches and cuts go through its key table and its files, with the same answers.
 class LogText {
  public:
   // The first `size` bytes of buffer; the rest of it is room for bytes appended later.
   LogText(platform::ByteBuffer buffer, std::size_t size);
   explicit LogText(std::string_view bytes);
+  explicit LogText(std::shared_ptr<const PagedText> paged);
   LogText(const LogText&) = delete;
   LogText& operator=(const LogText&) = delete;
 
+  // The bytes of a held text; empty for a paged one.
   std::string_view bytes() const { return {storage_->buffer.data(), size_}; }
+  // The paged text, or nullptr for a held one.
+  const PagedText* Paged() const { return paged_.get(); }
+  // Bytes in the text, held or paged.
+  std::size_t Size() const { return paged_ ? paged_->size() : size_; }
+  // Whether a header opening stands anywhere in the text.
+  bool HoldsOpening() const;
   const HeadSearch& search() const { return search_; }
   // The header index, built now if its searches had not needed it yet.
   const HeadIndex& index() const { return search_.Built(); }
   // The text to search: plain byte searches until they would cost more than the index.
-  SearchText View() const { return SearchText{bytes(), &search_}; }
+  SearchText View() const {
+    if (paged_) return SearchText{{}, nullptr, nullptr, paged_.get(), paged_->size()};
+    return SearchText{bytes(), &search_};
+  }
   // The same with the index built now.
   SearchText IndexedView() const {
     search_.Built();
@@ -53,6 +66,9 @@ class LogText {
   // buffer and takes over the header search (see HeadSearch), so that appended bytes cost what
   // they hold, not the whole text. Throws std::bad_alloc when memory runs out.
   std::shared_ptr<const LogText> Extended(std::size_t count) const;
+  // For a paged text that is the longest of its table: the text with `appended`, which its last
+  // file now holds after it. Throws std::bad_alloc when memory runs out.
+  std::shared_ptr<const LogText> Appended(std::string_view appended) const;
 
   // The one empty text.
   static std::shared_ptr<const LogText> Empty();
@@ -79,6 +95,7 @@ class LogText {
   std::shared_ptr<Storage> storage_;
   std::size_t size_ = 0;
   HeadSearch search_;
+  std::shared_ptr<const PagedText> paged_;
   mutable std::optional<MonthRecords> lastMonth_;
 };
 
@@ -119,6 +136,12 @@ struct LogTextResult {
 // three characters.
 std::optional<std::string> ContinuationPath(std::string_view path, int number);
 
+// How the reader keeps a text: held in memory below heldBytes, paged from there on.
+struct TextLimits {
+  std::uintmax_t heldBytes = std::uintmax_t{4} << 20;
+  PagedText::Sizes paged;
+};
+
 class LogReader {
  public:
   // Bytes a read leaves free after the text for appended reports (about 770 blocks).
@@ -128,13 +151,15 @@ class LogReader {
   static constexpr std::size_t kTailCheck = std::size_t{64} << 10;
 
   explicit LogReader(platform::MessageService& messages,
-                     platform::FileAccess& files = platform::RealFileAccess());
+                     platform::FileAccess& files = platform::RealFileAccess(), TextLimits limits = {});
 
   // The text of the billing file at path followed by its continuation files. The empty text with
   // kDone when no ordinary file is there (nothing at the path, or no folder on the way); kFailed,
   // after the message "<path> の読取に失敗しました", when the files cannot be read: a path the
   // system rejects, a file that does not open, is no ordinary file once open or fails a read, or
-  // more bytes than memory can hold. A cache hit opens no file and copies nothing.
+  // more bytes than memory can hold. A cache hit opens no file and copies nothing. A paged text
+  // (of limits' heldBytes and more) is taken from the cache only while every file keeps the
+  // time stamp, length and identity it was read with, since its bytes are read again from them.
   LogTextResult GetLogText(std::string_view path);
 
   // Number of continuation files that exist without a gap, counting from number 0.
@@ -163,9 +188,11 @@ class LogReader {
   Parts ProbeParts(std::string_view path) const;
   bool ReadAppended(const std::vector<FileStamp>& now);
   bool ReadFresh(std::string_view path, std::uintmax_t mainSize, const Parts& parts);
+  bool ReadPaged(std::string_view path, std::uintmax_t mainSize, const Parts& parts);
 
   platform::MessageService& messages_;
   platform::FileAccess& files_;
+  TextLimits limits_;
   LogCache cache_;
 };
 

@@ -1,0 +1,151 @@
+#include "billing/key_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "base/byte_search.h"
+#include "billing/head_index.h"
+#include "billing/report_format.h"
+#include "platform/codepage.h"
+
+namespace kovarine {
+namespace {
+
+// Where a header's first month cell ("  YY年MM月") begins.
+constexpr std::size_t kFirstCell = 28;
+constexpr std::size_t kMonthTailBytes = kMonthKeyBytes - kFirstCell;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
+
+const std::string& YearMark() {
+  static const std::string mark = platform::EncodeCp932("年");
+  return mark;
+}
+
+const std::string& MonthMark() {
+  static const std::string mark = platform::EncodeCp932("月");
+  return mark;
+}
+
+// The two-digit year of the cell "  YY年" at `at`, or -1.
+int YearCell(const char* at) {
+  const std::string& year = YearMark();
+  if (at[0] != ' ' || at[1] != ' ' || !IsDigit(at[2]) || !IsDigit(at[3])) return -1;
+  if (std::memcmp(at + 4, year.data(), year.size()) != 0) return -1;
+  return TwoDigits(at + 2);
+}
+
+// "  YY年MM月" written at out (10 bytes).
+char* PutMonthCell(char* out, int year, int month) {
+  *out++ = ' ';
+  *out++ = ' ';
+  *out++ = static_cast<char>('0' + year / 10);
+  *out++ = static_cast<char>('0' + year % 10);
+  out = std::copy(YearMark().begin(), YearMark().end(), out);
+  *out++ = static_cast<char>('0' + month / 10);
+  *out++ = static_cast<char>('0' + month % 10);
+  return std::copy(MonthMark().begin(), MonthMark().end(), out);
+}
+
+}  // namespace
+
+std::optional<std::size_t> YearKeyOf(std::string_view key) {
+  if (key.size() < kYearKeyBytes || !key.starts_with(HeadOpening())) return std::nullopt;
+  const int year = YearCell(key.data() + kFirstCell);
+  if (year < 0) return std::nullopt;
+  return static_cast<std::size_t>(year);
+}
+
+std::optional<std::size_t> MonthKeyOf(std::string_view key) {
+  if (key.size() < kMonthKeyBytes) return std::nullopt;
+  const auto year = YearKeyOf(key);
+  const char* month = key.data() + kFirstCell + 4 + YearMark().size();
+  if (!year || !IsDigit(month[0]) || !IsDigit(month[1])) return std::nullopt;
+  const int first = TwoDigits(month);
+  if (first < 1 || first > 12) return std::nullopt;
+  // The key these months would make: three months on from the first, with the gaps between.
+  char expected[kMonthTailBytes + 16];
+  char* out = expected;
+  int y = static_cast<int>(*year);
+  int m = first;
+  for (int column = 0; column < 3; ++column) {
+    if (column > 0) out = std::copy_n("     |  ", 8, out);
+    out = PutMonthCell(out, y, m);
+    if (++m > 12) {
+      m = 1;
+      y = (y + 1) % 100;
+    }
+  }
+  if (static_cast<std::size_t>(out - expected) != kMonthTailBytes ||
+      std::memcmp(expected, key.data() + kFirstCell, kMonthTailBytes) != 0) {
+    return std::nullopt;
+  }
+  return *year * 12 + static_cast<std::size_t>(first - 1);
+}
+
+void KeyTable::Take(std::string_view window, std::size_t limit, std::size_t base, std::size_t oldEnd) {
+  const std::string_view opening = HeadOpening();
+  static const std::size_t probe = KeyProbe(opening);
+  limit = std::min(limit, window.size());
+  for (std::size_t at = FindBytes(window, opening, 0, probe); at != std::string_view::npos && at < limit;
+       at = FindBytes(window, opening, at + 1, probe)) {
+    const std::string_view key = window.substr(at);
+    const std::size_t position = base + at;
+    // What reached beyond the old end is new: the opening, the year key, the month key.
+    if (position + opening.size() > oldEnd) ++openings_;
+    if (position + kYearKeyBytes > oldEnd) {
+      if (const auto year = YearKeyOf(key); year && !yearFirst_[*year]) yearFirst_[*year] = position;
+    }
+    if (!covers_ || position + kMonthKeyBytes <= oldEnd) continue;
+    if (const auto month = MonthKeyOf(key)) {
+      if (position > std::numeric_limits<std::uint32_t>::max()) {
+        covers_ = false;
+        for (auto& positions : months_) std::vector<std::uint32_t>().swap(positions);
+        continue;
+      }
+      months_[*month].push_back(static_cast<std::uint32_t>(position));
+    }
+  }
+}
+
+KeyTable::Answer KeyTable::First(std::string_view key, std::size_t start, std::size_t end) const {
+  if (key.size() == kYearKeyBytes) {
+    const auto year = YearKeyOf(key);
+    if (!year) return std::nullopt;
+    const std::optional<std::size_t>& first = yearFirst_[*year];
+    if (!first) return std::optional<std::size_t>();
+    if (start > *first) return std::nullopt;
+    // Any later occurrence ends later still.
+    return *first + key.size() <= end ? first : std::optional<std::size_t>();
+  }
+  if (key.size() != kMonthKeyBytes || !covers_) return std::nullopt;
+  const auto month = MonthKeyOf(key);
+  if (!month) return std::nullopt;
+  const std::vector<std::uint32_t>& positions = months_[*month];
+  const auto it = std::lower_bound(positions.begin(), positions.end(), start);
+  if (it == positions.end() || *it + key.size() > end) return std::optional<std::size_t>();
+  return std::optional<std::size_t>(*it);
+}
+
+KeyTable::Answer KeyTable::Last(std::string_view key, std::size_t start, std::size_t end) const {
+  if (key.size() != kMonthKeyBytes || !covers_) return std::nullopt;
+  const auto month = MonthKeyOf(key);
+  if (!month) return std::nullopt;
+  if (end < key.size()) return std::optional<std::size_t>();
+  // Two occurrences of a month key never overlap, so the last that fits is the plain answer.
+  const std::vector<std::uint32_t>& positions = months_[*month];
+  const auto it = std::upper_bound(positions.begin(), positions.end(), end - key.size());
+  if (it == positions.begin() || *(it - 1) < start) return std::optional<std::size_t>();
+  return std::optional<std::size_t>(*(it - 1));
+}
+
+std::size_t KeyTable::MemoryBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& positions : months_) bytes += positions.capacity() * sizeof(std::uint32_t);
+  return bytes;
+}
+
+}  // namespace kovarine

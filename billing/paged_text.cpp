@@ -1,0 +1,163 @@
+#include "billing/paged_text.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+#include "base/byte_search.h"
+#include "billing/head_index.h"
+#include "billing/report_format.h"
+
+namespace kovarine {
+namespace {
+
+// Bytes a window keeps from the one before for the keys that begin in its last bytes.
+constexpr std::size_t kKeyCarry = kMonthKeyBytes - 1;
+constexpr std::size_t kNoEnd = std::numeric_limits<std::size_t>::max();
+
+// Reads the text's bytes [from, to) from the parts through one buffer of `chunk` bytes beside
+// `keep` bytes carried over, and calls visit(window, limit, base) for each buffer full: window
+// holds the text from base on, and the positions below limit are the window's own (the rest
+// comes again at the front of the next). The last call passes the window's whole size. visit
+// returns false to end the pass. With `settle` each part's size becomes what its file gave (a
+// file may have shrunk). False when a file does not open or a read fails.
+template <typename Visit>
+bool Stream(platform::FileAccess& files, std::vector<PagedText::Part>& parts, std::size_t from, std::size_t to,
+            std::size_t chunk, std::size_t keep, bool settle, Visit visit) {
+  std::string buffer(keep + chunk, '\0');
+  std::size_t length = 0;
+  std::size_t base = from;
+  std::size_t partStart = 0;
+  for (PagedText::Part& part : parts) {
+    const std::size_t partEnd = partStart + part.size;
+    if (part.size == 0 || partEnd <= from) {
+      partStart = partEnd;
+      continue;
+    }
+    if (partStart >= to) break;
+    const auto file = files.OpenForReading(part.path);
+    std::size_t at = std::max(from, partStart);
+    if (!file || !file->Skip(at - partStart)) return false;
+    const std::size_t stop = std::min(partEnd, to);
+    while (at < stop) {
+      const auto count = file->Read(buffer.data() + length, std::min(chunk, stop - at));
+      if (!count) return false;
+      if (*count == 0) break;
+      at += *count;
+      length += *count;
+      if (length > keep) {
+        const std::size_t limit = length - keep;
+        if (!visit(std::string_view(buffer.data(), length), limit, base)) return true;
+        std::memmove(buffer.data(), buffer.data() + limit, keep);
+        base += limit;
+        length = keep;
+      }
+    }
+    if (settle && at < partEnd) {
+      // The file gave fewer bytes than it had: the next follows without a gap.
+      part.size = at - partStart;
+    }
+    partStart += part.size;
+  }
+  visit(std::string_view(buffer.data(), length), length, base);
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<const PagedText> PagedText::Read(platform::FileAccess& files, std::vector<Part> parts, Sizes sizes) {
+  sizes.chunk = std::max<std::size_t>(sizes.chunk, 1);
+  sizes.tail = std::max<std::size_t>(sizes.tail, 128);
+  auto shared = std::make_shared<Shared>();
+  KeyTable& keys = shared->keys;
+  const bool read = Stream(files, parts, 0, kNoEnd, sizes.chunk, kKeyCarry, true,
+                           [&](std::string_view window, std::size_t limit, std::size_t base) {
+                             keys.Take(window, limit, base);
+                             return true;
+                           });
+  if (!read) return nullptr;
+  std::size_t size = 0;
+  for (const Part& part : parts) size += part.size;
+  shared->used = size;
+  // make_shared cannot reach the private constructor.
+  std::shared_ptr<PagedText> text(new PagedText(files, std::move(parts), sizes, std::move(shared), size));
+  const std::size_t kept = std::min(size, sizes.tail);
+  if (!text->ReadFiles(size - kept, kept, text->tail_) || text->tail_.size() != kept) return nullptr;
+  return text;
+}
+
+bool PagedText::ReadFiles(std::size_t at, std::size_t length, std::string& out) const {
+  out.clear();
+  std::size_t partStart = 0;
+  for (const Part& part : parts_) {
+    const std::size_t partEnd = partStart + part.size;
+    if (length == 0) break;
+    if (part.size > 0 && at < partEnd) {
+      const auto file = files_.OpenForReading(part.path);
+      if (!file || !file->Skip(at - partStart)) return false;
+      const std::size_t wanted = std::min(length, partEnd - at);
+      const std::size_t had = out.size();
+      out.resize(had + wanted);
+      const auto count = file->Read(out.data() + had, wanted);
+      if (!count) {
+        out.resize(had);
+        return false;
+      }
+      out.resize(had + *count);
+      if (*count < wanted) return false;
+      at += wanted;
+      length -= wanted;
+    }
+    partStart = partEnd;
+  }
+  return true;
+}
+
+std::string_view PagedText::Bytes(std::size_t at, std::size_t length, std::size_t end, std::string& scratch) const {
+  end = std::min(end, size_);
+  if (at >= end) return {};
+  length = std::min(length, end - at);
+  const std::size_t tailStart = size_ - tail_.size();
+  if (at >= tailStart) return std::string_view(tail_).substr(at - tailStart, length);
+  ReadFiles(at, length, scratch);
+  return scratch;
+}
+
+std::optional<std::size_t> PagedText::Find(std::string_view key, std::size_t start, std::size_t end) const {
+  end = std::min(end, size_);
+  if (key.empty() || start > end || end - start < key.size()) return std::nullopt;
+  const std::size_t probe = KeyProbe(key);
+  std::optional<std::size_t> found;
+  std::vector<Part> parts = parts_;
+  // A failed read finds nothing further, as the bytes it did not give hold nothing.
+  Stream(files_, parts, start, end, sizes_.chunk, key.size() - 1, false,
+         [&](std::string_view window, std::size_t limit, std::size_t base) {
+           const std::size_t at = FindBytes(window, key, 0, probe);
+           if (at == std::string_view::npos || at >= limit) return true;
+           found = base + at;
+           return false;
+         });
+  return found;
+}
+
+std::shared_ptr<const PagedText> PagedText::Extended(std::string_view appended) const {
+  if (!IsLongest() || parts_.empty()) throw std::bad_alloc();
+  std::vector<Part> parts = parts_;
+  parts.back().size += appended.size();
+  std::shared_ptr<PagedText> longer(new PagedText(files_, std::move(parts), sizes_, shared_, size_ + appended.size()));
+  // The keys that begin in the last bytes before the old end may fit only now.
+  const std::size_t carried = std::min({kKeyCarry, size_, tail_.size()});
+  std::string window(std::string_view(tail_).substr(tail_.size() - carried));
+  window += appended;
+  const std::size_t base = size_ - carried;
+  shared_->keys.TakeAppended(window, base, size_);
+  shared_->used = longer->size_;
+  // The kept bytes stay between one and two times their number.
+  const std::size_t keep = tail_.size() + appended.size() > 2 * sizes_.tail ? sizes_.tail : tail_.size() + appended.size();
+  longer->tail_ = tail_;
+  longer->tail_ += appended;
+  longer->tail_.erase(0, longer->tail_.size() - std::min(keep, longer->tail_.size()));
+  return longer;
+}
+
+}  // namespace kovarine
