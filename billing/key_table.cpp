@@ -8,7 +8,6 @@
 #include "base/byte_search.h"
 #include "billing/head_index.h"
 #include "billing/report_format.h"
-#include "platform/codepage.h"
 
 namespace kovarine {
 namespace {
@@ -20,19 +19,13 @@ constexpr std::size_t kMonthTailBytes = kMonthKeyBytes - kFirstCell;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 int TwoDigits(const char* at) { return (at[0] - '0') * 10 + (at[1] - '0'); }
 
-const std::string& YearMark() {
-  static const std::string mark = platform::EncodeCp932("年");
-  return mark;
-}
-
-const std::string& MonthMark() {
-  static const std::string mark = platform::EncodeCp932("月");
-  return mark;
-}
+// The cp932 bytes of 年 and 月 (the keys are matched byte for byte, on every header of a pass).
+constexpr std::string_view kYearMark = "\x94\x4e";
+constexpr std::string_view kMonthMark = "\x8c\x8e";
 
 // The two-digit year of the cell "  YY年" at `at`, or -1.
 int YearCell(const char* at) {
-  const std::string& year = YearMark();
+  const std::string_view year = kYearMark;
   if (at[0] != ' ' || at[1] != ' ' || !IsDigit(at[2]) || !IsDigit(at[3])) return -1;
   if (std::memcmp(at + 4, year.data(), year.size()) != 0) return -1;
   return TwoDigits(at + 2);
@@ -44,10 +37,10 @@ char* PutMonthCell(char* out, int year, int month) {
   *out++ = ' ';
   *out++ = static_cast<char>('0' + year / 10);
   *out++ = static_cast<char>('0' + year % 10);
-  out = std::copy(YearMark().begin(), YearMark().end(), out);
+  out = std::copy(kYearMark.begin(), kYearMark.end(), out);
   *out++ = static_cast<char>('0' + month / 10);
   *out++ = static_cast<char>('0' + month % 10);
-  return std::copy(MonthMark().begin(), MonthMark().end(), out);
+  return std::copy(kMonthMark.begin(), kMonthMark.end(), out);
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ std::optional<std::size_t> YearKeyOf(std::string_view key) {
 std::optional<std::size_t> MonthKeyOf(std::string_view key) {
   if (key.size() < kMonthKeyBytes) return std::nullopt;
   const auto year = YearKeyOf(key);
-  const char* month = key.data() + kFirstCell + 4 + YearMark().size();
+  const char* month = key.data() + kFirstCell + 4 + kYearMark.size();
   if (!year || !IsDigit(month[0]) || !IsDigit(month[1])) return std::nullopt;
   const int first = TwoDigits(month);
   if (first < 1 || first > 12) return std::nullopt;
@@ -88,7 +81,8 @@ std::optional<std::size_t> MonthKeyOf(std::string_view key) {
 
 void KeyTable::Take(std::string_view window, std::size_t limit, std::size_t base, std::size_t oldEnd) {
   const std::string_view opening = HeadOpening();
-  static const std::size_t probe = KeyProbe(opening);
+  // The separator, which stands 25 bytes after the first byte in no other line of a block.
+  const std::size_t probe = opening.find('|');
   limit = std::min(limit, window.size());
   for (std::size_t at = FindBytes(window, opening, 0, probe); at != std::string_view::npos && at < limit;
        at = FindBytes(window, opening, at + 1, probe)) {
