@@ -119,8 +119,16 @@ std::string_view PagedText::Bytes(std::size_t at, std::size_t length, std::size_
   length = std::min(length, end - at);
   const std::size_t tailStart = size_ - tail_.size();
   if (at >= tailStart) return std::string_view(tail_).substr(at - tailStart, length);
-  ReadFiles(at, length, scratch);
-  return scratch;
+  if (length > kWindow) {
+    ReadFiles(at, length, scratch);
+    return scratch;
+  }
+  if (at < windowStart_ || at + length > windowStart_ + window_.size()) {
+    // A read that fails leaves the window what the files still gave.
+    windowStart_ = at;
+    ReadFiles(at, std::min(kWindow, tailStart - at + length), window_);
+  }
+  return std::string_view(window_).substr(at - windowStart_, length);
 }
 
 std::optional<std::size_t> PagedText::Find(std::string_view key, std::size_t start, std::size_t end) const {

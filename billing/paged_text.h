@@ -40,8 +40,12 @@ class PagedText {
   bool HasOpening() const { return shared_->keys.HasOpening(); }
 
   // The bytes [at, min(at + length, end, size())): from the kept last bytes where they lie
-  // there, else read from the files into scratch. Fewer where a file no longer gives them (it
-  // was cut or fails a read since the pass): a view then parses what is there.
+  // there, else from the files, which are read kWindow bytes at a time (a load that goes on
+  // through the text opens a file once per window, not once per block) into scratch or, for a
+  // length up to kWindow, into the text's window, valid until the next call. Fewer where a file
+  // no longer gives them (it was cut or fails a read since the pass): a view then parses what
+  // is there. UI thread only.
+  static constexpr std::size_t kWindow = std::size_t{64} << 10;
   std::string_view Bytes(std::size_t at, std::size_t length, std::size_t end, std::string& scratch) const;
   // The first position p >= start of key with p + key.size() <= min(end, size()), or none: a
   // plain search of the files' bytes from start on, read again through the pass's buffer size.
@@ -74,6 +78,8 @@ class PagedText {
   std::shared_ptr<Shared> shared_;
   std::size_t size_ = 0;
   std::string tail_;  // the text's bytes from size_ - tail_.size() on
+  mutable std::string window_;  // bytes read from the files, from windowStart_ on
+  mutable std::size_t windowStart_ = 0;
 };
 
 }  // namespace kovarine
