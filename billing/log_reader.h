@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,6 +141,8 @@ std::optional<std::string> ContinuationPath(std::string_view path, int number);
 struct TextLimits {
   std::uintmax_t heldBytes = std::uintmax_t{4} << 20;
   PagedText::Sizes paged;
+  // Every text held, for whoever needs its bytes (the benchmarks of plain scans).
+  static TextLimits HeldWhole() { return {std::numeric_limits<std::uintmax_t>::max(), {}}; }
 };
 
 class LogReader {
