@@ -52,49 +52,78 @@ std::optional<std::size_t> YearKeyOf(std::string_view key) {
   return static_cast<std::size_t>(year);
 }
 
-std::optional<std::size_t> MonthKeyOf(std::string_view key) {
-  if (key.size() < kMonthKeyBytes) return std::nullopt;
-  const auto year = YearKeyOf(key);
-  const char* month = key.data() + kFirstCell + 4 + kYearMark.size();
-  if (!year || !IsDigit(month[0]) || !IsDigit(month[1])) return std::nullopt;
-  const int first = TwoDigits(month);
-  if (first < 1 || first > 12) return std::nullopt;
-  // The key these months would make: three months on from the first, with the gaps between.
+namespace {
+
+// The two digits at `at` as a number, or -1.
+int DigitsAt(const char* at) {
+  const auto tens = static_cast<unsigned char>(at[0] - '0');
+  const auto ones = static_cast<unsigned char>(at[1] - '0');
+  return tens > 9 || ones > 9 ? -1 : tens * 10 + ones;
+}
+
+// MonthKeyOf for 74 bytes at `at` that begin with the header opening. The months' digits are
+// looked at first: in a text of many headers most have months that do not follow one another.
+std::optional<std::size_t> MonthKeyAt(const char* at) {
+  constexpr std::size_t kCellStride = 18;  // from one month cell to the next
+  constexpr std::size_t kYearDigits = kFirstCell + 2;
+  const std::size_t monthDigits = kYearDigits + 2 + kYearMark.size();
+  int year = DigitsAt(at + kYearDigits);
+  int month = DigitsAt(at + monthDigits);
+  if (year < 0 || month < 1 || month > 12) return std::nullopt;
+  const auto key = static_cast<std::size_t>(year * 12 + month - 1);
   char expected[kMonthTailBytes + 16];
   char* out = expected;
-  int y = static_cast<int>(*year);
-  int m = first;
-  for (int column = 0; column < 3; ++column) {
-    if (column > 0) out = std::copy_n("     |  ", 8, out);
-    out = PutMonthCell(out, y, m);
-    if (++m > 12) {
-      m = 1;
-      y = (y + 1) % 100;
+  for (std::size_t column = 0; column < 3; ++column) {
+    if (column > 0) {
+      if (++month > 12) {
+        month = 1;
+        year = (year + 1) % 100;
+      }
+      if (DigitsAt(at + kYearDigits + column * kCellStride) != year ||
+          DigitsAt(at + monthDigits + column * kCellStride) != month) {
+        return std::nullopt;
+      }
+      out = std::copy_n("     |  ", 8, out);
     }
+    out = PutMonthCell(out, year, month);
   }
+  // The key these months make, with the gaps between them.
   if (static_cast<std::size_t>(out - expected) != kMonthTailBytes ||
-      std::memcmp(expected, key.data() + kFirstCell, kMonthTailBytes) != 0) {
+      std::memcmp(expected, at + kFirstCell, kMonthTailBytes) != 0) {
     return std::nullopt;
   }
-  return *year * 12 + static_cast<std::size_t>(first - 1);
+  return key;
+}
+
+}  // namespace
+
+std::optional<std::size_t> MonthKeyOf(std::string_view key) {
+  if (key.size() < kMonthKeyBytes || !key.starts_with(HeadOpening())) return std::nullopt;
+  return MonthKeyAt(key.data());
 }
 
 void KeyTable::Take(std::string_view window, std::size_t limit, std::size_t base, std::size_t oldEnd) {
   const std::string_view opening = HeadOpening();
   // The separator, which stands 25 bytes after the first byte in no other line of a block.
+  // Two openings never overlap (the first byte stands nowhere else in one), so the search goes
+  // on after each.
   const std::size_t probe = opening.find('|');
   limit = std::min(limit, window.size());
   for (std::size_t at = FindBytes(window, opening, 0, probe); at != std::string_view::npos && at < limit;
-       at = FindBytes(window, opening, at + 1, probe)) {
-    const std::string_view key = window.substr(at);
+       at = FindBytes(window, opening, at + opening.size(), probe)) {
     const std::size_t position = base + at;
+    const std::size_t bytes = window.size() - at;
     // What reached beyond the old end is new: the opening, the year key, the month key.
     if (position + opening.size() > oldEnd) ++openings_;
-    if (position + kYearKeyBytes > oldEnd) {
-      if (const auto year = YearKeyOf(key); year && !yearFirst_[*year]) yearFirst_[*year] = position;
+    if (yearsSeen_ < kYearKeys && bytes >= kYearKeyBytes && position + kYearKeyBytes > oldEnd) {
+      const int year = YearCell(window.data() + at + kFirstCell);
+      if (year >= 0 && !yearFirst_[static_cast<std::size_t>(year)]) {
+        yearFirst_[static_cast<std::size_t>(year)] = position;
+        ++yearsSeen_;
+      }
     }
-    if (!covers_ || position + kMonthKeyBytes <= oldEnd) continue;
-    if (const auto month = MonthKeyOf(key)) {
+    if (!covers_ || bytes < kMonthKeyBytes || position + kMonthKeyBytes <= oldEnd) continue;
+    if (const auto month = MonthKeyAt(window.data() + at)) {
       if (position > std::numeric_limits<std::uint32_t>::max()) {
         covers_ = false;
         for (auto& positions : months_) std::vector<std::uint32_t>().swap(positions);
@@ -134,6 +163,26 @@ KeyTable::Answer KeyTable::Last(std::string_view key, std::size_t start, std::si
   const auto it = std::upper_bound(positions.begin(), positions.end(), end - key.size());
   if (it == positions.begin() || *(it - 1) < start) return std::optional<std::size_t>();
   return std::optional<std::size_t>(*(it - 1));
+}
+
+void KeyTable::Append(KeyTable&& later) {
+  openings_ += later.openings_;
+  for (std::size_t year = 0; year < kYearKeys; ++year) {
+    if (!yearFirst_[year] && later.yearFirst_[year]) {
+      yearFirst_[year] = later.yearFirst_[year];
+      ++yearsSeen_;
+    }
+  }
+  covers_ = covers_ && later.covers_;
+  for (std::size_t month = 0; month < kMonthKeys; ++month) {
+    if (!covers_) {
+      std::vector<std::uint32_t>().swap(months_[month]);
+    } else if (months_[month].empty()) {
+      months_[month] = std::move(later.months_[month]);
+    } else {
+      months_[month].insert(months_[month].end(), later.months_[month].begin(), later.months_[month].end());
+    }
+  }
 }
 
 std::size_t KeyTable::MemoryBytes() const {

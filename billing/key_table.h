@@ -40,6 +40,10 @@ class KeyTable {
   Answer First(std::string_view key, std::size_t start, std::size_t end) const;
   Answer Last(std::string_view key, std::size_t start, std::size_t end) const;
 
+  // Takes over the keys of `later`, a table of the bytes that follow this table's (taken in
+  // with the same rule at their front: positions from where this one's limit ended).
+  void Append(KeyTable&& later);
+
   // Whether any header opening stands in the bytes taken in.
   bool HasOpening() const { return openings_ > 0; }
   // False once a month key stood at a position beyond 32 bits: the month positions are dropped
@@ -54,6 +58,7 @@ class KeyTable {
   void Take(std::string_view window, std::size_t limit, std::size_t base, std::size_t oldEnd);
 
   std::uint64_t openings_ = 0;
+  std::size_t yearsSeen_ = 0;  // year keys with a first position
   bool covers_ = true;
   std::array<std::vector<std::uint32_t>, kMonthKeys> months_;
   std::array<std::optional<std::size_t>, kYearKeys> yearFirst_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <system_error>
 #include <limits>
 
 #include "base/byte_search.h"
@@ -63,19 +66,79 @@ bool Stream(platform::FileAccess& files, std::vector<PagedText::Part>& parts, st
   return true;
 }
 
+// The keys of the text's bytes [from, to), read with the 73 bytes after `to` that their keys
+// may reach into; `whole` when the files gave every byte their sizes promised.
+struct RangeKeys {
+  KeyTable keys;
+  bool whole = false;
+};
+
+RangeKeys ScanRange(platform::FileAccess& files, std::vector<PagedText::Part> parts, std::size_t from, std::size_t to,
+                    std::size_t total, std::size_t chunk) {
+  RangeKeys range;
+  const std::size_t readTo = std::min(total, to + kKeyCarry);
+  std::size_t reached = from;
+  const bool read = Stream(files, parts, from, readTo, chunk, kKeyCarry, false,
+                           [&](std::string_view window, std::size_t limit, std::size_t base) {
+                             range.keys.Take(window, base < to ? std::min(limit, to - base) : 0, base);
+                             reached = base + window.size();
+                             return true;
+                           });
+  range.whole = read && reached == readTo;
+  return range;
+}
+
+// The keys of the whole text from several threads, each a range of it, or nothing when a file
+// gave fewer bytes than its size (a file that shrank since its probe: the one pass sets the
+// parts' sizes then) or no thread could be started.
+std::optional<KeyTable> ScanInRanges(platform::FileAccess& files, const std::vector<PagedText::Part>& parts,
+                                     std::size_t total, std::size_t ranges, std::size_t chunk) {
+  const std::size_t stride = total / ranges;
+  std::vector<std::future<RangeKeys>> later;
+  try {
+    for (std::size_t i = 1; i < ranges; ++i) {
+      const std::size_t from = i * stride;
+      const std::size_t to = i + 1 == ranges ? total : from + stride;
+      later.push_back(std::async(std::launch::async, ScanRange, std::ref(files), parts, from, to, total, chunk));
+    }
+  } catch (const std::system_error&) {
+    for (auto& range : later) range.wait();
+    return std::nullopt;
+  }
+  RangeKeys first = ScanRange(files, parts, 0, stride, total, chunk);
+  bool whole = first.whole;
+  for (auto& range : later) {
+    RangeKeys next = range.get();
+    whole = whole && next.whole;
+    if (whole) first.keys.Append(std::move(next.keys));
+  }
+  if (!whole) return std::nullopt;
+  return std::move(first.keys);
+}
+
 }  // namespace
 
 std::shared_ptr<const PagedText> PagedText::Read(platform::FileAccess& files, std::vector<Part> parts, Sizes sizes) {
   sizes.chunk = std::max<std::size_t>(sizes.chunk, 1);
   sizes.tail = std::max<std::size_t>(sizes.tail, 128);
+  sizes.rangeBytes = std::max<std::size_t>(sizes.rangeBytes, 1);
   auto shared = std::make_shared<Shared>();
-  KeyTable& keys = shared->keys;
-  const bool read = Stream(files, parts, 0, kNoEnd, sizes.chunk, kKeyCarry, true,
-                           [&](std::string_view window, std::size_t limit, std::size_t base) {
-                             keys.Take(window, limit, base);
-                             return true;
-                           });
-  if (!read) return nullptr;
+  std::size_t promised = 0;
+  for (const Part& part : parts) promised += part.size;
+  const std::size_t ranges = std::min(sizes.threads, promised / sizes.rangeBytes);
+  std::optional<KeyTable> ranged;
+  if (ranges >= 2) ranged = ScanInRanges(files, parts, promised, ranges, sizes.chunk);
+  if (ranged) {
+    shared->keys = std::move(*ranged);
+  } else {
+    KeyTable& keys = shared->keys;
+    const bool read = Stream(files, parts, 0, kNoEnd, sizes.chunk, kKeyCarry, true,
+                             [&](std::string_view window, std::size_t limit, std::size_t base) {
+                               keys.Take(window, limit, base);
+                               return true;
+                             });
+    if (!read) return nullptr;
+  }
   std::size_t size = 0;
   for (const Part& part : parts) size += part.size;
   shared->used = size;

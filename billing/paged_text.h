@@ -1,5 +1,6 @@
 // A billing text read once but not held: one pass over the files through a small buffer takes
-// in where its keys stand (KeyTable), and only its last bytes are kept. A search the table knows
+// in where its keys stand (KeyTable), and only its last bytes are kept. A long text's pass is
+// split into ranges read on threads of their own. A search the table knows
 // costs no read; the few bytes a view parses after a header are read again from the files, or
 // taken from the last bytes; a search it does not know reads the files again from its start on.
 #pragma once
@@ -21,6 +22,10 @@ class PagedText {
   struct Sizes {
     std::size_t chunk = std::size_t{256} << 10;  // bytes one read of the pass asks for
     std::size_t tail = std::size_t{256} << 10;   // bytes kept from the text's end (at least 128)
+    // The pass runs on up to `threads` threads (this one among them), one per rangeBytes of the
+    // text, each over a range of its own.
+    std::size_t threads = 4;
+    std::size_t rangeBytes = std::size_t{8} << 20;
   };
   // One file of the text, in the text's order, and the bytes of it the text holds.
   struct Part {

@@ -71,6 +71,31 @@ std::vector<std::string> KeysOf(std::string_view bytes) {
   return keys;
 }
 
+// Every search of the text read with these sizes, and the bytes it reads back, as the plain ones.
+void ExpectSearchesAsPlain(const std::string& bytes, const std::vector<PagedText::Part>& parts,
+                           PagedText::Sizes sizes, std::mt19937& random) {
+  const std::vector<std::string> keys = KeysOf(bytes);
+  const auto text = PagedText::Read(platform::RealFileAccess(), parts, sizes);
+  ASSERT_NE(text, nullptr);
+  ASSERT_EQ(text->size(), bytes.size());
+  EXPECT_TRUE(text->HasOpening());
+  EXPECT_EQ(text->Tail(), std::string_view(bytes).substr(bytes.size() - 300));
+  for (int trial = 0; trial < 300; ++trial) {
+    const std::string& key = keys[random() % keys.size()];
+    const std::size_t start = random() % (bytes.size() + 2);
+    const std::size_t end = start + random() % (bytes.size() + 2 - start);
+    SCOPED_TRACE("key " + std::to_string(&key - keys.data()) + " in [" + std::to_string(start) + ", " +
+                 std::to_string(end) + ")");
+    const auto plain = PlainFirst(bytes, key, start, end);
+    EXPECT_EQ(text->Find(key, start, end), plain);
+    ExpectKnownAs(text->keys().First(key, start, end), plain);
+    ExpectKnownAs(text->keys().Last(key, start, end), PlainLast(bytes, key, start, end));
+    std::string scratch;
+    const std::string_view read = text->Bytes(start, kRecordBytes, end, scratch);
+    EXPECT_EQ(read, std::string_view(bytes).substr(0, end).substr(std::min(start, end), kRecordBytes));
+  }
+}
+
 TEST(PagedText, AnswersEverySearchAsThePlainOneThroughAnyBufferSize) {
   const std::string bytes = MixedText();
   test::TempDir dir;
@@ -82,28 +107,13 @@ TEST(PagedText, AnswersEverySearchAsThePlainOneThroughAnyBufferSize) {
     dir.Write(name, std::string_view(bytes).substr(cuts[i], cuts[i + 1] - cuts[i]));
     parts.push_back({dir.File(name), cuts[i + 1] - cuts[i]});
   }
-  const std::vector<std::string> keys = KeysOf(bytes);
   std::mt19937 random(7);
-  for (const std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{73}, std::size_t{74}, std::size_t{75}, std::size_t{1000}, std::size_t{1} << 20}) {
-    SCOPED_TRACE("chunk " + std::to_string(chunk));
-    const auto text = PagedText::Read(platform::RealFileAccess(), parts, {chunk, 300});
-    ASSERT_NE(text, nullptr);
-    ASSERT_EQ(text->size(), bytes.size());
-    EXPECT_TRUE(text->HasOpening());
-    EXPECT_EQ(text->Tail(), std::string_view(bytes).substr(bytes.size() - 300));
-    for (int trial = 0; trial < 300; ++trial) {
-      const std::string& key = keys[random() % keys.size()];
-      const std::size_t start = random() % (bytes.size() + 2);
-      const std::size_t end = start + random() % (bytes.size() + 2 - start);
-      SCOPED_TRACE("key " + std::to_string(&key - keys.data()) + " in [" + std::to_string(start) + ", " +
-                   std::to_string(end) + ")");
-      const auto plain = PlainFirst(bytes, key, start, end);
-      EXPECT_EQ(text->Find(key, start, end), plain);
-      ExpectKnownAs(text->keys().First(key, start, end), plain);
-      ExpectKnownAs(text->keys().Last(key, start, end), PlainLast(bytes, key, start, end));
-      std::string scratch;
-      const std::string_view read = text->Bytes(start, kRecordBytes, end, scratch);
-      EXPECT_EQ(read, std::string_view(bytes).substr(0, end).substr(std::min(start, end), kRecordBytes));
+  const std::size_t chunks[] = {1, 2, 73, 74, 75, 1000, std::size_t{1} << 20};
+  // Each buffer size in one pass, and in three ranges that end anywhere.
+  for (const std::size_t chunk : chunks) {
+    for (const std::size_t threads : {std::size_t{1}, std::size_t{3}}) {
+      SCOPED_TRACE("chunk " + std::to_string(chunk) + ", threads " + std::to_string(threads));
+      ExpectSearchesAsPlain(bytes, parts, {chunk, 300, threads, 1 + chunk % 4000}, random);
     }
   }
 }

@@ -131,7 +131,8 @@ TEST(RandomViews, EveryViewOfTheReaderMatchesAWholeReadWithPlainSearches) {
 
 // The same views of a text not held: its files read through buffers of 1 to 200 bytes, so that
 // the buffers end everywhere (inside keys and openings, between CR and LF, between a cp932
-// character's two bytes), and only 128 to 1200 of its last bytes kept.
+// character's two bytes), in up to four ranges that end anywhere too, and only 128 to 1200 of
+// its last bytes kept.
 TEST(RandomViews, EveryViewOfAPagedTextMatchesAWholeReadWithPlainSearches) {
   std::mt19937 random(20270105);
   for (int file = 0; file < kFiles; ++file) {
@@ -143,7 +144,11 @@ TEST(RandomViews, EveryViewOfAPagedTextMatchesAWholeReadWithPlainSearches) {
     limits.heldBytes = 0;
     limits.paged.chunk = 1 + random() % 200;
     limits.paged.tail = 128 + random() % 1073;
-    SCOPED_TRACE("chunk " + std::to_string(limits.paged.chunk) + ", tail " + std::to_string(limits.paged.tail));
+    limits.paged.threads = 1 + random() % 4;
+    limits.paged.rangeBytes = 1 + random() % 3000;
+    SCOPED_TRACE("chunk " + std::to_string(limits.paged.chunk) + ", tail " + std::to_string(limits.paged.tail) +
+                 ", ranges of " + std::to_string(limits.paged.rangeBytes) + " on " +
+                 std::to_string(limits.paged.threads) + " threads");
     test::RecordingMessages messages;
     LogReader reader(messages, platform::RealFileAccess(), limits);
     ExpectEveryViewAsPlain(reader, path, bytes);
