@@ -118,6 +118,29 @@ TEST(PagedText, AnswersEverySearchAsThePlainOneThroughAnyBufferSize) {
   }
 }
 
+// Two ranges whose boundary falls on every byte from 80 before a header to 80 after it: every
+// key is found as the plain search finds it, none twice.
+TEST(PagedText, RangesThatEndAnywhereInAHeaderFindEveryKeyOnce) {
+  const std::string reports = Report(Date{1999, 12, 5}, 1) + Report(Date{2000, 1, 5}, 2) + Report(Date{2000, 2, 5}, 3);
+  const std::size_t header = reports.find(HeadOpening(), 1);  // the second report's
+  test::TempDir dir;
+  for (std::size_t after = 0; after <= 160; ++after) {
+    // The boundary lies at half the text: the header at reports.size() + header, the boundary
+    // `after` - 80 bytes after it.
+    const std::string bytes = std::string(reports.size(), 'x') + reports + std::string(2 * header + 2 * after - 160, 'y');
+    SCOPED_TRACE("boundary " + std::to_string(after) + " - 80 bytes after the header");
+    dir.Write("usage.log", bytes);
+    const auto text = PagedText::Read(platform::RealFileAccess(), {{dir.File("usage.log"), bytes.size()}}, {7, 128, 2, 1});
+    ASSERT_NE(text, nullptr);
+    for (const Date month : {Date{1999, 12, 1}, Date{2000, 1, 1}, Date{2000, 2, 1}}) {
+      const std::string key = MakeHeadKey(month, 2);
+      ExpectKnownAs(text->keys().First(key, 0, bytes.size()), PlainFirst(bytes, key, 0, bytes.size()));
+      ExpectKnownAs(text->keys().Last(key, 0, bytes.size()), PlainLast(bytes, key, 0, bytes.size()));
+      ExpectKnownAs(text->keys().First(MakeYearKey(month), 0, bytes.size()), PlainFirst(bytes, MakeYearKey(month), 0, bytes.size()));
+    }
+  }
+}
+
 TEST(PagedText, KnowsEveryMonthKeyAndTheFirstOfEveryYearKey) {
   const std::string bytes = MixedText();
   test::TempDir dir;
