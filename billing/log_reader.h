@@ -137,7 +137,8 @@ struct LogTextResult {
 // three characters.
 std::optional<std::string> ContinuationPath(std::string_view path, int number);
 
-// How the reader keeps a text: held in memory below heldBytes, paged from there on.
+// How the reader keeps a text: held in memory below heldBytes, paged from there on (through the
+// reader's FileAccess, from several threads for a long text: see PagedText::Read).
 struct TextLimits {
   std::uintmax_t heldBytes = std::uintmax_t{4} << 20;
   PagedText::Sizes paged;

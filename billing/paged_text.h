@@ -35,8 +35,9 @@ class PagedText {
 
   // Reads the files in order, each up to the size given (fewer when it has shrunk since; the
   // next one follows without a gap, and a part's size is then what it gave), an empty part not
-  // opened. Nothing when a file does not open or a read fails. `files` must outlive the text.
-  // Throws std::bad_alloc when memory runs out.
+  // opened. Nothing when a file does not open or a read fails. `files` must outlive the text,
+  // and be safe to call from other threads for a text of 2 × rangeBytes and more (the
+  // platform's is). Throws std::bad_alloc when memory runs out.
   static std::shared_ptr<const PagedText> Read(platform::FileAccess& files, std::vector<Part> parts, Sizes sizes);
 
   std::size_t size() const { return size_; }
