@@ -4,8 +4,8 @@
 #include <cstring>
 #include <functional>
 #include <future>
-#include <system_error>
 #include <limits>
+#include <system_error>
 
 #include "base/byte_search.h"
 #include "billing/head_index.h"
