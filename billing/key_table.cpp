@@ -102,6 +102,26 @@ std::optional<std::size_t> MonthKeyOf(std::string_view key) {
   return MonthKeyAt(key.data());
 }
 
+namespace {
+
+// The first opening after the one at `at`: the search's answer. An opening at the start of the
+// next 80-byte line, with no first byte of one between, is taken without a search, so that a
+// file of nothing but header lines costs a comparison per line rather than a search.
+std::size_t NextOpening(std::string_view window, std::size_t at, std::size_t probe) {
+  constexpr std::size_t kLineBytes = 80;
+  const std::string_view opening = HeadOpening();
+  const std::size_t after = at + opening.size();
+  const std::size_t line = at + kLineBytes;
+  if (line + opening.size() <= window.size() &&
+      std::memchr(window.data() + after, opening[0], line - after) == nullptr &&
+      window.compare(line, opening.size(), opening) == 0) {
+    return line;
+  }
+  return FindBytes(window, opening, after, probe);
+}
+
+}  // namespace
+
 void KeyTable::Take(std::string_view window, std::size_t limit, std::size_t base, std::size_t oldEnd) {
   const std::string_view opening = HeadOpening();
   // The separator, which stands 25 bytes after the first byte in no other line of a block.
@@ -110,7 +130,7 @@ void KeyTable::Take(std::string_view window, std::size_t limit, std::size_t base
   const std::size_t probe = opening.find('|');
   limit = std::min(limit, window.size());
   for (std::size_t at = FindBytes(window, opening, 0, probe); at != std::string_view::npos && at < limit;
-       at = FindBytes(window, opening, at + opening.size(), probe)) {
+       at = NextOpening(window, at, probe)) {
     const std::size_t position = base + at;
     const std::size_t bytes = window.size() - at;
     // What reached beyond the old end is new: the opening, the year key, the month key.

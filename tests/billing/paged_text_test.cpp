@@ -37,7 +37,8 @@ std::string Report(const Date& day, int minutes) {
 }
 
 // Blocks of two years of daily reports with the same months two-digit years apart (1999 and
-// 2099 share their keys), headers whose months do not follow one another, and stray openings.
+// 2099 share their keys), headers whose months do not follow one another, and stray openings,
+// two of them less than a line apart.
 std::string MixedText() {
   std::string text = "x\r\n" + std::string(HeadOpening().substr(0, 11));
   for (int month = 0; month < 4; ++month) {
@@ -45,6 +46,10 @@ std::string MixedText() {
   }
   text += test::DistinctHeaders(40);
   text += Report(Date{2099, 12, 3}, 3);
+  // Three openings 40 bytes apart, the middle one with a year key of its own, the last a block's.
+  text += std::string(HeadOpening()) + std::string(12, ' ');
+  text += MakeYearKey(Date{1955, 1, 1}) + std::string(6, ' ');
+  text += Report(Date{2000, 2, 20}, 4);
   text += HeadOpening();
   return text;
 }
@@ -58,7 +63,8 @@ void ExpectKnownAs(const KeyTable::Answer& known, const std::optional<std::size_
 
 std::vector<std::string> KeysOf(std::string_view bytes) {
   std::vector<std::string> keys;
-  for (const Date month : {Date{1999, 10, 1}, Date{1999, 12, 1}, Date{2000, 1, 1}, Date{2000, 2, 1}, Date{1999, 7, 1}}) {
+  for (const Date month : {Date{1999, 10, 1}, Date{1999, 12, 1}, Date{2000, 1, 1}, Date{2000, 2, 1}, Date{1999, 7, 1},
+                           Date{1955, 1, 1}}) {
     for (int column = 0; column < 3; ++column) keys.push_back(MakeHeadKey(month, column));
     keys.push_back(MakeYearKey(month));
   }
@@ -92,7 +98,8 @@ void ExpectSearchesAsPlain(const std::string& bytes, const std::vector<PagedText
     ExpectKnownAs(text->keys().Last(key, start, end), PlainLast(bytes, key, start, end));
     std::string scratch;
     const std::string_view read = text->Bytes(start, kRecordBytes, end, scratch);
-    EXPECT_EQ(read, std::string_view(bytes).substr(0, end).substr(std::min(start, end), kRecordBytes));
+    const std::string_view cut = std::string_view(bytes).substr(0, end);
+    EXPECT_EQ(read, cut.substr(std::min(start, cut.size()), kRecordBytes));
   }
 }
 
