@@ -46,7 +46,9 @@ int main(int argc, char** argv) {
   LogReader reader(messages);
   RecordTable table;
   if (GetMonthDat(month, path, reader, table) != kDone) return 1;
-  const std::string_view text = reader.cache().text->bytes();
+  // The last block, from the text's kept end when it is paged.
+  const LogText& log = *reader.cache().text;
+  const std::string_view text = log.Paged() != nullptr ? log.Paged()->Tail() : log.bytes();
   const std::size_t lastHeader = text.rfind(HeadOpening());
   if (lastHeader == std::string_view::npos) return 1;
   const std::string block(text.substr(lastHeader));

@@ -135,7 +135,7 @@ void DistinctKeysFirstLoad(benchmark::State& state) { FirstLoad(state, DistinctK
 // The header index of a file as a share of the file's bytes.
 double IndexShare(const std::string& path) {
   SilentMessages messages;
-  LogReader reader(messages);
+  LogReader reader(messages, platform::RealFileAccess(), TextLimits::HeldWhole());
   const auto text = reader.GetLogText(path).text;
   return static_cast<double>(text->index().MemoryBytes()) / static_cast<double>(text->bytes().size());
 }

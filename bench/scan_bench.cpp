@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   }
   const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 31;
   SilentMessages messages;
-  LogReader reader(messages);
+  LogReader reader(messages, platform::RealFileAccess(), TextLimits::HeldWhole());
   const auto text = reader.GetLogText(argv[1]).text;
   const std::string_view bytes = text->bytes();
   if (bytes.empty()) return 1;

@@ -18,9 +18,12 @@ namespace kovarine::bench {
 inline void RunPlainScan(benchmark::State& state, const LogText& text) {
   std::string key = MakeHeadKey(Date{1950, 1, 1}, 2);
   key[HeadOpening().size() + 2] = 'X';
-  for (auto _ : state) benchmark::DoNotOptimize(text.bytes().find(key));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.bytes().size()));
+  // A paged text is read whole once, for the scan to run over memory as a held one's does.
+  std::string read;
+  const std::string_view bytes =
+      text.Paged() != nullptr ? text.Paged()->Bytes(0, text.Size(), text.Size(), read) : text.bytes();
+  for (auto _ : state) benchmark::DoNotOptimize(bytes.find(key));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
 
 // Prints as the console reporter does and keeps each run's time per iteration, in the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/byte_search.h"
+#include "billing/paged_text.h"
 #include "billing/report_format.h"
 
 namespace kovarine {
@@ -39,7 +40,13 @@ SearchText SearchText::Cut(std::size_t size) const {
   SearchText cut = *this;
   // The index stays that of the whole text; no search matches beyond bytes.size().
   if (size < bytes.size()) cut.bytes = bytes.substr(0, size);
+  if (size < pagedSize) cut.pagedSize = size;
   return cut;
+}
+
+std::string_view SearchText::Bytes(std::size_t at, std::size_t length, std::string& scratch) const {
+  if (paged != nullptr) return paged->Bytes(at, length, pagedSize, scratch);
+  return at < bytes.size() ? bytes.substr(at, length) : std::string_view();
 }
 
 namespace {
@@ -78,10 +85,23 @@ std::optional<std::size_t> PlainFind(const SearchText& text, std::size_t start, 
   return at == std::string_view::npos ? std::nullopt : std::optional<std::size_t>(at);
 }
 
+// A search of a paged text: from its key table where that knows the answer, else through its
+// files.
+std::optional<std::size_t> PagedFind(const SearchText& text, std::size_t start, std::string_view key) {
+  if (const auto known = text.paged->keys().First(key, start, text.pagedSize)) {
+    Count(text, key.size());
+    return *known;
+  }
+  const auto at = text.paged->Find(key, start, text.pagedSize);
+  if (start < text.pagedSize) Count(text, (at ? *at + key.size() : text.pagedSize) - start);
+  return at;
+}
+
 }  // namespace
 
 std::optional<std::size_t> FindKey(const SearchText& text, std::size_t start, std::string_view key) {
   if (key.empty()) return std::nullopt;
+  if (text.paged != nullptr) return PagedFind(text, start, key);
   const HeadIndex* index = IndexFor(text, key);
   if (index == nullptr) return PlainFind(text, start, key);
   Count(text, key.size());
@@ -102,7 +122,7 @@ KeyFirsts FindFirstKeys(const SearchText& text, std::size_t start, std::span<con
     return std::all_of(firsts.begin(), firsts.begin() + static_cast<std::ptrdiff_t>(needed),
                        [](const std::optional<std::size_t>& at) { return at.has_value(); });
   };
-  if (IndexFor(text, keys[0]) != nullptr || start > text.bytes.size()) {
+  if (text.paged != nullptr || IndexFor(text, keys[0]) != nullptr || start > text.bytes.size()) {
     for (std::size_t i = 0; i < keys.size() && !(i >= needed && settled()); ++i) firsts[i] = FindKey(text, start, keys[i]);
     return firsts;
   }
@@ -141,6 +161,12 @@ std::optional<KeyFound> FindPreferredKey(const SearchText& text, std::size_t sta
 }
 
 std::optional<std::size_t> FindLastKey(std::size_t start, const SearchText& text, std::string_view key) {
+  if (text.paged != nullptr && !CanOverlap(key)) {
+    if (const auto known = text.paged->keys().Last(key, start, text.pagedSize)) {
+      Count(text, key.size());
+      return *known;
+    }
+  }
   const HeadIndex* index = IndexFor(text, key);
   if (index != nullptr && !CanOverlap(key)) {
     // Occurrences of such a key never overlap, so the search from the byte after each one meets

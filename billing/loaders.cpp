@@ -28,7 +28,8 @@ bool StoreMonthRecord(RecordTable& table, const UsageRecord& record, Date& last)
 bool AppendYearRecord(RecordTable& table, const SearchText& text, std::size_t headerPos, int column) {
   const auto count = static_cast<std::size_t>(table.DatCount);
   if (count >= kRecordTableSize) return false;
-  if (GetRecord(table.records[count], headerPos, text.bytes, column) != kDone) return false;
+  std::string scratch;
+  if (GetRecord(table.records[count], 0, text.Bytes(headerPos, kRecordBytes, scratch), column) != kDone) return false;
   ++table.DatCount;
   return true;
 }
@@ -42,11 +43,12 @@ void LoadMonth(const SearchText& text, const Date& d, RecordTable& table) {
   const std::string keys[3] = {MakeHeadKey(d, 2), MakeHeadKey(d, 1), MakeHeadKey(d, 0)};
   Date last = kBeforeAnyRecord;
   std::size_t start = 0;
+  std::string scratch;
 
   while (const auto found = FindPreferredKey(text, start, keys)) {
     const int column = 2 - static_cast<int>(found->key);
     UsageRecord record;
-    if (GetRecord(record, found->at, text.bytes, column) == kDone) {
+    if (GetRecord(record, 0, text.Bytes(found->at, kRecordBytes, scratch), column) == kDone) {
       if (column < 2) {
         record.date.day = lastDay;
         if (StoreMonthRecord(table, record, last)) table.ResultFlg = true;

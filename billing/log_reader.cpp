@@ -49,6 +49,19 @@ LogText::LogText(platform::ByteBuffer buffer, std::size_t size)
 
 LogText::LogText(std::string_view bytes) : LogText(CopyOf(bytes), bytes.size()) {}
 
+LogText::LogText(std::shared_ptr<const PagedText> paged) : LogText(platform::ByteBuffer(), 0) {
+  paged_ = std::move(paged);
+}
+
+bool LogText::HoldsOpening() const {
+  return paged_ ? paged_->HasOpening() : bytes().find(HeadOpening()) != std::string_view::npos;
+}
+
+std::shared_ptr<const LogText> LogText::Appended(std::string_view appended) const {
+  if (!paged_) throw std::bad_alloc();
+  return std::make_shared<const LogText>(paged_->Extended(appended));
+}
+
 LogText::LogText(std::shared_ptr<Storage> storage, std::size_t size, const HeadSearch& shorter)
     : storage_(std::move(storage)), size_(size), search_(bytes(), shorter) {}
 
@@ -76,8 +89,8 @@ std::optional<std::string> ContinuationPath(std::string_view path, int number) {
   return std::string(Utf8DropLast(path, 3)) + digits;
 }
 
-LogReader::LogReader(platform::MessageService& messages, platform::FileAccess& files)
-    : messages_(messages), files_(files) {}
+LogReader::LogReader(platform::MessageService& messages, platform::FileAccess& files, TextLimits limits)
+    : messages_(messages), files_(files), limits_(limits) {}
 
 LogReader::Parts LogReader::ProbeParts(std::string_view path) const {
   Parts parts;
@@ -133,20 +146,32 @@ bool LogReader::ReadAppended(const std::vector<FileStamp>& now) {
   std::uintmax_t stamped = 0;
   for (const FileStamp& stamp : was) stamped += stamp.size;
   // A file that gave fewer bytes than its stamp said leaves the text no end to append at.
-  if (stamped != text.bytes().size() || after.size - before.size > text.Room()) return false;
+  const PagedText* paged = text.Paged();
+  const std::size_t room = paged != nullptr ? (paged->IsLongest() ? kAppendRoom : 0) : text.Room();
+  if (stamped != text.Size() || after.size - before.size > room) return false;
   const auto added = static_cast<std::size_t>(after.size - before.size);
+  // The bytes the text ends with: a paged text keeps its last ones.
+  const std::string_view end = paged != nullptr ? paged->Tail() : text.bytes();
 
   const auto file = last == 0 ? std::optional<std::string>(cache_.path)
                               : ContinuationPath(cache_.path, static_cast<int>(last - 1));
   const auto opened = file ? files_.OpenForReading(*file) : nullptr;
   if (!opened) return false;
   const auto check = static_cast<std::size_t>(std::min<std::uintmax_t>(before.size, kTailCheck));
+  if (end.size() < check) return false;
   std::string tail(check, '\0');
   const auto checked = opened->Skip(before.size - check) ? opened->Read(tail.data(), check) : std::nullopt;
-  if (!checked || *checked != check || !text.bytes().ends_with(tail)) return false;
-  const auto read = opened->Read(text.RoomStart(), added);
-  if (!read || *read != added) return false;
-  cache_.text = text.Extended(added);
+  if (!checked || *checked != check || !end.ends_with(tail)) return false;
+  if (paged != nullptr) {
+    std::string appended(added, '\0');
+    const auto read = opened->Read(appended.data(), added);
+    if (!read || *read != added) return false;
+    cache_.text = text.Appended(appended);
+  } else {
+    const auto read = opened->Read(text.RoomStart(), added);
+    if (!read || *read != added) return false;
+    cache_.text = text.Extended(added);
+  }
   cache_.stamps = now;
   return true;
 }
@@ -159,7 +184,10 @@ LogTextResult LogReader::GetLogText(std::string_view path) {
     try {
       const Parts parts = ProbeParts(path);
       if (!parts.rejected) {
-        if (cache_.HasKey(main.lastWrite, static_cast<std::size_t>(parts.count()))) return {cache_.text, kDone};
+        if (cache_.HasKey(main.lastWrite, static_cast<std::size_t>(parts.count())) &&
+            (cache_.text->Paged() == nullptr || cache_.stamps == parts.After(main))) {
+          return {cache_.text, kDone};
+        }
         cache_.stamps = parts.After(main);
         cache_.path = path;
         // The files read ahead while the program started, when they are still as they were.
@@ -191,6 +219,7 @@ bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const 
     total += part.size;
   }
   if (total == 0) return true;
+  if (total >= limits_.heldBytes) return ReadPaged(path, mainSize, parts);
   // With room for appended reports where memory allows, else without.
   platform::ByteBuffer buffer;
   if (total <= std::numeric_limits<std::uintmax_t>::max() - kAppendRoom) buffer = files_.Allocate(total + kAppendRoom);
@@ -212,6 +241,23 @@ bool LogReader::ReadFresh(std::string_view path, std::uintmax_t mainSize, const 
     if (!readInto(*ContinuationPath(path, i), parts.stamps[static_cast<std::size_t>(i)].size)) return false;
   }
   cache_.text = std::make_shared<const LogText>(std::move(buffer), filled);
+  return true;
+}
+
+bool LogReader::ReadPaged(std::string_view path, std::uintmax_t mainSize, const Parts& parts) {
+  std::uintmax_t total = mainSize;
+  for (const FileStamp& part : parts.stamps) total += part.size;
+  // A text that memory could not hold is refused as a held one is (a sparse file of a terabyte
+  // is no billing file, and a pass over it would take hours): memory is asked for and given
+  // back untouched.
+  if (total > std::numeric_limits<std::size_t>::max() || files_.Allocate(total).empty()) return false;
+  std::vector<PagedText::Part> files{{std::string(path), static_cast<std::size_t>(mainSize)}};
+  for (std::int32_t i = 0; i < parts.count(); ++i) {
+    files.push_back({*ContinuationPath(path, i), static_cast<std::size_t>(parts.stamps[static_cast<std::size_t>(i)].size)});
+  }
+  auto paged = PagedText::Read(files_, std::move(files), limits_.paged);
+  if (!paged) return false;
+  cache_.text = std::make_shared<const LogText>(std::move(paged));
   return true;
 }
 

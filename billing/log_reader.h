@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "base/status.h"
 #include "billing/head_index.h"
+#include "billing/paged_text.h"
 #include "billing/report_format.h"
 #include "billing/usage_record.h"
 #include "platform/byte_buffer.h"
@@ -24,21 +26,33 @@ namespace kovarine {
 
 // The bytes of the billing file and its continuation files, immutable once made, with the
 // search of their block headers (its index built when the searches need it). Shared by the
-// cache and the loaders, never copied.
+// cache and the loaders, never copied. A long text is not held but paged (PagedText): its
+// searches and cuts go through its key table and its files, with the same answers.
 class LogText {
  public:
   // The first `size` bytes of buffer; the rest of it is room for bytes appended later.
   LogText(platform::ByteBuffer buffer, std::size_t size);
   explicit LogText(std::string_view bytes);
+  explicit LogText(std::shared_ptr<const PagedText> paged);
   LogText(const LogText&) = delete;
   LogText& operator=(const LogText&) = delete;
 
+  // The bytes of a held text; empty for a paged one.
   std::string_view bytes() const { return {storage_->buffer.data(), size_}; }
+  // The paged text, or nullptr for a held one.
+  const PagedText* Paged() const { return paged_.get(); }
+  // Bytes in the text, held or paged.
+  std::size_t Size() const { return paged_ ? paged_->size() : size_; }
+  // Whether a header opening stands anywhere in the text.
+  bool HoldsOpening() const;
   const HeadSearch& search() const { return search_; }
   // The header index, built now if its searches had not needed it yet.
   const HeadIndex& index() const { return search_.Built(); }
   // The text to search: plain byte searches until they would cost more than the index.
-  SearchText View() const { return SearchText{bytes(), &search_}; }
+  SearchText View() const {
+    if (paged_) return SearchText{{}, nullptr, nullptr, paged_.get(), paged_->size()};
+    return SearchText{bytes(), &search_};
+  }
   // The same with the index built now.
   SearchText IndexedView() const {
     search_.Built();
@@ -53,6 +67,9 @@ class LogText {
   // buffer and takes over the header search (see HeadSearch), so that appended bytes cost what
   // they hold, not the whole text. Throws std::bad_alloc when memory runs out.
   std::shared_ptr<const LogText> Extended(std::size_t count) const;
+  // For a paged text that is the longest of its table: the text with `appended`, which its last
+  // file now holds after it. Throws std::bad_alloc when memory runs out.
+  std::shared_ptr<const LogText> Appended(std::string_view appended) const;
 
   // The one empty text.
   static std::shared_ptr<const LogText> Empty();
@@ -79,6 +96,7 @@ class LogText {
   std::shared_ptr<Storage> storage_;
   std::size_t size_ = 0;
   HeadSearch search_;
+  std::shared_ptr<const PagedText> paged_;
   mutable std::optional<MonthRecords> lastMonth_;
 };
 
@@ -119,6 +137,15 @@ struct LogTextResult {
 // three characters.
 std::optional<std::string> ContinuationPath(std::string_view path, int number);
 
+// How the reader keeps a text: held in memory below heldBytes, paged from there on (through the
+// reader's FileAccess, from several threads for a long text: see PagedText::Read).
+struct TextLimits {
+  std::uintmax_t heldBytes = std::uintmax_t{4} << 20;
+  PagedText::Sizes paged;
+  // Every text held, for whoever needs its bytes (the benchmarks of plain scans).
+  static TextLimits HeldWhole() { return {std::numeric_limits<std::uintmax_t>::max(), {}}; }
+};
+
 class LogReader {
  public:
   // Bytes a read leaves free after the text for appended reports (about 770 blocks).
@@ -128,13 +155,15 @@ class LogReader {
   static constexpr std::size_t kTailCheck = std::size_t{64} << 10;
 
   explicit LogReader(platform::MessageService& messages,
-                     platform::FileAccess& files = platform::RealFileAccess());
+                     platform::FileAccess& files = platform::RealFileAccess(), TextLimits limits = {});
 
   // The text of the billing file at path followed by its continuation files. The empty text with
   // kDone when no ordinary file is there (nothing at the path, or no folder on the way); kFailed,
   // after the message "<path> の読取に失敗しました", when the files cannot be read: a path the
   // system rejects, a file that does not open, is no ordinary file once open or fails a read, or
-  // more bytes than memory can hold. A cache hit opens no file and copies nothing.
+  // more bytes than memory can hold. A cache hit opens no file and copies nothing. A paged text
+  // (of limits' heldBytes and more) is taken from the cache only while every file keeps the
+  // time stamp, length and identity it was read with, since its bytes are read again from them.
   LogTextResult GetLogText(std::string_view path);
 
   // Number of continuation files that exist without a gap, counting from number 0.
@@ -163,9 +192,11 @@ class LogReader {
   Parts ProbeParts(std::string_view path) const;
   bool ReadAppended(const std::vector<FileStamp>& now);
   bool ReadFresh(std::string_view path, std::uintmax_t mainSize, const Parts& parts);
+  bool ReadPaged(std::string_view path, std::uintmax_t mainSize, const Parts& parts);
 
   platform::MessageService& messages_;
   platform::FileAccess& files_;
+  TextLimits limits_;
   LogCache cache_;
 };
 

@@ -25,6 +25,10 @@ namespace kovarine {
 
 // Bytes from one block's header to the earliest place the next header may begin.
 inline constexpr std::size_t kBlockStride = 1360;
+// Bytes from a header's first on that GetRecord reads: up to the end of line 3's column 2 cell.
+inline constexpr std::size_t kRecordBytes = 318;
+
+class PagedText;
 
 // The cp932 bytes of "利用年月                 |  ", the opening of every header and every key.
 std::string_view HeadOpening();
@@ -50,13 +54,21 @@ struct SearchCount {
 // Text to search: the bytes (possibly cut short) and the header search of the whole text they
 // were cut from. Without one every search is a plain byte search; with one, a search of a month
 // or year key may go through the header index, and gives exactly the plain search's result.
+// A text not held in memory (paged) has no bytes here: its size and every search and cut go
+// through the PagedText, with the same answers.
 struct SearchText {
   std::string_view bytes;
   const HeadSearch* index = nullptr;
   SearchCount* searched = nullptr;  // when set, each search adds the bytes it looked at
+  const PagedText* paged = nullptr;
+  std::size_t pagedSize = 0;  // bytes of a paged text, as cut
 
+  std::size_t Size() const { return paged != nullptr ? pagedSize : bytes.size(); }
   // The same text cut after `size` bytes.
   SearchText Cut(std::size_t size) const;
+  // The bytes [at, at + length), cut short at the text's end; for a paged text read into
+  // scratch (or taken from its kept last bytes).
+  std::string_view Bytes(std::size_t at, std::size_t length, std::string& scratch) const;
 };
 
 // The byte of a key that a plain search looks at beside its first (see FindBytes): its last

@@ -140,7 +140,7 @@ void Fail(const char* what) {
 
 double PlainScan(int repetitions) {
   bench::SilentMessages messages;
-  LogReader reader(messages);
+  LogReader reader(messages, platform::RealFileAccess(), TextLimits::HeldWhole());
   const auto text = reader.GetLogText(BillingFile()).text;
   if (text == nullptr || text->bytes().empty()) Fail("the billing file could not be read");
   // A key in no billing file: a letter for a digit of its first year.

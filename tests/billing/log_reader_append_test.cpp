@@ -58,6 +58,17 @@ const std::string& NewReport() {
   return block;
 }
 
+// A held text searched plainly, one whose index was built before the change, and a paged one.
+enum class Mode { kPlain, kIndexed, kPaged };
+constexpr const char* kModeNames[] = {", plain searches", ", index built before", ", paged"};
+
+// The bytes of a text, held or read back from its files.
+std::string BytesOf(const LogText& text) {
+  if (text.Paged() == nullptr) return std::string(text.bytes());
+  std::string bytes;
+  return std::string(text.Paged()->Bytes(0, text.Size(), text.Size(), bytes));
+}
+
 struct AppendCase {
   const char* name;
   int parts;
@@ -111,16 +122,22 @@ TEST(LogReaderAppend, OnlyAnAppendToTheLastFileReadsNoMoreThanItAndTheBytesBefor
        true, false},
   };
   for (const AppendCase& c : cases) {
-    for (const bool indexed : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (indexed ? ", index built before" : ", plain searches"));
+    for (const Mode mode : {Mode::kPlain, Mode::kIndexed, Mode::kPaged}) {
+      SCOPED_TRACE(std::string(c.name) + kModeNames[static_cast<int>(mode)]);
       Files files(c.parts);
       c.prepare(files);
       CountingFiles counting;
       test::RecordingMessages messages;
-      LogReader reader(messages, counting);
+      // A paged text keeps as many last bytes as a refresh checks.
+      TextLimits limits;
+      if (mode == Mode::kPaged) {
+        limits.heldBytes = 0;
+        limits.paged.tail = LogReader::kTailCheck;
+      }
+      LogReader reader(messages, counting, limits);
       const std::string before = files.All();
-      ASSERT_EQ(reader.GetLogText(files.paths[0]).text->bytes(), before);
-      if (indexed) reader.cache().text->index();
+      ASSERT_EQ(BytesOf(*reader.GetLogText(files.paths[0]).text), before);
+      if (mode == Mode::kIndexed) reader.cache().text->index();
 
       c.change(files);
       const std::string now = files.All();
@@ -131,13 +148,16 @@ TEST(LogReaderAppend, OnlyAnAppendToTheLastFileReadsNoMoreThanItAndTheBytesBefor
         EXPECT_LE(counting.read, LogReader::kTailCheck + (now.size() - before.size()));
         EXPECT_LT(counting.read, now.size());
       } else {
-        // A whole read, after what the look at the tail may have read.
+        // A whole read, after what the look at the tail may have read (and, paged, the last
+        // bytes it keeps).
         EXPECT_GE(counting.read, now.size());
-        EXPECT_LE(counting.read, now.size() + LogReader::kTailCheck);
+        EXPECT_LE(counting.read, now.size() + LogReader::kTailCheck * (mode == Mode::kPaged ? 2 : 1));
       }
       const std::string expected = c.seen ? now : before + now.substr(before.size());
-      ASSERT_EQ(text->bytes(), expected);
-      EXPECT_EQ(text->search().IsBuilt(), indexed && c.appended);
+      // A paged text reads its bytes from the files as they are now; its keys are the text's.
+      ASSERT_EQ(text->Paged() != nullptr, mode == Mode::kPaged);
+      ASSERT_EQ(BytesOf(*text), mode == Mode::kPaged ? now : expected);
+      EXPECT_EQ(text->search().IsBuilt(), mode == Mode::kIndexed && c.appended);
       // Every load on the text as on a whole read of it.
       const SearchText whole{expected};
       for (Date d{1999, 12, 1}; d <= Date{2000, 5, 1}; d = AddMonths(d, 1)) {

@@ -1,6 +1,7 @@
 // Every view of a few hundred random awkward billing files, read through the reader from disk
 // (the main file and its continuation files, its header index built when its searches call for
-// it), against the same view loaded from one whole read of the bytes with plain searches.
+// it, or paged through small buffers), against the same view loaded from one whole read of the
+// bytes with plain searches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,44 +78,82 @@ std::string AwkwardFile(std::mt19937& random) {
   return text;
 }
 
+// Writes the bytes as the main file and up to three continuation files, cut anywhere (a part
+// may be empty); the main file's path.
+std::string WriteParts(test::TempDir& dir, const std::string& bytes, std::mt19937& random) {
+  std::vector<std::size_t> cuts = {0, bytes.size()};
+  for (std::size_t parts = random() % 4; parts > 0; --parts) cuts.push_back(random() % (bytes.size() + 1));
+  std::sort(cuts.begin(), cuts.end());
+  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+    const std::string name = i == 0 ? "usage.log" : "usage.g0" + std::to_string(i - 1);
+    dir.Write(name, std::string_view(bytes).substr(cuts[i], cuts[i + 1] - cuts[i]));
+  }
+  return dir.File("usage.log");
+}
+
+// The views as a user steps through them, each year and then its months, twice over, so that
+// the reader's text is searched both before and after its index is built.
+void ExpectEveryViewAsPlain(LogReader& reader, const std::string& path, const std::string& bytes) {
+  const SearchText whole{bytes};
+  for (int round = 0; round < 2; ++round) {
+    for (int year = kFirstYear; year <= kLastYear; ++year) {
+      RecordTable read;
+      RecordTable plain;
+      ASSERT_EQ(GetYearDat(Date{year, 6, 15}, path, reader, read), kDone);
+      LoadYear(whole, Date{year, 6, 15}, plain);
+      ExpectSameTables(read, plain);
+      for (int month = 1; month <= 12; ++month) {
+        SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
+        read = RecordTable{};
+        plain = RecordTable{};
+        ASSERT_EQ(GetMonthDat(Date{year, month, 15}, path, reader, read), kDone);
+        LoadMonth(whole, Date{year, month, 15}, plain);
+        ExpectSameTables(read, plain);
+      }
+    }
+  }
+}
+
 TEST(RandomViews, EveryViewOfTheReaderMatchesAWholeReadWithPlainSearches) {
   std::mt19937 random(20270104);
   for (int file = 0; file < kFiles; ++file) {
     SCOPED_TRACE("file " + std::to_string(file));
     const std::string bytes = AwkwardFile(random);
-    // The main file and up to three continuation files, cut anywhere (a part may be empty).
     test::TempDir dir;
-    const std::string path = dir.File("usage.log");
-    std::vector<std::size_t> cuts = {0, bytes.size()};
-    for (std::size_t parts = random() % 4; parts > 0; --parts) cuts.push_back(random() % (bytes.size() + 1));
-    std::sort(cuts.begin(), cuts.end());
-    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
-      const std::string name = i == 0 ? "usage.log" : "usage.g0" + std::to_string(i - 1);
-      dir.Write(name, std::string_view(bytes).substr(cuts[i], cuts[i + 1] - cuts[i]));
-    }
-    const SearchText whole{bytes};
+    const std::string path = WriteParts(dir, bytes, random);
     test::RecordingMessages messages;
     LogReader reader(messages);
+    ExpectEveryViewAsPlain(reader, path, bytes);
+    EXPECT_TRUE(messages.shown.empty());
+    if (HasFailure()) return;
+  }
+}
 
-    // The views as a user steps through them, each year and then its months, twice over, so
-    // that the reader's text is searched both before and after its index is built.
-    for (int round = 0; round < 2; ++round) {
-      for (int year = kFirstYear; year <= kLastYear; ++year) {
-        RecordTable read;
-        RecordTable plain;
-        ASSERT_EQ(GetYearDat(Date{year, 6, 15}, path, reader, read), kDone);
-        LoadYear(whole, Date{year, 6, 15}, plain);
-        ExpectSameTables(read, plain);
-        for (int month = 1; month <= 12; ++month) {
-          SCOPED_TRACE(std::to_string(year) + "-" + std::to_string(month));
-          read = RecordTable{};
-          plain = RecordTable{};
-          ASSERT_EQ(GetMonthDat(Date{year, month, 15}, path, reader, read), kDone);
-          LoadMonth(whole, Date{year, month, 15}, plain);
-          ExpectSameTables(read, plain);
-        }
-      }
-    }
+// The same views of a text not held: its files read through buffers of 1 to 200 bytes, so that
+// the buffers end everywhere (inside keys and openings, between CR and LF, between a cp932
+// character's two bytes), in up to four ranges that end anywhere too, and only 128 to 1200 of
+// its last bytes kept.
+TEST(RandomViews, EveryViewOfAPagedTextMatchesAWholeReadWithPlainSearches) {
+  std::mt19937 random(20270105);
+  for (int file = 0; file < kFiles; ++file) {
+    SCOPED_TRACE("file " + std::to_string(file));
+    const std::string bytes = AwkwardFile(random);
+    test::TempDir dir;
+    const std::string path = WriteParts(dir, bytes, random);
+    TextLimits limits;
+    limits.heldBytes = 0;
+    limits.paged.chunk = 1 + random() % 200;
+    limits.paged.tail = 128 + random() % 1073;
+    limits.paged.threads = 1 + random() % 4;
+    limits.paged.rangeBytes = 1 + random() % 3000;
+    SCOPED_TRACE("chunk " + std::to_string(limits.paged.chunk) + ", tail " + std::to_string(limits.paged.tail) +
+                 ", ranges of " + std::to_string(limits.paged.rangeBytes) + " on " +
+                 std::to_string(limits.paged.threads) + " threads");
+    test::RecordingMessages messages;
+    LogReader reader(messages, platform::RealFileAccess(), limits);
+    ExpectEveryViewAsPlain(reader, path, bytes);
+    ASSERT_NE(reader.cache().text->Paged(), nullptr);
+    EXPECT_EQ(reader.cache().text->HoldsOpening(), bytes.find(HeadOpening()) != std::string::npos);
     EXPECT_TRUE(messages.shown.empty());
     if (HasFailure()) return;
   }

@@ -1,13 +1,18 @@
 // Fuzzes the record parser and the month and year loaders with arbitrary billing text, and holds
-// the indexed searches, and the searches that build their index part-way, to the plain byte
-// searches: the same loads and the same key positions.
-// The first two bytes choose the view's year and month; the rest is the text.
+// the indexed searches, the searches that build their index part-way and those of the text paged
+// from two files to the plain byte searches: the same loads and the same key positions.
+// The first two bytes choose the view's year and month, the paging's buffer size and where the
+// second file begins; the rest is the text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "billing/loaders.h"
+#include "billing/paged_text.h"
+#include "platform/file_access.h"
 
 namespace {
 
@@ -21,6 +26,25 @@ bool SameTables(const RecordTable& a, const RecordTable& b) {
   return true;
 }
 
+// Two files in memory, "a" and "b", read whole at their open.
+class MemoryFiles final : public platform::FileAccess {
+ public:
+  MemoryFiles(std::string_view a, std::string_view b) : a_(a), b_(b) {}
+  bool IsOrdinaryFile(std::string_view) override { return true; }
+  std::optional<std::filesystem::file_time_type> LastWriteTime(std::string_view) override {
+    return std::filesystem::file_time_type{};
+  }
+  std::optional<std::uintmax_t> FileSize(std::string_view path) override { return Of(path).size(); }
+  std::optional<std::string> ReadBytes(std::string_view path, std::uintmax_t length) override {
+    return std::string(Of(path).substr(0, static_cast<std::size_t>(length)));
+  }
+
+ private:
+  std::string_view Of(std::string_view path) const { return path == "a" ? a_ : b_; }
+  std::string_view a_;
+  std::string_view b_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,8 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LogText text(bytes);
   const LogText lazy(bytes);  // its index built once its plain searches have cost enough
   const SearchText plain{text.bytes()};
+  const std::size_t split = bytes.size() * data[1] / 255;
+  MemoryFiles files(bytes.substr(0, split), bytes.substr(split));
+  auto read = PagedText::Read(files, {{"a", split}, {"b", bytes.size() - split}},
+                              {1 + data[0] % 97u, 128, 1 + data[0] % 3u, 1 + bytes.size() / 3});
+  if (read == nullptr) std::abort();
+  const LogText paged(std::move(read));
 
-  for (const SearchText& searched : {text.IndexedView(), lazy.View()}) {
+  for (const SearchText& searched : {text.IndexedView(), lazy.View(), paged.View()}) {
     RecordTable table;
     RecordTable plainTable;
     LoadMonth(searched, view, table);

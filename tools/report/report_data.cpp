@@ -21,7 +21,7 @@ std::string BillingFileProblem(std::string_view path) {
 }
 
 bool HoldsReportBlocks(const LogReader& reader) {
-  return reader.cache().text->bytes().find(HeadOpening()) != std::string_view::npos;
+  return reader.cache().text->HoldsOpening();
 }
 
 std::optional<ReportData> LoadReport(const ReportOptions& options, const Date& today, LogReader& reader) {
