@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/random_source.h"
 
-#include "platform/win32/meter_start.h"
+#include "meter/win32/meter_start.h"
 #include "platform/win32/windows_api.h"
 
 #include <objbase.h>
@@ -48,12 +48,12 @@ int Bare() {
 
 int Meter() {
   using namespace kovarine;
-  const std::string arguments = platform::MeterStart::ArgumentsOfProcess();
+  const std::string arguments = MeterStart::ArgumentsOfProcess();
   BeginReadAhead(SplitCommandLine(arguments).billingPath);
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   static_cast<void>(com);
   platform::DefaultRandomSource random;
-  platform::MeterStart meter(arguments, platform::Now(), random, platform::RealFileAccess(), &platform::SystemClock());
+  MeterStart meter(arguments, platform::Now(), random, platform::RealFileAccess(), &platform::SystemClock());
   if (!meter.Start()) return 1;
   PaintAndEnd();
 }
