@@ -1113,3 +1113,15 @@ desk_wait_spoken() { desk_wait_for "${3:-10}" desk_spoken_matches "$1" "$2"; }
 # Keeps FILE for a reader, as NAME (its own name by default), in the case's folder $DESK_SHOTS.
 desk_keep() { cp "$1" "$(desk_shots)/${2:-$(basename "$1")}"; }
 desk_shots() { mkdir -p "$DESK_SHOTS" && echo "$DESK_SHOTS"; }
+
+# Closes the Windows program without a window manager, as its user would: a click on X, Y of the
+# nested display (where the keys then go) and Esc; the program must end within 8 s with status 0
+# (without a virtual desktop Wine takes about 2 s to end after the last window). WHAT names the
+# check.
+desk_wine_close_by_key() {
+  desk_pointer_to "$1" "$2"
+  xdotool click 1
+  xdotool key Escape
+  desk_wait_exit "$DESK_PID" 8
+  desk_expect_eq "$3: exit status" 0 "$DESK_STATUS"
+}

@@ -50,12 +50,7 @@ form_moves_to() {
   took_form "$line"
 }
 close_meter() {
-  desk_pointer_to "$panel_x" "$panel_y"
-  xdotool click 1
-  xdotool key Escape
-  # Without a virtual desktop Wine takes about 2 s to end after the last window.
-  desk_wait_exit "$DESK_PID" 8
-  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
+  desk_wine_close_by_key "$panel_x" "$panel_y" "$1"
   # A meter that did not close would stand in the way of the next rows.
   [ "$DESK_STATUS" = 0 ] || desk_wine_stop
 }

@@ -40,12 +40,7 @@ start_meter() {
   panel_x=$((pl + 20 - origin_x)) panel_y=$((pt + 20 - origin_y))
 }
 close_meter() {
-  desk_pointer_to "$panel_x" "$panel_y"
-  xdotool click 1
-  xdotool key Escape
-  # Without a virtual desktop Wine takes about 2 s to end after the last window.
-  desk_wait_exit "$DESK_PID" 8
-  desk_expect_eq "$1: exit status" 0 "$DESK_STATUS"
+  desk_wine_close_by_key "$panel_x" "$panel_y" "$1"
 }
 
 start_desktop +xinerama -screen 1024x768x24 -origin 1024,0 -screen 1280x1024x24 || desk_fail "no nested server"
