@@ -199,7 +199,7 @@
 #   desk_wine_where FILE       lists the meter's windows on the virtual desktop into FILE with the
 #                              program in $KOVARINE_WHERE (form HWND L T R B CL CT CR CB CAPTION,
 #                              picture FORM ID L T R B, menu L T R B, ...; see its source)
-#   desk_wine_wait_where FILE REGEX   lists until a line matches REGEX (20 s); prints that line
+#   desk_wine_wait_where FILE REGEX [SECONDS]   lists until a line matches REGEX (20 s); prints that line
 #   desk_wine_activate L T     points at desktop position L + 40, T + 10 (a form's caption) and
 #                              clicks: with no window manager the keys go to the window under the
 #                              pointer
@@ -529,7 +529,9 @@ desk_start_meter() {
   fi
   [ "$wait" = none ] && return 0
   if [ -n "$wine" ]; then
-    DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/where.txt" '^form [0-9]+ .* Kovarine$') && return 0
+    DESK_FORM=$(desk_wine_wait_where "$DESK_TMP/where.txt" '^form [0-9]+ .* Kovarine$' \
+      $((within > 20 ? within : 20))) && return 0
+    desk_wine_no_window_report
   elif DESK_MAIN=$(desk_wait_main_window "$DESK_PID" "$within"); then
     local status=0
     case "$wait" in
@@ -833,7 +835,7 @@ desk_wine_where() {
 
 desk_wine_wait_where() {
   local end line
-  end=$(desk_deadline 20)
+  end=$(desk_deadline "${3:-20}")
   while desk_before "$end"; do
     desk_wine_where "$1"
     line=$(grep -E "$2" "$1" | head -n 1)
@@ -1124,4 +1126,15 @@ desk_wine_close_by_key() {
   xdotool key Escape
   desk_wait_exit "$DESK_PID" 8
   desk_expect_eq "$3: exit status" 0 "$DESK_STATUS"
+}
+
+# What a reader of a failed start needs: whether the Windows program still runs, the windows Wine
+# lists, and a screenshot of the display (kept as no-window-N.png in the case's folder).
+desk_wine_no_window_report() {
+  local n=1 shots
+  if kill -0 "$DESK_PID" 2>/dev/null; then desk_log "the program still runs"; else desk_log "the program has ended"; fi
+  desk_log "Wine lists: $(grep -v '^monitor ' "$DESK_TMP/where.txt" 2>/dev/null | paste -sd'|' -)"
+  shots=$(desk_shots)
+  while [ -e "$shots/no-window-$n.png" ]; do n=$((n + 1)); done
+  desk_screenshot "$shots/no-window-$n.png" || true
 }
