@@ -139,13 +139,14 @@ QAccessible::Role QtMenuItemAccessible::role() const {
 
 QAccessible::State QtMenuItemAccessible::state() const {
   QAccessible::State state;
-  if (!isValid()) {
+  const QMenu* owner = owner_.data();
+  if (owner == nullptr || !isValid()) {
     state.invalid = true;
     return state;
   }
-  state.invisible = !owner_->isVisible() || !action_->isVisible();
+  state.invisible = !owner->isVisible() || !action_->isVisible();
   state.focusable = !action_->isSeparator();
-  state.focused = owner_->activeAction() == action_;
+  state.focused = owner->activeAction() == action_;
   state.disabled = action_->isSeparator() || !action_->isEnabled();
   state.checkable = action_->isCheckable();
   state.checked = action_->isChecked();
