@@ -131,8 +131,8 @@ if ! desk_wait_for 15 version_shown; then
   desk_fail "the version dialog is read"
   desk_finish
 fi
-desk_check "its name and version" test -n "$(line version image "Kovarine Version 1.6")"
-notice=$(line version image "Kovarine Version 1.6" | awk -F' [|] ' '{ print $3 }')
+desk_check "its name and version" test -n "$(line version image "Kovarine Version 1.5")"
+notice=$(line version image "Kovarine Version 1.5" | awk -F' [|] ' '{ print $3 }')
 desk_check "its notice ($notice)" test -n "$notice"
 cp "$DESK_TMP/version.tree" "$DESK_TMP/version-dialog.tree"
 dialog=$(desk_window_of_title 'ﾊﾞｰｼﾞｮﾝ情報')

@@ -119,7 +119,7 @@ TEST(VersionInit, BlackSkyAndCentredText) {
     // h = 12 at 9 points: (114 − 60) ÷ 2.
     EXPECT_EQ(dialog.VersionTop, 27);
     EXPECT_EQ(dialog.VersionY, 27);
-    EXPECT_EQ(dialog.VersionText[0], "Kovarine Version 1.6");
+    EXPECT_EQ(dialog.VersionText[0], "Kovarine Version 1.5");
     EXPECT_FALSE(dialog.VersionText[1].empty());
     EXPECT_FALSE(dialog.VersionText[2].empty());
 
